@@ -1,0 +1,4 @@
+// Base of the scene: the made-up actor ids it has placed.
+#pragma once
+
+class CFakeIdPool {};

@@ -1,0 +1,18 @@
+#include "ui/finance/FamilyFinanceUILogic.h"
+
+namespace {
+constexpr int kJadeExchangeQuestion = 22247;
+}  // namespace
+
+const EventMapEntry<CFamilyFinanceUILogic> CFamilyFinanceUILogic::kEventMap[] = {
+    {2, 1, &CFamilyFinanceUILogic::OnModulesReady},
+    {3900, 2, &CFamilyFinanceUILogic::OnMessageBoxResult},
+    {0, 0, nullptr},
+};
+
+int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*) { return 0; }
+
+int CFamilyFinanceUILogic::OnMessageBoxResult(SystemEvent* event)
+{
+    return event->param1 == kJadeExchangeQuestion ? 1 : 0;
+}

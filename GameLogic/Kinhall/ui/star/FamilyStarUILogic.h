@@ -1,0 +1,30 @@
+// The family-star vote and statue.
+#pragma once
+
+#include "frame/Module.h"
+#include "protocol/FamilyEvents.h"
+
+class IFamilyStarUILogic : public IModule {
+public:
+    virtual ~IFamilyStarUILogic() = default;
+};
+
+class CFamilyStarUILogic final : public kinhall::Module<CFamilyStarUILogic, IFamilyStarUILogic>,
+    public IUpdateAble,
+    public TFamilyUIEventHelper<IFamilyUIEvent>,
+    public TIFamilyProtocolHandlerEventHelper,
+    public CSingleton<CFamilyStarUILogic>,
+    public CLogHelper,
+    public CUtility {
+public:
+    static const EventMapEntry<CFamilyStarUILogic> kEventMap[];
+
+    void Update(int elapsedMs) override;
+
+private:
+    int OnModulesReady(SystemEvent* event);
+    int OnShutdown(SystemEvent* event);
+    int OnMapChanged(SystemEvent* event);
+    int OnOpenPortraitDialog(SystemEvent* event);
+    int OnOpenSpeechDialog(SystemEvent* event);
+};

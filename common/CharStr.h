@@ -1,0 +1,16 @@
+// Double-byte-safe text: GBK bytes 0x81..0xFE start a two-byte character.
+#pragma once
+
+namespace kinhall {
+
+enum CharKind { kSingleByte = 0, kLeadByte = 1, kTrailByte = 2 };
+
+// What the byte at `pos` of `text` is. Positions at or past the end are reported and
+// answered without reading past the terminator.
+int GetCharKind(int pos, const char* text);
+
+// Copies `src` into `dst` (room for `len` + 1 bytes), cut to at most `len` bytes without
+// splitting a character; a cut text ends in "..." when asked and `len` is above 3.
+void CopyTruncated(char* dst, int len, const char* src, bool ellipsis);
+
+}  // namespace kinhall

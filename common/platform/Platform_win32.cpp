@@ -1,0 +1,62 @@
+#ifdef _WIN32
+
+#include "platform/Platform.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace kinhall::platform {
+
+uint32_t TickCount() { return GetTickCount(); }
+
+LocalDateTime Now()
+{
+    SYSTEMTIME local {};
+    GetLocalTime(&local);
+    return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond, local.wMilliseconds};
+}
+
+long ExchangeFlag(volatile long* flag, long value) { return InterlockedExchange(flag, value); }
+
+void YieldSlice() { Sleep(0); }
+
+bool DeleteFile(const char* path) { return DeleteFileA(path) != 0; }
+
+std::string ReadProfileString(const char* section, const char* key, const char* fallback)
+{
+    char value[256] = {};
+    GetProfileStringA(section, key, fallback, value, sizeof value);
+    return value;
+}
+
+void* LoadSystemLibrary(const char* fileName)
+{
+    return LoadLibraryExA(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+void* FindEntryPoint(void* library, const char* name)
+{
+    if (library == nullptr)
+        return nullptr;
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+std::string OwnExecutablePath()
+{
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), path, sizeof path);
+    if (length == 0 || length >= sizeof path)
+        return {};
+    return std::string(path, length);
+}
+
+bool AskOkCancel(const char* text, const char* caption)
+{
+    return MessageBoxA(nullptr, text, caption, MB_OKCANCEL) == IDOK;
+}
+
+void BreakIntoDebugger() { DebugBreak(); }
+
+}  // namespace kinhall::platform
+
+#endif

@@ -1,0 +1,43 @@
+// The actor manager (module "ActorSystem.ActorMgr"), players and actors.
+#pragma once
+
+#include <cstdint>
+
+class IActor {
+public:
+    virtual int IsReady(int stage) = 0;
+    virtual void SetFlag(int flag, int value) = 0;
+
+protected:
+    ~IActor() = default;
+};
+
+class IPlayer {
+public:
+    virtual const char* GetName() = 0;
+    virtual uint64_t GetRoleId() = 0;
+    virtual int GetAttribute(int attribute, int reserved) = 0;
+    virtual unsigned char GetCamp() = 0;
+
+protected:
+    ~IPlayer() = default;
+};
+
+// Attribute of `IPlayer::GetAttribute` that holds the level.
+constexpr int kPlayerAttributeLevel = 103;
+
+// Precedes `IModule` in the host's object: reach it from the found module by dynamic_cast.
+class IActorMgr {
+public:
+    virtual IPlayer* GetMainPlayer() = 0;
+    virtual IPlayer* FindPlayerById(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual const char* GetNameById(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual IActor* FindActor(int actorId) = 0;
+    virtual IActor* FindActorForTitle(int actorId) = 0;
+    virtual void RefreshActor(IActor* actor) = 0;
+    virtual void RemoveActor(int actorId, int reserved) = 0;
+    virtual int AllocFakeActorId() = 0;
+
+protected:
+    virtual ~IActorMgr() = default;
+};

@@ -1,0 +1,23 @@
+// The network module and the relay module that carry requests to the game server.
+#pragma once
+
+#include "kernel.h"
+
+class INetwork : public IModule {
+public:
+    // 0 when the record was taken. `size` is the record's length in bytes.
+    virtual int SendProtocol(int reserved, int protocol, const void* record, int size, int timeout, int time1,
+                             int time2) = 0;
+
+protected:
+    ~INetwork() = default;
+};
+
+class IRelay : public IModule {
+public:
+    // 1 when the record was taken for the route.
+    virtual int SendRoute(int route, int protocol, const void* record, int size, int flags, int r1, int r2) = 0;
+
+protected:
+    ~IRelay() = default;
+};

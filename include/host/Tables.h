@@ -1,0 +1,33 @@
+// The host's data tables: the resource manager (module "ResourceMgr") and the
+// configuration system. A row is a packed host record; callers read the fields they know.
+#pragma once
+
+#include "kernel.h"
+
+class IDataTable {
+public:
+    virtual const void* FindRow(int key, int n) = 0;
+    virtual const void* GetRowAt(int index) = 0;
+    virtual int GetRowCount() = 0;
+
+protected:
+    ~IDataTable() = default;
+};
+
+class IResourceMgr : public IModule {
+public:
+    virtual IDataTable* GetTable(int tableId) = 0;
+    virtual const void* FindRow(int tableId, int key, int n) = 0;
+    virtual const void* GetRecord(int id) = 0;
+
+protected:
+    ~IResourceMgr() = default;
+};
+
+class IConfigSystem : public IModule {
+public:
+    virtual IDataTable* GetTable(const char* tableName) = 0;
+
+protected:
+    ~IConfigSystem() = default;
+};

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks the shipped library: it exports exactly the 13 factories, and no text that the
+# sources store scrambled can be read from it in the clear.
+set -euo pipefail
+library=$1
+root=$2
+
+expected="CreateCrateFamilyUILogic CreateFamily CreateFamilyDineUILogic CreateFamilyFinanceUILogic
+CreateFamilyLampUILogic CreateFamilyListUILogic CreateFamilyMainUILogic CreateFamilyProtocolHandler
+CreateFamilyProtocolHandlerEventPublisher CreateFamilyScene CreateFamilyStarUILogic
+CreateFamilyUIEventPublisher CreateFamilyUpgradeUILogic"
+exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ')
+wanted=$(echo $expected | tr ' ' '\n' | sort | tr '\n' ' ')
+if [ "$exported" != "$wanted" ]; then
+    echo "exports differ:"; echo " got:  $exported"; echo " want: $wanted"; exit 1
+fi
+
+# Plain texts of every SCRAMBLED("...") and SCRAMBLED(module_names::kX) in the sources.
+sources=$(find "$root/common" "$root/GameLogic" -name '*.cpp' -o -name '*.h')
+literals=$(grep -ho 'SCRAMBLED("[^"]*")' $sources | sed 's/.*SCRAMBLED("\(.*\)")/\1/' || true)
+for constant in $(grep -ho 'SCRAMBLED(module_names::k[A-Za-z]*)' $sources | sed 's/.*::\(k[A-Za-z]*\))/\1/' | sort -u); do
+    literals+=$'\n'$(sed -n "s/.*char $constant\[\] = \"\(.*\)\";/\1/p" "$root/include/ModuleNames.h")
+done
+visible=$(strings -n 3 "$library")
+status=0
+while IFS= read -r text; do
+    [ ${#text} -ge 3 ] || continue
+    if grep -qF -- "$text" <<<"$visible"; then
+        echo "scrambled literal readable in the library: $text"; status=1
+    fi
+done <<<"$literals"
+exit $status
