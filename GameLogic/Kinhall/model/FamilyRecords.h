@@ -1,0 +1,197 @@
+// The packed records in which the server describes one family. Little-endian, 1-byte
+// aligned, copied by value; texts are GBK, terminated inside their fixed fields.
+// Read multi-byte fields through kinhall::LoadField/StoreField (common/ByteStream.h):
+// the fields are not aligned.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+struct FamilyMemberRecord {
+    uint8_t memberId[8];  // low four bits of byte 6: the id's kind; kind 1 has a short id
+    int8_t position;
+    uint8_t online;
+    uint8_t status;
+    uint8_t titleMarkCount[2];
+    uint8_t mapId[4];
+    uint8_t column7[4];
+    uint8_t column8[4];
+    uint8_t reserved25[2];
+    uint8_t column14[4];
+    uint8_t reserved31[4];
+    char name[32];
+    uint8_t column15Time[4];
+    uint8_t level[2];
+    int8_t job;
+    int8_t gender;
+    uint8_t reserved75[4];
+    uint8_t warScore[4];
+    uint8_t lastOnline[4];
+    uint8_t reserved87[8];
+    uint8_t column9[4];
+    uint8_t column11[2];
+    uint8_t column10[2];
+    uint8_t column12[4];
+    uint8_t column13[2];
+    uint8_t column17[2];
+    uint8_t reserved111[19];
+    uint8_t column19;
+    uint8_t column18;
+    uint8_t territoryContribution[4];
+    uint8_t reserved136[6];
+};
+static_assert(sizeof(FamilyMemberRecord) == 142);
+static_assert(offsetof(FamilyMemberRecord, position) == 8);
+static_assert(offsetof(FamilyMemberRecord, titleMarkCount) == 11);
+static_assert(offsetof(FamilyMemberRecord, mapId) == 13);
+static_assert(offsetof(FamilyMemberRecord, column14) == 27);
+static_assert(offsetof(FamilyMemberRecord, name) == 35);
+static_assert(offsetof(FamilyMemberRecord, column15Time) == 67);
+static_assert(offsetof(FamilyMemberRecord, level) == 71);
+static_assert(offsetof(FamilyMemberRecord, warScore) == 79);
+static_assert(offsetof(FamilyMemberRecord, lastOnline) == 83);
+static_assert(offsetof(FamilyMemberRecord, column9) == 95);
+static_assert(offsetof(FamilyMemberRecord, column17) == 109);
+static_assert(offsetof(FamilyMemberRecord, column19) == 130);
+static_assert(offsetof(FamilyMemberRecord, territoryContribution) == 132);
+
+struct FamilyLogEntry {
+    uint8_t time[4];
+    uint8_t wEvent[2];
+    char name[32];
+    uint8_t param1[4];
+    uint8_t param2[4];
+};
+static_assert(sizeof(FamilyLogEntry) == 46);
+
+inline constexpr int kMaxLogEntries = 20;
+
+struct FamilyLogBlock {
+    uint8_t count;
+    FamilyLogEntry entries[kMaxLogEntries];
+};
+static_assert(sizeof(FamilyLogBlock) == 921);
+
+struct FamilyApplicant {
+    uint8_t playerId[8];
+    uint8_t reserved8[5];
+    char name[32];
+    uint8_t reserved45[4];
+    uint8_t level[2];
+    int8_t job;
+    uint8_t gender;
+    uint8_t reserved53[144];
+    char text[45];
+};
+static_assert(sizeof(FamilyApplicant) == 242);
+static_assert(offsetof(FamilyApplicant, name) == 13);
+static_assert(offsetof(FamilyApplicant, level) == 49);
+static_assert(offsetof(FamilyApplicant, text) == 197);
+
+struct MaterialStockEntry {
+    uint8_t itemId[4];
+    uint8_t amount[4];
+    uint8_t second[4];
+    uint8_t third[4];
+};
+static_assert(sizeof(MaterialStockEntry) == 16);
+
+struct UpgradeQueueEntry {
+    uint8_t itemId[4];
+    uint8_t targetLevel;
+    uint8_t unused[4];
+    uint8_t elapsedSeconds[4];
+};
+static_assert(sizeof(UpgradeQueueEntry) == 13);
+
+struct ItemLevelEntry {
+    uint8_t itemId[4];
+    uint8_t level;
+};
+static_assert(sizeof(ItemLevelEntry) == 5);
+
+struct OfficeSlotPair {
+    uint8_t position;
+    uint8_t slots;
+};
+static_assert(sizeof(OfficeSlotPair) == 2);
+
+inline constexpr int kMaxMembers = 300;
+inline constexpr int kMaxApplicants = 30;
+inline constexpr int kMaterialEntries = 5;
+inline constexpr int kMaxQueuedUpgrades = 2;
+inline constexpr int kMaxOfficePairs = 4;
+
+struct FamilyRecord {
+    uint8_t head[4];
+    uint8_t intakeMode;  // 0: merge into the present member objects, else rebuild them
+    uint8_t memberCount[2];
+    FamilyMemberRecord members[kMaxMembers];
+    uint8_t familyId[8];  // 0: the player has no family
+    uint8_t upgradeState;
+    char familyName[32];
+    char leaderName[32];
+    char notice[361];
+    char declaration[361];
+    uint8_t infoValue1[4];
+    uint8_t infoValue2[4];
+    uint8_t infoValue3[4];
+    uint8_t infoValue4[4];
+    uint8_t infoValue5[4];
+    uint8_t familyLevel[4];
+    uint8_t reserved43426[4];
+    uint8_t applySetting;
+    uint8_t applicantCount;
+    FamilyApplicant applicants[kMaxApplicants];
+    uint8_t infoValue6[4];
+    uint8_t infoValue7[4];
+    uint8_t materialReserved[9];  // the material block starts here
+    MaterialStockEntry materials[kMaterialEntries];
+    FamilyLogBlock logs;
+    uint8_t queueCount;
+    UpgradeQueueEntry queue[kMaxQueuedUpgrades];
+    uint8_t hallElapsedSeconds[4];
+    uint8_t talkRoomId[4];
+    uint8_t territoryState[2];
+    uint8_t memberLimit[2];
+    uint8_t officePairCount;
+    OfficeSlotPair officePairs[kMaxOfficePairs];
+    int8_t territoryFlag;
+};
+static_assert(sizeof(FamilyRecord) == 51759);
+static_assert(offsetof(FamilyRecord, intakeMode) == 4);
+static_assert(offsetof(FamilyRecord, memberCount) == 5);
+static_assert(offsetof(FamilyRecord, members) == 7);
+static_assert(offsetof(FamilyRecord, familyId) == 42607);
+static_assert(offsetof(FamilyRecord, upgradeState) == 42615);
+static_assert(offsetof(FamilyRecord, familyName) == 42616);
+static_assert(offsetof(FamilyRecord, leaderName) == 42648);
+static_assert(offsetof(FamilyRecord, notice) == 42680);
+static_assert(offsetof(FamilyRecord, declaration) == 43041);
+static_assert(offsetof(FamilyRecord, infoValue1) == 43402);
+static_assert(offsetof(FamilyRecord, familyLevel) == 43422);
+static_assert(offsetof(FamilyRecord, applySetting) == 43430);
+static_assert(offsetof(FamilyRecord, applicantCount) == 43431);
+static_assert(offsetof(FamilyRecord, applicants) == 43432);
+static_assert(offsetof(FamilyRecord, infoValue6) == 50692);
+static_assert(offsetof(FamilyRecord, infoValue7) == 50696);
+static_assert(offsetof(FamilyRecord, materialReserved) == 50700);
+static_assert(offsetof(FamilyRecord, materials) == 50709);
+static_assert(offsetof(FamilyRecord, logs) == 50789);
+static_assert(offsetof(FamilyRecord, queueCount) == 51710);
+static_assert(offsetof(FamilyRecord, queue) == 51711);
+static_assert(offsetof(FamilyRecord, hallElapsedSeconds) == 51737);
+static_assert(offsetof(FamilyRecord, talkRoomId) == 51741);
+static_assert(offsetof(FamilyRecord, territoryState) == 51745);
+static_assert(offsetof(FamilyRecord, memberLimit) == 51747);
+static_assert(offsetof(FamilyRecord, officePairCount) == 51749);
+static_assert(offsetof(FamilyRecord, officePairs) == 51750);
+static_assert(offsetof(FamilyRecord, territoryFlag) == 51758);
+
+// The member-list reply carries the record up to and without the family id.
+inline constexpr size_t kMemberListSize = offsetof(FamilyRecord, familyId);
+static_assert(kMemberListSize == 42607);
+
+#pragma pack(pop)
