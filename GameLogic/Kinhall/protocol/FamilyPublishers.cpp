@@ -16,7 +16,8 @@ void JoinFamilyPublishers(IModuleManager* manager, IFamilyProtocolHandlerEvent* 
 {
     auto* protocolEvents = FindService<IEventPublisher<IFamilyProtocolHandlerEvent>>(
         manager, UNSCRAMBLED(module_names::kProtocolEventPublisher));
-    auto* uiEvents = FindService<IEventPublisher<IFamilyUIEvent>>(manager, UNSCRAMBLED(module_names::kUIEventPublisher));
+    auto* uiEvents =
+        FindService<IEventPublisher<IFamilyUIEvent>>(manager, UNSCRAMBLED(module_names::kUIEventPublisher));
     if (protocolEvents != nullptr)
         protocolEvents->AddListener(protocolListener, kUILogicTag);
     if (uiEvents != nullptr)

@@ -26,9 +26,6 @@ inline constexpr size_t kOperationOffset = offsetof(FamilyReply, operation);
 inline constexpr size_t kSubOperationOffset = offsetof(FamilyReply, subOperation);
 inline constexpr size_t kPayloadOffset = sizeof(FamilyReply);
 
-// A message shorter than this is not a family reply.
-inline constexpr size_t kMinimumSize = kOperationOffset + 1;
-
 inline constexpr int16_t kSuccess = 0;
 
 }  // namespace family_reply
