@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/Module.h"
+#include "host/Remind.h"
 #include "protocol/FamilyEvents.h"
 
 class IFamilyProtocolHandlerEventPublisher : public IModule {
@@ -10,12 +11,19 @@ public:
 };
 
 class CFamilyProtocolHandlerEventPublisher final : public kinhall::Module<CFamilyProtocolHandlerEventPublisher, IFamilyProtocolHandlerEventPublisher>,
-    public IEventPublisher,
+    public IEventPublisher<IFamilyProtocolHandlerEvent>,
     public CLogHelper {
 public:
     static const EventMapEntry<CFamilyProtocolHandlerEventPublisher> kEventMap[];
 
+    int AddListener(IFamilyProtocolHandlerEvent* listener, int tag) override;
+    void RemoveListener(IFamilyProtocolHandlerEvent* listener) override;
+
 private:
     int OnModulesReady(SystemEvent* event);
     int OnFamilyMessage(SystemEvent* event);
+    void ShowFailureTip(int result);
+
+    IRemindSystem* m_tips = nullptr;
+    CEventPublisherHelper<IFamilyProtocolHandlerEvent> m_listeners;
 };

@@ -11,11 +11,17 @@ protected:
 };
 
 class CFamilyUIEventPublisher final : public kinhall::Module<CFamilyUIEventPublisher, IFamilyUIEventPublisher>,
-    public IEventPublisher,
+    public IEventPublisher<IFamilyUIEvent>,
     public CLogHelper {
 public:
     static const EventMapEntry<CFamilyUIEventPublisher> kEventMap[];
 
+    int AddListener(IFamilyUIEvent* listener, int tag) override;
+    void RemoveListener(IFamilyUIEvent* listener) override;
+
 private:
     int OnFamilyUIEvent(SystemEvent* event);
+    void RaiseMemberCommand(int type, int number, const char* text);
+
+    CEventPublisherHelper<IFamilyUIEvent> m_listeners;
 };

@@ -1,5 +1,7 @@
 #include "ui/dine/FamilyDineUILogic.h"
 
+#include "protocol/FamilyPublishers.h"
+
 const EventMapEntry<CFamilyDineUILogic> CFamilyDineUILogic::kEventMap[] = {
     {2, 1, &CFamilyDineUILogic::OnModulesReady},
     {2, 4, &CFamilyDineUILogic::OnShutdown},
@@ -9,7 +11,14 @@ const EventMapEntry<CFamilyDineUILogic> CFamilyDineUILogic::kEventMap[] = {
     {0, 0, nullptr},
 };
 
-int CFamilyDineUILogic::OnModulesReady(SystemEvent*) { return 0; }
+int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
+{
+    IModuleManager* manager = KernelManager();
+    if (manager == nullptr)
+        return 0;
+    kinhall::JoinFamilyPublishers(manager, this, this);
+    return 0;
+}
 
 int CFamilyDineUILogic::OnShutdown(SystemEvent*) { return 0; }
 

@@ -1,5 +1,7 @@
 #include "ui/finance/FamilyFinanceUILogic.h"
 
+#include "protocol/FamilyPublishers.h"
+
 namespace {
 constexpr int kJadeExchangeQuestion = 22247;
 }  // namespace
@@ -10,7 +12,14 @@ const EventMapEntry<CFamilyFinanceUILogic> CFamilyFinanceUILogic::kEventMap[] = 
     {0, 0, nullptr},
 };
 
-int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*) { return 0; }
+int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
+{
+    IModuleManager* manager = KernelManager();
+    if (manager == nullptr)
+        return 0;
+    kinhall::JoinFamilyPublishers(manager, this, this);
+    return 0;
+}
 
 int CFamilyFinanceUILogic::OnMessageBoxResult(SystemEvent* event)
 {

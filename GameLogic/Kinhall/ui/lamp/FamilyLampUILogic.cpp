@@ -1,5 +1,9 @@
 #include "ui/lamp/FamilyLampUILogic.h"
 
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "protocol/FamilyPublishers.h"
+
 const EventMapEntry<CFamilyLampUILogic> CFamilyLampUILogic::kEventMap[] = {
     {2, 1, &CFamilyLampUILogic::OnModulesReady},
     {2, 4, &CFamilyLampUILogic::OnShutdown},
@@ -10,7 +14,14 @@ const EventMapEntry<CFamilyLampUILogic> CFamilyLampUILogic::kEventMap[] = {
     {0, 0, nullptr},
 };
 
-int CFamilyLampUILogic::OnModulesReady(SystemEvent*) { return 0; }
+int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
+{
+    IModuleManager* manager = KernelManager();
+    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
+        return 0;
+    kinhall::JoinFamilyPublishers(manager, this, this);
+    return 0;
+}
 
 int CFamilyLampUILogic::OnShutdown(SystemEvent*) { return 0; }
 

@@ -1,5 +1,9 @@
 #include "ui/main/FamilyMainUILogic.h"
 
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "protocol/FamilyPublishers.h"
+
 const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
     {2, 1, &CFamilyMainUILogic::OnModulesReady},
     {2, 4, &CFamilyMainUILogic::OnShutdown},
@@ -10,7 +14,14 @@ const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
     {0, 0, nullptr},
 };
 
-int CFamilyMainUILogic::OnModulesReady(SystemEvent*) { return 0; }
+int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
+{
+    IModuleManager* manager = KernelManager();
+    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
+        return 0;
+    kinhall::JoinFamilyPublishers(manager, this, this);
+    return 0;
+}
 
 int CFamilyMainUILogic::OnShutdown(SystemEvent*) { return 0; }
 

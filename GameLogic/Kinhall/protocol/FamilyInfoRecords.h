@@ -1,0 +1,113 @@
+// The short family-info records the server sends on entering the game (reply 14) and when
+// the family's basic data change (reply 3), with the family star they carry. Packed,
+// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/FamilyRecords.h"
+
+#pragma pack(push, 1)
+
+inline constexpr int kInfoItemLevels = 40;
+inline constexpr int kMaxStarLookEntries = 9;
+
+// The banquet's daily time.
+struct FamilyDineTime {
+    uint8_t lead;  // 0 in the requests built here; a received value is kept as it came
+    uint8_t hour;
+    uint8_t minute;
+};
+static_assert(sizeof(FamilyDineTime) == 3);
+
+struct FamilyStarRecord {
+    uint8_t unused0[4];
+    uint8_t starMemberId[8];  // 0: no star
+    char name[32];
+    uint8_t votes[4];
+    uint8_t portrait[2];
+    uint8_t unused50;
+    uint8_t lookId[4];  // 0: no statue
+    uint8_t lookCount;  // at most kMaxStarLookEntries
+    uint8_t lookItemIds[kMaxStarLookEntries][4];
+    uint8_t lookValues[kMaxStarLookEntries];
+    char speech[49];
+};
+static_assert(sizeof(FamilyStarRecord) == 150);
+static_assert(offsetof(FamilyStarRecord, starMemberId) == 4);
+static_assert(offsetof(FamilyStarRecord, name) == 12);
+static_assert(offsetof(FamilyStarRecord, votes) == 44);
+static_assert(offsetof(FamilyStarRecord, portrait) == 48);
+static_assert(offsetof(FamilyStarRecord, lookId) == 51);
+static_assert(offsetof(FamilyStarRecord, lookCount) == 55);
+static_assert(offsetof(FamilyStarRecord, lookItemIds) == 56);
+static_assert(offsetof(FamilyStarRecord, lookValues) == 92);
+static_assert(offsetof(FamilyStarRecord, speech) == 101);
+
+struct FamilyInfoRecord {
+    uint8_t hasFamily;  // 0: the player belongs to no family
+    uint8_t familyId[8];
+    char familyName[32];
+    int8_t myPosition;
+    int8_t territoryState;
+    uint8_t dineState;
+    uint8_t unused44;
+    uint8_t territoryStartHour;
+    uint8_t territoryStartMinute;
+    FamilyDineTime dineTime;
+    uint8_t itemLevelCount;
+    ItemLevelEntry itemLevels[kInfoItemLevels];
+    uint8_t unused251[4];
+    int8_t familyLevel;
+    uint8_t myMemberValue[4];  // the local member's list column 8
+    uint8_t infoValue7[4];
+    uint8_t myWarScore[4];
+    uint8_t daysUnmaintained;  // 0: upkeep paid
+    FamilyStarRecord star;
+};
+static_assert(sizeof(FamilyInfoRecord) == 419);
+static_assert(offsetof(FamilyInfoRecord, familyId) == 1);
+static_assert(offsetof(FamilyInfoRecord, familyName) == 9);
+static_assert(offsetof(FamilyInfoRecord, myPosition) == 41);
+static_assert(offsetof(FamilyInfoRecord, territoryState) == 42);
+static_assert(offsetof(FamilyInfoRecord, dineState) == 43);
+static_assert(offsetof(FamilyInfoRecord, territoryStartHour) == 45);
+static_assert(offsetof(FamilyInfoRecord, dineTime) == 47);
+static_assert(offsetof(FamilyInfoRecord, itemLevelCount) == 50);
+static_assert(offsetof(FamilyInfoRecord, itemLevels) == 51);
+static_assert(offsetof(FamilyInfoRecord, familyLevel) == 255);
+static_assert(offsetof(FamilyInfoRecord, myMemberValue) == 256);
+static_assert(offsetof(FamilyInfoRecord, infoValue7) == 260);
+static_assert(offsetof(FamilyInfoRecord, myWarScore) == 264);
+static_assert(offsetof(FamilyInfoRecord, daysUnmaintained) == 268);
+static_assert(offsetof(FamilyInfoRecord, star) == 269);
+
+// Like FamilyInfoRecord without the has-family byte, and 4 bytes shorter before the day count.
+struct FamilyInfoUpdateRecord {
+    uint8_t familyId[8];
+    char familyName[32];
+    int8_t unused40;
+    int8_t territoryState;
+    uint8_t dineState;
+    uint8_t unused43;
+    uint8_t territoryStartHour;
+    uint8_t territoryStartMinute;
+    FamilyDineTime dineTime;
+    uint8_t itemLevelCount;
+    ItemLevelEntry itemLevels[kInfoItemLevels];
+    uint8_t unused250[13];
+    uint8_t daysUnmaintained;
+    FamilyStarRecord star;
+};
+static_assert(sizeof(FamilyInfoUpdateRecord) == 414);
+static_assert(offsetof(FamilyInfoUpdateRecord, territoryState) == 41);
+static_assert(offsetof(FamilyInfoUpdateRecord, dineState) == 42);
+static_assert(offsetof(FamilyInfoUpdateRecord, territoryStartHour) == 44);
+static_assert(offsetof(FamilyInfoUpdateRecord, dineTime) == 46);
+static_assert(offsetof(FamilyInfoUpdateRecord, itemLevelCount) == 49);
+static_assert(offsetof(FamilyInfoUpdateRecord, itemLevels) == 50);
+static_assert(offsetof(FamilyInfoUpdateRecord, daysUnmaintained) == 263);
+static_assert(offsetof(FamilyInfoUpdateRecord, star) == 264);
+
+#pragma pack(pop)
