@@ -7,19 +7,13 @@
 #include <cstdint>
 
 #include "model/FamilyRecords.h"
+#include "protocol/FamilyDineTime.h"
 
 #pragma pack(push, 1)
 
 inline constexpr int kInfoItemLevels = 40;
 inline constexpr int kMaxStarLookEntries = 9;
 
-// The banquet's daily time.
-struct FamilyDineTime {
-    uint8_t lead;  // 0 in the requests built here; a received value is kept as it came
-    uint8_t hour;
-    uint8_t minute;
-};
-static_assert(sizeof(FamilyDineTime) == 3);
 
 struct FamilyStarRecord {
     uint8_t unused0[4];

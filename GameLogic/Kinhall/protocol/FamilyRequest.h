@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ByteStream.h"
+#include "protocol/FamilyDineTime.h"
 
 inline constexpr size_t kRequestRecordSize = 15210;
 
@@ -131,13 +132,6 @@ static_assert(sizeof(QuestionAnswerRequest) == kRequestRecordSize);
 static_assert(offsetof(QuestionAnswerRequest, questionId) == 1);
 static_assert(offsetof(QuestionAnswerRequest, answer) == 5);
 
-// The banquet time; sent and kept whole.
-struct FamilyDineTime {
-    uint8_t lead;  // 0 in every request the library builds
-    uint8_t hour;
-    uint8_t minute;
-};
-static_assert(sizeof(FamilyDineTime) == 3);
 
 #pragma pack(pop)
 
