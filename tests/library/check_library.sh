@@ -18,14 +18,26 @@ fi
 # Plain texts of every SCRAMBLED("...") and SCRAMBLED(module_names::kX) in the sources.
 sources=$(find "$root/common" "$root/GameLogic" -name '*.cpp' -o -name '*.h')
 code=$(grep -hv '^[[:space:]]*//' $sources)
+names="$root/include/ModuleNames.h"
+name_of() { sed -n "s/.*char $1\[\] = \"\(.*\)\";/\1/p" "$names"; }
 literals=$(grep -o 'SCRAMBLED("[^"]*")' <<<"$code" | sed 's/.*SCRAMBLED("\(.*\)")/\1/' || true)
 for constant in $(grep -o 'SCRAMBLED(module_names::k[A-Za-z]*)' <<<"$code" | sed 's/.*::\(k[A-Za-z]*\))/\1/' | sort -u); do
-    literals+=$'\n'$(sed -n "s/.*char $constant\[\] = \"\(.*\)\";/\1/p" "$root/include/ModuleNames.h")
+    literals+=$'\n'$(name_of "$constant")
 done
+
+# Texts the sources also use plain may show, and so may anything inside them
+# ("Kinhall" inside the plain "Kinhall.Family").
+unscrambled=$(sed -E 's/SCRAMBLED\((module_names::k[A-Za-z]*|"[^"]*")\)//g' <<<"$code")
+plain=$(grep -o '"[^"]*"' <<<"$unscrambled" | tr -d '"' || true)
+for constant in $(grep -o 'module_names::k[A-Za-z]*' <<<"$unscrambled" | sed 's/.*:://' | sort -u); do
+    plain+=$'\n'$(name_of "$constant")
+done
+
 visible=$(strings -n 3 "$library")
 status=0
 while IFS= read -r text; do
     [ ${#text} -ge 3 ] || continue
+    grep -qF -- "$text" <<<"$plain" && continue
     if grep -qF -- "$text" <<<"$visible"; then
         echo "scrambled literal readable in the library: $text"; status=1
     fi
