@@ -16,9 +16,11 @@ if [ "$exported" != "$wanted" ]; then
 fi
 
 # Plain texts of every SCRAMBLED("...") and SCRAMBLED(module_names::kX) in the sources.
+# Comments are left out: a usage example in a comment is not a literal of the library.
 sources=$(find "$root/common" "$root/GameLogic" -name '*.cpp' -o -name '*.h')
-literals=$(grep -ho 'SCRAMBLED("[^"]*")' $sources | sed 's/.*SCRAMBLED("\(.*\)")/\1/' || true)
-for constant in $(grep -ho 'SCRAMBLED(module_names::k[A-Za-z]*)' $sources | sed 's/.*::\(k[A-Za-z]*\))/\1/' | sort -u); do
+code=$(sed 's:^\(\([^"]*"[^"]*"\)*[^"]*\)//.*$:\1:' $sources)
+literals=$(grep -o 'SCRAMBLED("[^"]*")' <<<"$code" | sed 's/.*SCRAMBLED("\(.*\)")/\1/' || true)
+for constant in $(grep -o 'SCRAMBLED(module_names::k[A-Za-z]*)' <<<"$code" | sed 's/.*::\(k[A-Za-z]*\))/\1/' | sort -u); do
     literals+=$'\n'$(sed -n "s/.*char $constant\[\] = \"\(.*\)\";/\1/p" "$root/include/ModuleNames.h")
 done
 visible=$(strings -n 3 "$library")
