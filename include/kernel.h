@@ -141,7 +141,7 @@ void ReportAssertion(const char* expression, const char* file, int line);
 template <class T>
 class CSingleton {
 public:
-    static T* Instance() { return m_pSingleton; }
+    static T* Instance() { return static_cast<T*>(m_pSingleton); }
 
     static void ResetInstance()
     {
@@ -151,12 +151,14 @@ public:
     }
 
 protected:
-    CSingleton() { m_pSingleton = static_cast<T*>(this); }
+    // While this constructor runs the object is not a T yet, so it is kept as its
+    // CSingleton part and turned into a T only when read.
+    CSingleton() { m_pSingleton = this; }
     ~CSingleton() { ResetInstance(); }
 
 private:
     static constexpr int kResetLine = 1194;
-    static inline T* m_pSingleton = nullptr;
+    static inline CSingleton* m_pSingleton = nullptr;
 };
 
 // Base of every module class; its state is private to the kernel's logging and unused here.
