@@ -58,6 +58,20 @@ TEST(Factories, NullNameGivesTheEmptyName)
     module->Destroy();
 }
 
+TEST(Factories, InitTakesKernelAndOwnerAndForgetsTheId)
+{
+    NiceMock<MockKernel> kernel;
+    NiceMock<MockModuleManager> owner;
+    IModule* module = CreateFamilyDineUILogic(nullptr, nullptr, module_names::kFamilyDineUILogic);
+    module->SetId(kHostId);
+    EXPECT_EQ(module->Init(&kernel, &owner), 0);
+    EXPECT_EQ(module->GetId(), -1);
+    EXPECT_EQ(module->GetOwner(), &owner);
+    EXPECT_CALL(kernel, PostMessage(-1, 1, 2, 3, 4, 5, 6, 7)).WillOnce(Return(9));
+    EXPECT_EQ(module->PostKernelMessage(1, 2, 3, 4, 5, 6, 7), 9);
+    module->Destroy();
+}
+
 // A module with an owner and an id is the owner's to release; any other destroys itself.
 TEST(ModuleRelease, GoesThroughTheOwnerOnlyWithOwnerAndId)
 {
