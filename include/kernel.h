@@ -151,7 +151,8 @@ public:
     }
 
 protected:
-    // Kept as the base: while this constructor runs the object is not yet a T.
+    // While this constructor runs the object is not a T yet, so it is kept as its
+    // CSingleton part and turned into a T only when read.
     CSingleton() { m_pSingleton = this; }
     ~CSingleton() { ResetInstance(); }
 

@@ -1,0 +1,187 @@
+// Event maps: how rows are subscribed and how an event walks them, then every class's
+// map as the host sees it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "ModuleCatalogue.h"
+#include "frame/Module.h"
+#include "support/FakeHost.h"
+
+namespace kinhall::testing {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+std::vector<EventKey> Keys(const std::vector<Subscription>& subscriptions)
+{
+    std::vector<EventKey> keys;
+    for (const Subscription& s : subscriptions)
+        keys.emplace_back(s.category, s.id);
+    return keys;
+}
+
+// A module whose handlers record that they ran and answer what the test set. Its map
+// uses the wildcards and has a row after the end row, which must never be reached.
+class IProbe : public IModule {
+public:
+    virtual ~IProbe() = default;
+};
+
+class ProbeModule final : public kinhall::Module<ProbeModule, IProbe> {
+public:
+    static const EventMapEntry<ProbeModule> kEventMap[];
+
+    std::array<int, 4> answers {};
+    std::vector<int> ran;
+
+private:
+    int Answer(int row)
+    {
+        ran.push_back(row);
+        return answers[static_cast<size_t>(row)];
+    }
+    int Exact(SystemEvent*) { return Answer(0); }
+    int AnyId(SystemEvent*) { return Answer(1); }
+    int AnyCategory(SystemEvent*) { return Answer(2); }
+    int Other(SystemEvent*) { return Answer(3); }
+    int PastTheEnd(SystemEvent*) { return Answer(0); }
+};
+
+const EventMapEntry<ProbeModule> ProbeModule::kEventMap[] = {
+    {10, 1, &ProbeModule::Exact},
+    {10, 0, &ProbeModule::AnyId},
+    {0, 1, &ProbeModule::AnyCategory},
+    {20, 2, &ProbeModule::Other},
+    {0, 0, nullptr},
+    {10, 1, &ProbeModule::PastTheEnd},
+};
+
+TEST(EventMapWalk, TriesMatchingRowsInOrderAndStopsAtOneOrTwo)
+{
+    struct Case {
+        int category;
+        int id;
+        std::array<int, 4> answers;
+        std::vector<int> ran;
+        int result;
+    };
+    const Case cases[] = {
+        {10, 1, {0, 0, 0, 0}, {0, 1, 2}, 0},
+        {10, 1, {0, 0, 5, 0}, {0, 1, 2}, 5},   // the last handler's answer stands
+        {10, 1, {5, 3, 0, 0}, {0, 1, 2}, 0},   // ... even after others answered more
+        {10, 1, {0, 1, 0, 0}, {0, 1}, 1},
+        {10, 1, {2, 0, 0, 0}, {0}, 2},
+        {10, 1, {-1, 0, 2, 0}, {0, 1, 2}, 2},
+        {10, 9, {0, 7, 0, 0}, {1}, 7},         // id 0 in a row matches any id
+        {30, 1, {0, 0, 4, 0}, {2}, 4},         // category 0 matches any category
+        {20, 2, {0, 0, 0, 6}, {3}, 6},
+        {20, 3, {9, 9, 9, 9}, {}, 0},          // nothing matches
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "event (" << c.category << ", " << c.id << ") answers "
+                                          << ::testing::PrintToString(c.answers));
+        ProbeModule probe;
+        probe.answers = c.answers;
+        SystemEvent event;
+        event.category = c.category;
+        event.id = c.id;
+        EXPECT_EQ(probe.OnEvent(&event), c.result);
+        EXPECT_EQ(probe.ran, c.ran);
+    }
+}
+
+TEST(EventMapWalk, SubscribesAndUnsubscribesEveryRowUpToTheEndRow)
+{
+    ProbeModule probe;
+    probe.Init(nullptr, nullptr);
+    probe.SetId(7);
+    RecordingDispatcher dispatcher;
+    EXPECT_EQ(probe.RegisterEvents(&dispatcher), 0);
+    EXPECT_EQ(probe.UnregisterEvents(&dispatcher), 0);
+    const std::vector<EventKey> rows = {{10, 1}, {10, 0}, {0, 1}, {20, 2}};
+    EXPECT_EQ(Keys(dispatcher.subscriptions), rows);
+    EXPECT_EQ(Keys(dispatcher.unsubscriptions), rows);
+}
+
+// Every class's map, row for row, subscribed under the module's id with the module as
+// listener; before the host gives an id, every row goes under -1.
+TEST(EventMaps, EachClassSubscribesItsRowsInOrder)
+{
+    constexpr int kHostId = 30;
+    for (const ModuleClassEntry& entry : ModuleCatalogue()) {
+        SCOPED_TRACE(entry.factoryName);
+        IModule* module = entry.factory(nullptr, nullptr, entry.moduleName);
+        auto* listener = dynamic_cast<IEventListener*>(module);
+        ASSERT_NE(listener, nullptr);
+
+        RecordingDispatcher withoutId;
+        EXPECT_EQ(listener->RegisterEvents(&withoutId), 0);
+        EXPECT_THAT(Keys(withoutId.subscriptions), ElementsAreArray(entry.rows));
+        for (const Subscription& s : withoutId.subscriptions)
+            EXPECT_EQ(s.moduleId, -1);
+
+        module->SetId(kHostId);
+        RecordingDispatcher dispatcher;
+        EXPECT_EQ(listener->RegisterEvents(&dispatcher), 0);
+        EXPECT_EQ(listener->UnregisterEvents(&dispatcher), 0);
+        EXPECT_THAT(Keys(dispatcher.subscriptions), ElementsAreArray(entry.rows));
+        EXPECT_THAT(Keys(dispatcher.unsubscriptions), ElementsAreArray(entry.rows));
+        for (const Subscription& s : dispatcher.subscriptions) {
+            EXPECT_EQ(s.moduleId, kHostId);
+            EXPECT_EQ(s.listener, listener);
+        }
+        for (const Subscription& s : dispatcher.unsubscriptions)
+            EXPECT_EQ(s.moduleId, kHostId);
+        module->Destroy();
+    }
+}
+
+TEST(EventMaps, FamilyDataModuleAnswersNoEvent)
+{
+    IModule* family = CreateFamily(nullptr, nullptr, module_names::kFamily);
+    auto* listener = dynamic_cast<IEventListener*>(family);
+    for (const EventKey& key : std::vector<EventKey> {{2, 1}, {2, 4}, {2700, 50}, {4900, 5}, {0, 0}}) {
+        SystemEvent event;
+        event.category = key.first;
+        event.id = key.second;
+        EXPECT_EQ(listener->OnEvent(&event), 0);
+    }
+    family->Destroy();
+}
+
+// The few handlers whose answer is not 0 tell the host they took the event.
+TEST(EventMaps, HandlersThatTakeTheirEvent)
+{
+    constexpr intptr_t kJadeExchangeQuestion = 22247;
+    struct Case {
+        Factory factory;
+        int category;
+        int id;
+        intptr_t param1;
+        int result;
+    };
+    const Case cases[] = {
+        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion, 1},
+        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion + 1, 0},
+        {CreateFamilyFinanceUILogic, 3900, 2, 0, 0},
+        {CreateFamilyStarUILogic, 4900, 6, 0, 1},
+        {CreateFamilyStarUILogic, 4900, 7, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.category << ", " << c.id << ") param1 " << c.param1);
+        IModule* module = c.factory(nullptr, nullptr, "");
+        SystemEvent event;
+        event.category = c.category;
+        event.id = c.id;
+        event.param1 = c.param1;
+        event.param2 = 1;
+        EXPECT_EQ(dynamic_cast<IEventListener*>(module)->OnEvent(&event), c.result);
+        module->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace kinhall::testing
