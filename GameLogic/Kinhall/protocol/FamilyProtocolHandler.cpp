@@ -13,7 +13,7 @@ const EventMapEntry<CFamilyProtocolHandler> CFamilyProtocolHandler::kEventMap[] 
 
 namespace {
 
-using Op = FamilyRequestOp;
+using Op = FamilyOp;
 
 constexpr int kRefused = 0;
 constexpr int kNotHandled = 0;
@@ -40,10 +40,10 @@ constexpr FamilyRequestCode kRequestDineInfo {Op::kDine, 2};
 constexpr FamilyRequestCode kSendDineChoice {Op::kDine, 3};
 constexpr FamilyRequestCode kSelectDineDishes {Op::kDine, 4};
 constexpr FamilyRequestCode kAnswerGuess {Op::kDine, 7};
-constexpr FamilyRequestCode kSetWageSetting {Op::kWage, 1};
-constexpr FamilyRequestCode kRequestWageInfo {Op::kWage, 2};
-constexpr FamilyRequestCode kRequestClaimableWage {Op::kWage, 3};
-constexpr FamilyRequestCode kExchangeJade {Op::kWage, 4};
+constexpr FamilyRequestCode kSetWageSetting {Op::kFinance, 1};
+constexpr FamilyRequestCode kRequestWageInfo {Op::kFinance, 2};
+constexpr FamilyRequestCode kRequestClaimableWage {Op::kFinance, 3};
+constexpr FamilyRequestCode kExchangeJade {Op::kFinance, 4};
 constexpr FamilyRequestCode kStartItemUpgrade {Op::kUpgrade, 1};
 constexpr FamilyRequestCode kRequestUpgradeData {Op::kUpgrade, 2};
 constexpr FamilyRequestCode kStartHallUpgrade {Op::kUpgrade, 3};
@@ -276,7 +276,7 @@ int CFamilyProtocolHandler::SetMemberPosition(uint32_t idLow, uint32_t idHigh, i
     if (!InRange(position, kKickPosition, kLastPosition))
         return kRefused;
     FamilyRequest request {};
-    FamilyRequestWriter(request, Op::kSetMemberPosition).Id(idLow, idHigh).U8(static_cast<uint8_t>(position));
+    FamilyRequestWriter(request, Op::kMemberPosition).Id(idLow, idHigh).U8(static_cast<uint8_t>(position));
     const auto route =
         position == kKickPosition ? FamilyProtocolRoute::kKickMember : FamilyProtocolRoute::kSetMemberPosition;
     return SendAlongRoute(route, request);

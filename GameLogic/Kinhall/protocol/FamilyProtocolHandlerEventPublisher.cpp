@@ -8,6 +8,7 @@
 #include "ByteStream.h"
 #include "ModuleNames.h"
 #include "model/FamilyRecords.h"
+#include "protocol/FamilyOperation.h"
 #include "protocol/FamilyReply.h"
 
 namespace {
@@ -17,32 +18,6 @@ using Listeners = CEventPublisherHelper<IFamilyProtocolHandlerEvent>;
 using kinhall::ByteReader;
 
 constexpr int kTipReserved = 0;
-
-// Operation codes of the family replies that raise an event.
-namespace op {
-constexpr int kCreateFamily = 1;
-constexpr int kRemovedFromFamily = 2;
-constexpr int kFamilyInfoUpdate = 3;
-constexpr int kModifyFamily = 5;
-constexpr int kBulkRecord = 6;
-constexpr int kApplication = 7;
-constexpr int kInvitation = 8;
-constexpr int kMemberPosition = 9;
-constexpr int kFamilyQuery = 10;
-constexpr int kFamilyNews = 11;
-constexpr int kMemberChange = 12;
-constexpr int kFamilyInfo = 14;
-constexpr int kFamilyList = 16;
-constexpr int kFamilyDetail = 17;
-constexpr int kDine = 19;
-constexpr int kFinance = 21;
-constexpr int kUpgrade = 22;
-constexpr int kFriendValues = 24;
-constexpr int kStar = 25;
-constexpr int kLamp = 26;
-constexpr int kTalkRoom = 29;
-constexpr int kMemberLimit = 31;
-}  // namespace op
 
 namespace application {
 constexpr uint8_t kApplied = 1;
@@ -118,49 +93,49 @@ public:
     {
     }
 
-    void RouteFailure(int operation, int result)
+    void RouteFailure(FamilyOp operation, int result)
     {
         switch (operation) {
-        case op::kCreateFamily: return m_listeners.Publish(&Event::OnCreateFamilyFailed, result);
-        case op::kModifyFamily: return m_listeners.Publish(&Event::OnModifyFamilyFailed, result);
-        case op::kApplication: return m_listeners.Publish(&Event::OnApplyJoinFamilyFailed, result);
-        case op::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineFailed);
-        case op::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceFailed);
-        case op::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeFailed);
-        case op::kFriendValues:
+        case FamilyOp::kCreateFamily: return m_listeners.Publish(&Event::OnCreateFamilyFailed, result);
+        case FamilyOp::kFamilySettings: return m_listeners.Publish(&Event::OnModifyFamilyFailed, result);
+        case FamilyOp::kApplication: return m_listeners.Publish(&Event::OnApplyJoinFamilyFailed, result);
+        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineFailed);
+        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceFailed);
+        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeFailed);
+        case FamilyOp::kFriendValues:
             return RaiseMessage(kMessageOffset, kFriendValuesLayout, &Event::OnFamilyFriendValuesFailed);
-        case op::kStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarFailed);
-        case op::kLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampFailed);
+        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarFailed);
+        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampFailed);
         default: return;
         }
     }
 
-    void RouteSuccess(int operation)
+    void RouteSuccess(FamilyOp operation)
     {
         switch (operation) {
-        case op::kCreateFamily: return m_listeners.Publish(&Event::OnFamilyCreated);
-        case op::kRemovedFromFamily: return m_listeners.Publish(&Event::OnRemovedFromFamily);
-        case op::kFamilyInfoUpdate: return RaiseRecord(kMessageOffset, &Event::OnFamilyInfoUpdate);
-        case op::kBulkRecord: return RaiseRecord(kMessageOffset, &Event::OnFamilyBulkRecord);
-        case op::kApplication: return RouteApplication();
-        case op::kInvitation: return RouteInvitation();
-        case op::kMemberPosition: return RaiseRecord(kMessageOffset, &Event::OnMemberPositionChanged);
-        case op::kFamilyQuery: return RouteFamilyQuery();
-        case op::kFamilyNews: return RouteFamilyNews();
-        case op::kMemberChange: return RouteMemberChange();
-        case op::kFamilyInfo: return RaiseRecord(kMessageOffset, &Event::OnFamilyInfo);
-        case op::kFamilyList: return RaiseMessage(kMessageOffset, kFamilyListLayout, &Event::OnFamilyListResult);
-        case op::kFamilyDetail:
+        case FamilyOp::kCreateFamily: return m_listeners.Publish(&Event::OnFamilyCreated);
+        case FamilyOp::kRemovedFromFamily: return m_listeners.Publish(&Event::OnRemovedFromFamily);
+        case FamilyOp::kFamilyInfoUpdate: return RaiseRecord(kMessageOffset, &Event::OnFamilyInfoUpdate);
+        case FamilyOp::kBulkRecord: return RaiseRecord(kMessageOffset, &Event::OnFamilyBulkRecord);
+        case FamilyOp::kApplication: return RouteApplication();
+        case FamilyOp::kInvitation: return RouteInvitation();
+        case FamilyOp::kMemberPosition: return RaiseRecord(kMessageOffset, &Event::OnMemberPositionChanged);
+        case FamilyOp::kFamilyData: return RouteFamilyQuery();
+        case FamilyOp::kFamilyNews: return RouteFamilyNews();
+        case FamilyOp::kMemberChange: return RouteMemberChange();
+        case FamilyOp::kFamilyInfo: return RaiseRecord(kMessageOffset, &Event::OnFamilyInfo);
+        case FamilyOp::kFamilyList: return RaiseMessage(kMessageOffset, kFamilyListLayout, &Event::OnFamilyListResult);
+        case FamilyOp::kFamilyDetail:
             return RaiseMessage(kMessageOffset, kFamilyDetailLayout, &Event::OnFamilyDetailResult);
-        case op::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineMessage);
-        case op::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceMessage);
-        case op::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeMessage);
-        case op::kFriendValues:
+        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineMessage);
+        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceMessage);
+        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeMessage);
+        case FamilyOp::kFriendValues:
             return RaiseMessage(kMessageOffset, kFriendValuesLayout, &Event::OnFamilyFriendValues);
-        case op::kStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarMessage);
-        case op::kLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampMessage);
-        case op::kTalkRoom: return RaiseMessage(kMessageOffset, kTalkRoomLayout, &Event::OnFamilyTalkRoomChanged);
-        case op::kMemberLimit:
+        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarMessage);
+        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampMessage);
+        case FamilyOp::kTalkRoom: return RaiseMessage(kMessageOffset, kTalkRoomLayout, &Event::OnFamilyTalkRoomChanged);
+        case FamilyOp::kFamilyLimits:
             return RaiseMessage(kMessageOffset, kMemberLimitLayout, &Event::OnFamilyLimitChanged);
         default: return;
         }
@@ -333,7 +308,7 @@ int CFamilyProtocolHandlerEventPublisher::OnFamilyMessage(SystemEvent* event)
 
     ByteReader framing(message, size);
     const int result = framing.I16(family_reply::kResultOffset);
-    const int operation = framing.I8(family_reply::kOperationOffset);
+    const auto operation = static_cast<FamilyOp>(framing.U8(family_reply::kOperationOffset));
     if (!framing.ok())
         return 0;
 

@@ -9,7 +9,7 @@
 
 struct FamilyReply {
     uint8_t result[2];  // int16; 0: success, else the id of the host text that explains it
-    int8_t operation;   // signed, so that 128 to 255 match no operation
+    uint8_t operation;  // FamilyOp
     uint8_t subOperation;  // for operations without one, the first payload byte
     // the payload follows
 };

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ByteStream.h"
+#include "protocol/FamilyOperation.h"
 #include "protocol/FamilyDineTime.h"
 
 inline constexpr size_t kRequestRecordSize = 15210;
@@ -30,34 +31,9 @@ enum class FamilyProtocolRoute : int {
     kRenameFamily = 46,
 };
 
-// Operation codes of the requests under FamilyProtocol::kFamily.
-enum class FamilyRequestOp : uint16_t {
-    kCreateFamily = 1,
-    kLeaveFamily = 4,
-    kFamilySettings = 5,
-    kApplication = 7,
-    kInvitation = 8,
-    kSetMemberPosition = 9,
-    kFamilyData = 10,
-    kFamilyList = 16,
-    kFamilyDetail = 17,
-    kEnterTerritory = 18,
-    kDine = 19,
-    kWage = 21,
-    kUpgrade = 22,
-    kTerritoryQuestion = 23,
-    kFriendValues = 24,
-    kFamilyStar = 25,
-    kFamilyLamp = 26,
-    kExtraInfo = 28,
-    kTalkRoom = 29,
-    kFamilyLimits = 31,
-    kRenameFamily = 32,
-};
-
 // An operation code with its sub-operation byte.
 struct FamilyRequestCode {
-    FamilyRequestOp operation;
+    FamilyOp operation;
     uint8_t subOperation;
 };
 
@@ -155,7 +131,7 @@ inline std::optional<size_t> LengthInField(const char* text, size_t fieldSize)
 class FamilyRequestWriter {
 public:
     // An operation without a sub-operation byte: its payload follows the code.
-    FamilyRequestWriter(FamilyRequest& request, FamilyRequestOp operation)
+    FamilyRequestWriter(FamilyRequest& request, FamilyOp operation)
         : m_writer(&request, sizeof(request)), m_cursor(kPayloadOffsetWithoutSubOperation)
     {
         m_writer.U16(0, static_cast<uint16_t>(operation));
