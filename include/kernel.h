@@ -141,7 +141,9 @@ void ReportAssertion(const char* expression, const char* file, int line);
 template <class T>
 class CSingleton {
 public:
-    static T* Instance() { return m_pSingleton; }
+    // The object is whole by the time anyone asks, so the cast to T is sound here and
+    // not in the constructor, which runs before T's part exists.
+    static T* Instance() { return static_cast<T*>(m_pSingleton); }
 
     static void ResetInstance()
     {
@@ -151,12 +153,12 @@ public:
     }
 
 protected:
-    CSingleton() { m_pSingleton = static_cast<T*>(this); }
+    CSingleton() { m_pSingleton = this; }
     ~CSingleton() { ResetInstance(); }
 
 private:
     static constexpr int kResetLine = 1194;
-    static inline T* m_pSingleton = nullptr;
+    static inline CSingleton* m_pSingleton = nullptr;
 };
 
 // Base of every module class; its state is private to the kernel's logging and unused here.
