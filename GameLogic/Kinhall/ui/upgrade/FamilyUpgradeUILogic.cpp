@@ -1,11 +1,40 @@
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
+#include <cstring>
+
+#include "ByteStream.h"
+
 const EventMapEntry<CFamilyUpgradeUILogic> CFamilyUpgradeUILogic::kEventMap[] = {
     {2, 1, &CFamilyUpgradeUILogic::OnInit},
     {2, 4, &CFamilyUpgradeUILogic::OnRelease},
     {3900, 2, &CFamilyUpgradeUILogic::OnMessageBoxResult},
     {0, 0, nullptr},
 };
+
+int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
+{
+    // The server's count is kept to the list, once and for every later reader.
+    if (m_itemLevels.count > kMaxItemLevels)
+        m_itemLevels.count = kMaxItemLevels;
+    for (int i = 0; i < m_itemLevels.count; ++i) {
+        const ItemLevelEntry& entry = m_itemLevels.entries[i];
+        if (kinhall::LoadField<int32_t>(entry.itemId) == itemId)
+            return entry.level;
+    }
+    return 0;
+}
+
+// The cap comes from the upgrade rows of the entity system and the upgrade item table,
+// which this module does not look up yet; without them there is no effective level.
+int CFamilyUpgradeUILogic::GetValidItemLevel(int) { return 0; }
+
+void CFamilyUpgradeUILogic::StoreItemLevels(uint8_t count, const ItemLevelEntry* entries)
+{
+    if (entries == nullptr)
+        return;
+    m_itemLevels.count = count;
+    std::memcpy(m_itemLevels.entries, entries, sizeof m_itemLevels.entries);
+}
 
 int CFamilyUpgradeUILogic::OnInit(SystemEvent*) { return 0; }
 
