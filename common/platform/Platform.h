@@ -23,6 +23,10 @@ struct LocalDateTime {
 
 LocalDateTime Now();
 
+// The local calendar time of `seconds` since 1970 (milliseconds 0); false when the time
+// cannot be converted, with `out` untouched.
+bool ToLocalDateTime(int64_t seconds, LocalDateTime& out);
+
 // Atomically stores `value` into `flag` and returns what was there before.
 long ExchangeFlag(volatile long* flag, long value);
 

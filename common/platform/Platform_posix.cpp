@@ -32,6 +32,16 @@ LocalDateTime Now()
             local.tm_min,        local.tm_sec,      static_cast<int>(now.tv_usec / 1000)};
 }
 
+bool ToLocalDateTime(int64_t seconds, LocalDateTime& out)
+{
+    const time_t time = static_cast<time_t>(seconds);
+    tm local {};
+    if (localtime_r(&time, &local) == nullptr)
+        return false;
+    out = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+    return true;
+}
+
 long ExchangeFlag(volatile long* flag, long value) { return __atomic_exchange_n(flag, value, __ATOMIC_SEQ_CST); }
 
 void YieldSlice() { sched_yield(); }

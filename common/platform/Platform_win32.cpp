@@ -5,6 +5,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <ctime>
+
 namespace kinhall::platform {
 
 uint32_t TickCount() { return GetTickCount(); }
@@ -14,6 +16,16 @@ LocalDateTime Now()
     SYSTEMTIME local {};
     GetLocalTime(&local);
     return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond, local.wMilliseconds};
+}
+
+bool ToLocalDateTime(int64_t seconds, LocalDateTime& out)
+{
+    const __time64_t time = seconds;
+    tm local {};
+    if (_localtime64_s(&local, &time) != 0)
+        return false;
+    out = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 0};
+    return true;
 }
 
 long ExchangeFlag(volatile long* flag, long value) { return InterlockedExchange(flag, value); }

@@ -1,5 +1,566 @@
 #include "model/Family.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "ByteStream.h"
+#include "QuotedText.h"
+#include "UICallbackNames.h"
+#include "host/Actors.h"
+#include "host/Chat.h"
+#include "host/GameUI.h"
+#include "model/FamilyHost.h"
+#include "model/FamilyMember.h"
+#include "ui/upgrade/FamilyUpgradeUILogic.h"
+
+using kinhall::LoadField;
+using kinhall::StoreField;
+namespace host = kinhall::family_host;
+
 const EventMapEntry<CFamily> CFamily::kEventMap[] = {
     {0, 0, nullptr},
 };
+
+namespace {
+
+constexpr uint8_t kMergeIntake = 0;
+constexpr int32_t kAgateItemId = 20201260;
+constexpr uint32_t kFirstUpgradeState = 1;
+constexpr uint32_t kLastUpgradeState = 5;
+constexpr int kRememberNameFlag = 1;
+
+// What the local player's own member takes from the family-info record.
+constexpr size_t kInfoPositionOffset = 41;   // signed 8-bit
+constexpr size_t kInfoColumn8Offset = 256;   // signed 32-bit
+constexpr size_t kInfoWarScoreOffset = 264;  // signed 32-bit
+
+constexpr char kAssertionFile[] = "Family";
+constexpr int kNoActorMgrLine = 377;
+constexpr int kNoMainPlayerLine = 379;
+
+constexpr char kNoLogSelected[] = "-1, ''";
+constexpr char kOfficialInfoFormat[] = "%d, %d, %d, %d, '%s'";
+
+CFamilyUpgradeUILogic* UpgradeLogic() { return CSingleton<CFamilyUpgradeUILogic>::Instance(); }
+
+int NotNegative(const uint8_t (&field)[4]) { return std::max(LoadField<int32_t>(field), 0); }
+
+uint64_t IdOf(const FamilyMemberRecord& record) { return LoadField<uint64_t>(record.memberId); }
+
+// A text that fits its field with the terminator is copied and the rest of the field
+// zero-filled; any other text is refused. The text may lie in the field itself.
+template <size_t N>
+bool StoreText(char (&field)[N], const char* text)
+{
+    if (text == nullptr)
+        return false;
+    const size_t length = strnlen(text, N);
+    if (length >= N)
+        return false;
+    std::memmove(field, text, length);
+    std::memset(field + length, 0, N - length);
+    return true;
+}
+
+template <class Count>
+Count Clamped(Count count, int capacity)
+{
+    return static_cast<Count>(std::clamp<int>(count, 0, capacity));
+}
+
+// The server's counts are kept to their tables and its texts terminated in their
+// fields, so that no reader of the record goes past either.
+void KeepToTables(FamilyRecord& record)
+{
+    StoreField<int16_t>(record.memberCount, Clamped(LoadField<int16_t>(record.memberCount), kMaxMembers));
+    record.applicantCount = Clamped(record.applicantCount, kMaxApplicants);
+    record.logs.count = Clamped(record.logs.count, kMaxLogEntries);
+    record.queueCount = Clamped(record.queueCount, kMaxQueuedUpgrades);
+    record.officePairCount = Clamped(record.officePairCount, kMaxOfficePairs);
+
+    for (FamilyMemberRecord& member : record.members)
+        TerminateField(member.name);
+    TerminateField(record.familyName);
+    TerminateField(record.leaderName);
+    TerminateField(record.notice);
+    TerminateField(record.declaration);
+    for (FamilyApplicant& applicant : record.applicants) {
+        TerminateField(applicant.name);
+        TerminateField(applicant.text);
+    }
+    for (FamilyLogEntry& entry : record.logs.entries)
+        TerminateField(entry.name);
+}
+
+void KeepToTable(FamilyLogBlock& block)
+{
+    block.count = Clamped(block.count, kMaxLogEntries);
+    for (FamilyLogEntry& entry : block.entries)
+        TerminateField(entry.name);
+}
+
+void TakeInfoValues(FamilyMemberRecord& record, const FamilyInfoRecord* info)
+{
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(info);
+    record.position = LoadField<int8_t>(bytes + kInfoPositionOffset);
+    StoreField(record.column8, LoadField<int32_t>(bytes + kInfoColumn8Offset));
+    StoreField(record.warScore, LoadField<int32_t>(bytes + kInfoWarScoreOffset));
+}
+
+}  // namespace
+
+CFamily::CFamily() { Reset(); }
+
+CFamily::~CFamily() { Reset(); }
+
+void CFamily::Reset()
+{
+    m_sortColumn = kFirstSortColumn;
+    std::memset(&m_record, 0, sizeof m_record);
+    m_descending.fill(false);
+    std::memset(&m_recentLogs, 0, sizeof m_recentLogs);
+    m_changed = 0;
+    ReleaseAllMembers();
+    m_logs.Clear();
+}
+
+int CFamily::HasFamily() { return GetFamilyId() != 0 ? 1 : 0; }
+
+uint64_t CFamily::SetFamilyId(uint32_t idLow, uint32_t idHigh)
+{
+    const uint64_t id = JoinId(idLow, idHigh);
+    StoreField(m_record.familyId, id);
+    return id;
+}
+
+void CFamily::SetFamilyName(const char* name) { StoreText(m_record.familyName, name); }
+
+uint64_t CFamily::GetFamilyId() { return LoadField<uint64_t>(m_record.familyId); }
+
+void CFamily::SetFamilyLevel(int32_t level) { StoreField(m_record.familyLevel, level); }
+
+void CFamily::SetInfoValue7(int32_t value) { StoreField(m_record.infoValue7, value); }
+
+int CFamily::SetFamilyRecord(const FamilyRecord* record)
+{
+    if (record == nullptr)
+        return 0;
+    // The stored record itself comes back here from SetMemberList.
+    std::memmove(&m_record, record, sizeof m_record);
+    KeepToTables(m_record);
+    m_changed = 1;
+    RebuildLogs();
+
+    const bool merge = m_record.intakeMode == kMergeIntake;
+    if (!merge)
+        ReleaseAllMembers();
+    for (int i = 0; i < StoredMemberCount(); ++i) {
+        const FamilyMemberRecord& memberRecord = m_record.members[i];
+        if (merge && UpdateMember(memberRecord) != 0)
+            continue;
+        if (IFamilyMember* member = MakeMember(memberRecord))
+            Place(member);
+    }
+    MembersChanged();
+    return 1;
+}
+
+int CFamily::SetMemberList(const uint8_t* memberList)
+{
+    if (memberList == nullptr)
+        return 0;
+    std::memmove(&m_record, memberList, kMemberListSize);
+    return SetFamilyRecord(&m_record);
+}
+
+int CFamily::SetNotice(const char* notice) { return StoreText(m_record.notice, notice) ? 1 : 0; }
+
+int CFamily::SetDeclaration(const char* declaration) { return StoreText(m_record.declaration, declaration) ? 1 : 0; }
+
+int CFamily::SetUpgradeState(uint32_t state)
+{
+    if (state < kFirstUpgradeState || state > kLastUpgradeState)
+        return 0;
+    m_record.upgradeState = static_cast<uint8_t>(state);
+    return 1;
+}
+
+int CFamily::UpdateMember(FamilyMemberRecord record)
+{
+    IFamilyMember* member = FindMemberById(IdOf(record));
+    if (member == nullptr)
+        return 0;
+    const int result = member->Init(record);
+    MembersChanged();
+    return result;
+}
+
+int CFamily::RemoveMember(uint32_t idLow, uint32_t idHigh)
+{
+    const uint64_t id = JoinId(idLow, idHigh);
+    const auto found = std::find_if(m_members.begin(), m_members.end(),
+                                    [id](const IFamilyMember* member) { return member && member->GetId() == id; });
+    if (found == m_members.end())
+        return 0;
+    IFamilyMember* member = *found;
+    m_members.erase(found);
+    member->Release();
+    MembersChanged();
+    return 1;
+}
+
+// A member already present is updated: the member-added message may repeat a member.
+int CFamily::AddMember(FamilyMemberRecord record)
+{
+    TerminateField(record.name);
+    if (IChatSystem* chat = host::ChatHost())
+        chat->RememberName(record.name, LowHalf(IdOf(record)), HighHalf(IdOf(record)), kRememberNameFlag);
+    if (FindMemberById(IdOf(record)) != nullptr)
+        return UpdateMember(record);
+    IFamilyMember* member = MakeMember(record);
+    if (member == nullptr)
+        return 0;
+    m_members.push_back(member);
+    MembersChanged();
+    return 1;
+}
+
+int CFamily::GetItemLevel(int32_t itemId)
+{
+    CFamilyUpgradeUILogic* upgrade = UpgradeLogic();
+    return upgrade ? upgrade->GetItemLevel(itemId) : 0;
+}
+
+int CFamily::GetValidItemLevel(int32_t itemId)
+{
+    CFamilyUpgradeUILogic* upgrade = UpgradeLogic();
+    return upgrade ? upgrade->GetValidItemLevel(itemId) : 0;
+}
+
+void CFamily::SetItemLevels(uint8_t count, const ItemLevelEntry* entries)
+{
+    if (CFamilyUpgradeUILogic* upgrade = UpgradeLogic())
+        upgrade->StoreItemLevels(count, entries);
+}
+
+int CFamily::GetMemberCount() { return static_cast<int>(m_members.size()); }
+
+int CFamily::GetOnlineMemberCount() { return static_cast<int>(m_onlineMembers.size()); }
+
+const char* CFamily::GetFamilyName() { return m_record.familyName; }
+
+int CFamily::GetFamilyLevel() { return NotNegative(m_record.familyLevel); }
+
+int CFamily::GetInfoValue1() { return NotNegative(m_record.infoValue1); }
+
+int CFamily::GetInfoValue2() { return NotNegative(m_record.infoValue2); }
+
+int CFamily::GetInfoValue4() { return NotNegative(m_record.infoValue4); }
+
+int CFamily::GetInfoValue3() { return NotNegative(m_record.infoValue3); }
+
+int CFamily::GetRecordHead() { return LoadField<int32_t>(m_record.head); }
+
+int CFamily::GetInfoValue6() { return NotNegative(m_record.infoValue6); }
+
+int CFamily::GetInfoValue5() { return NotNegative(m_record.infoValue5); }
+
+const char* CFamily::GetDeclaration() { return m_record.declaration; }
+
+const char* CFamily::GetNotice() { return m_record.notice; }
+
+const char* CFamily::GetLeaderName() { return m_record.leaderName; }
+
+int CFamily::GetUpgradeState() { return m_record.upgradeState; }
+
+// Choosing a column flips its direction, also when another column was chosen in between.
+void CFamily::SetSortColumn(int column)
+{
+    if (!IsSortColumn(column))
+        return;
+    m_sortColumn = column;
+    m_descending[column] = !m_descending[column];
+    SortMembers();
+    SortOnlineMembers();
+}
+
+IFamilyMember* CFamily::GetLeader() { return FirstAtPosition(kPositionLeader); }
+
+IFamilyMember* CFamily::GetSubLeader() { return FirstAtPosition(kPositionSubLeader); }
+
+IFamilyMember* CFamily::GetPosition4Holder() { return FirstAtPosition(kPositionElder); }
+
+std::vector<IFamilyMember*> CFamily::GetPosition5Holders()
+{
+    std::vector<IFamilyMember*> holders;
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr && member->GetPosition() == kPositionSteward)
+            holders.push_back(member);
+    return holders;
+}
+
+IFamilyMember* CFamily::GetSelf() { return FindMemberById(host::LocalPlayerId()); }
+
+IFamilyMember* CFamily::FindMemberByShortId(uint32_t shortId)
+{
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr && member->GetShortId() == shortId)
+            return member;
+    return nullptr;
+}
+
+IFamilyMember* CFamily::FindMember(uint32_t idLow, uint32_t idHigh) { return FindMemberById(JoinId(idLow, idHigh)); }
+
+IFamilyMember* CFamily::GetMemberAt(int index)
+{
+    return index >= 0 && index < GetMemberCount() ? m_members[index] : nullptr;
+}
+
+IFamilyMember* CFamily::GetOnlineMemberAt(int index)
+{
+    return index >= 0 && index < GetOnlineMemberCount() ? m_onlineMembers[index] : nullptr;
+}
+
+void CFamily::RebuildOnlineList()
+{
+    m_onlineMembers.clear();
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr && member->CheckOnline())
+            m_onlineMembers.push_back(member);
+    SortOnlineMembers();
+}
+
+uint8_t CFamily::GetApplySetting() { return m_record.applySetting; }
+
+void CFamily::SetApplySetting(uint8_t setting) { m_record.applySetting = setting; }
+
+int CFamily::AddApplicant(const FamilyApplicant* applicant)
+{
+    if (applicant == nullptr || ApplicantCount() >= kMaxApplicants)
+        return 0;
+    const uint64_t id = LoadField<uint64_t>(applicant->playerId);
+    for (int i = 0; i < ApplicantCount(); ++i)
+        if (LoadField<uint64_t>(m_record.applicants[i].playerId) == id)
+            return 0;
+    FamilyApplicant& added = m_record.applicants[ApplicantCount()];
+    added = *applicant;
+    TerminateField(added.name);
+    TerminateField(added.text);
+    m_record.applicantCount = static_cast<uint8_t>(ApplicantCount() + 1);
+    return 1;
+}
+
+int CFamily::RemoveApplicant(uint32_t idLow, uint32_t idHigh)
+{
+    const uint64_t id = JoinId(idLow, idHigh);
+    for (int i = 0; i < ApplicantCount(); ++i)
+        if (LoadField<uint64_t>(m_record.applicants[i].playerId) == id)
+            return RemoveApplicantAt(i);
+    return 0;
+}
+
+int CFamily::RemoveApplicantAt(int index)
+{
+    const int count = ApplicantCount();
+    if (index < 0 || index >= count)
+        return 0;
+    std::memmove(&m_record.applicants[index], &m_record.applicants[index + 1],
+                 sizeof(FamilyApplicant) * static_cast<size_t>(count - index - 1));
+    m_record.applicantCount = static_cast<uint8_t>(count - 1);
+    return 1;
+}
+
+int CFamily::GetApplicantCount() { return ApplicantCount(); }
+
+const FamilyApplicant* CFamily::GetApplicantAt(int index)
+{
+    return index >= 0 && index < ApplicantCount() ? &m_record.applicants[index] : nullptr;
+}
+
+FamilyRecord* CFamily::GetFamilyRecord() { return &m_record; }
+
+const FamilyLogList& CFamily::GetAllLogs() { return m_logs.All(); }
+
+uint8_t CFamily::TakeChangedFlag()
+{
+    const uint8_t changed = m_changed;
+    m_changed = 0;
+    return changed;
+}
+
+// The local player's own member before the family record is known. The family-info
+// record arrives again and again: a member already present only takes its new values.
+void CFamily::AddSelf(const FamilyInfoRecord* info)
+{
+    IActorMgr* actors = host::ActorMgr();
+    if (actors == nullptr) {
+        ReportAssertion("false", kAssertionFile, kNoActorMgrLine);
+        return;
+    }
+    IPlayer* player = actors->GetMainPlayer();
+    if (player == nullptr) {
+        ReportAssertion("false", kAssertionFile, kNoMainPlayerLine);
+        return;
+    }
+    if (info == nullptr)
+        return;
+    if (IFamilyMember* self = FindMemberById(player->GetRoleId())) {
+        FamilyMemberRecord record = *self->GetRecord();
+        TakeInfoValues(record, info);
+        self->Init(record);
+        return;
+    }
+    IFamilyMember* member = CreateMember();
+    if (member == nullptr)
+        return;
+    FamilyMemberRecord record {};
+    StoreField(record.memberId, player->GetRoleId());
+    TakeInfoValues(record, info);
+    if (member->Init(record) != 0)
+        m_members.push_back(member);
+    else
+        member->Release();
+}
+
+int16_t CFamily::GetTerritoryState() { return LoadField<int16_t>(m_record.territoryState); }
+
+void CFamily::SetTerritoryState(int16_t state) { StoreField(m_record.territoryState, state); }
+
+int CFamily::GetFamilyAgate()
+{
+    for (const MaterialStockEntry& entry : m_record.materials)
+        if (LoadField<int32_t>(entry.itemId) == kAgateItemId)
+            return LoadField<int32_t>(entry.amount);
+    return 0;
+}
+
+std::string CFamily::GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh)
+{
+    const IFamilyMember* member = FindMemberById(JoinId(idLow, idHigh));
+    if (member == nullptr)
+        return {};
+    return TitleIcons(member->GetPosition(), LoadField<uint16_t>(member->GetRecord()->titleMarkCount));
+}
+
+int CFamily::UpdateOfficialSlots(const void* message)
+{
+    if (message == nullptr)
+        return 0;
+    OfficeSlotAnswer answer;
+    std::memcpy(&answer, message, sizeof answer);
+    OpenOfficeSlots(m_record, answer.position, static_cast<uint8_t>(LoadField<uint16_t>(answer.slotCount)));
+    PushOfficialInfo();
+    return 1;
+}
+
+std::vector<FamilyOfficialSlot> CFamily::BuildOfficialList()
+{
+    if (HasFamily() == 0)
+        return {};
+    return BuildOfficialRows(m_members, GetFamilyLevel(), m_record);
+}
+
+void CFamily::SetRecentLogs(const FamilyLogBlock* block)
+{
+    if (block == nullptr)
+        return;
+    m_recentLogs = *block;
+    KeepToTable(m_recentLogs);
+    RebuildLogs();
+}
+
+const FamilyLogList& CFamily::GetLogList(int which) { return which == 0 ? m_logs.ListA() : m_logs.ListB(); }
+
+void CFamily::PushOfficialInfo()
+{
+    IGameUI* ui = host::GameUI();
+    if (ui == nullptr || HasFamily() == 0)
+        return;
+    const int level = GetFamilyLevel();
+    for (const FamilyOfficialSlot& row : BuildOfficialList())
+        ui->FireUIEvent(ui_callback::kSetFamilyOfficialInfo, kOfficialInfoFormat, level, row.positionIndex,
+                        row.slotIndex, row.state, kinhall::EscapeQuoted(row.name.c_str()).c_str());
+    ui->FireUIEvent(ui_callback::kUpdateMaterialNum, "");
+}
+
+IFamilyMember* CFamily::CreateMember()
+{
+    IFamilyMember* member = new (std::nothrow) CFamilyMember;
+    CFamilyMember::SetCachedLocalId(host::LocalPlayerId());
+    return member;
+}
+
+IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record)
+{
+    IFamilyMember* member = CreateMember();
+    if (member != nullptr && member->Init(record) == 0) {
+        member->Release();
+        return nullptr;
+    }
+    return member;
+}
+
+void CFamily::ReleaseAllMembers()
+{
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr)
+            member->Release();
+    m_members.clear();
+    m_onlineMembers.clear();
+}
+
+void CFamily::SortMembers()
+{
+    SortMemberList(m_members, m_sortColumn, m_descending[m_sortColumn], host::LocalPlayerId());
+}
+
+void CFamily::SortOnlineMembers()
+{
+    SortMemberList(m_onlineMembers, m_sortColumn, m_descending[m_sortColumn], host::LocalPlayerId());
+}
+
+void CFamily::RebuildLogs()
+{
+    m_logs.Rebuild(m_record.logs, m_recentLogs);
+    if (IGameUI* ui = host::GameUI())
+        ui->FireUIEvent(ui_callback::kSetFamilyUILog, kNoLogSelected);
+}
+
+void CFamily::MembersChanged()
+{
+    SortMembers();
+    RebuildOnlineList();
+    PushOfficialInfo();
+}
+
+void CFamily::Place(IFamilyMember* member)
+{
+    if (member->GetId() == host::LocalPlayerId())
+        m_members.insert(m_members.begin(), member);
+    else
+        m_members.push_back(member);
+}
+
+IFamilyMember* CFamily::FirstAtPosition(int position)
+{
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr && member->GetPosition() == position)
+            return member;
+    return nullptr;
+}
+
+IFamilyMember* CFamily::FindMemberById(uint64_t id)
+{
+    for (IFamilyMember* member : m_members)
+        if (member != nullptr && member->GetId() == id)
+            return member;
+    return nullptr;
+}
+
+int CFamily::ApplicantCount() const { return std::min<int>(m_record.applicantCount, kMaxApplicants); }
+
+int CFamily::StoredMemberCount() const
+{
+    return std::clamp<int>(LoadField<int16_t>(m_record.memberCount), 0, kMaxMembers);
+}

@@ -1,11 +1,96 @@
 // Family data module: the family record, its members, logs and offices.
+//
+// It handles no host event and acts only when called. Record intake copies the server's
+// record, rebuilds the log lists and the member objects, sorts the members and sends the
+// office list to the UI scripts; member changes keep the lists in order the same way.
+// Texts are GBK and terminated inside their fields; 64-bit ids are passed as two 32-bit
+// halves, low half first.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "model/FamilyLogs.h"
+#include "model/FamilyOffices.h"
+#include "model/FamilyRecords.h"
+#include "model/MemberOrdering.h"
+
+class IFamilyMember;
+// The family-info record the server sends when the player enters the game.
+struct FamilyInfoRecord;
 
 class IFamily : public IModule {
 public:
+    virtual void Reset() = 0;
+    virtual int HasFamily() = 0;
+    virtual uint64_t SetFamilyId(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual void SetFamilyName(const char* name) = 0;
+    virtual uint64_t GetFamilyId() = 0;
+    virtual void SetFamilyLevel(int32_t level) = 0;
+    virtual void SetInfoValue7(int32_t value) = 0;
+    virtual int SetFamilyRecord(const FamilyRecord* record) = 0;
+    // The member-list reply: the first kMemberListSize bytes of a family record.
+    virtual int SetMemberList(const uint8_t* memberList) = 0;
+    virtual int SetNotice(const char* notice) = 0;
+    virtual int SetDeclaration(const char* declaration) = 0;
+    virtual int SetUpgradeState(uint32_t state) = 0;
+    virtual int UpdateMember(FamilyMemberRecord record) = 0;
+    virtual int RemoveMember(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual int AddMember(FamilyMemberRecord record) = 0;
+    virtual int GetItemLevel(int32_t itemId) = 0;
+    virtual int GetValidItemLevel(int32_t itemId) = 0;
+    // `entries` points to the 40 entries of a family-info record.
+    virtual void SetItemLevels(uint8_t count, const ItemLevelEntry* entries) = 0;
+    virtual int GetMemberCount() = 0;
+    virtual int GetOnlineMemberCount() = 0;
+    virtual const char* GetFamilyName() = 0;
+    virtual int GetFamilyLevel() = 0;
+    virtual int GetInfoValue1() = 0;
+    virtual int GetInfoValue2() = 0;
+    virtual int GetInfoValue4() = 0;
+    virtual int GetInfoValue3() = 0;
+    virtual int GetRecordHead() = 0;
+    virtual int GetInfoValue6() = 0;
+    virtual int GetInfoValue5() = 0;
+    virtual const char* GetDeclaration() = 0;
+    virtual const char* GetNotice() = 0;
+    virtual const char* GetLeaderName() = 0;
+    virtual int GetUpgradeState() = 0;
+    virtual void SetSortColumn(int column) = 0;
+    virtual IFamilyMember* GetLeader() = 0;
+    virtual IFamilyMember* GetSubLeader() = 0;
+    virtual IFamilyMember* GetPosition4Holder() = 0;
+    virtual std::vector<IFamilyMember*> GetPosition5Holders() = 0;
+    virtual IFamilyMember* GetSelf() = 0;
+    virtual IFamilyMember* FindMemberByShortId(uint32_t shortId) = 0;
+    virtual IFamilyMember* FindMember(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual IFamilyMember* GetMemberAt(int index) = 0;
+    virtual IFamilyMember* GetOnlineMemberAt(int index) = 0;
+    virtual void RebuildOnlineList() = 0;
+    virtual uint8_t GetApplySetting() = 0;
+    virtual void SetApplySetting(uint8_t setting) = 0;
+    virtual int AddApplicant(const FamilyApplicant* applicant) = 0;
+    virtual int RemoveApplicant(uint32_t idLow, uint32_t idHigh) = 0;
+    virtual int RemoveApplicantAt(int index) = 0;
+    virtual int GetApplicantCount() = 0;
+    virtual const FamilyApplicant* GetApplicantAt(int index) = 0;
+    virtual FamilyRecord* GetFamilyRecord() = 0;
+    virtual const FamilyLogList& GetAllLogs() = 0;
+    virtual uint8_t TakeChangedFlag() = 0;
+    virtual void AddSelf(const FamilyInfoRecord* info) = 0;
+    virtual int16_t GetTerritoryState() = 0;
+    virtual void SetTerritoryState(int16_t state) = 0;
+    virtual int GetFamilyAgate() = 0;
+    virtual std::string GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh) = 0;
+    // `message`: the office-slot answer (OfficeSlotAnswer).
+    virtual int UpdateOfficialSlots(const void* message) = 0;
+    virtual std::vector<FamilyOfficialSlot> BuildOfficialList() = 0;
+    virtual void SetRecentLogs(const FamilyLogBlock* block) = 0;
+    // 0: the first log page's list; any other value: the second's.
+    virtual const FamilyLogList& GetLogList(int which) = 0;
     virtual ~IFamily() = default;
 };
 
@@ -15,4 +100,104 @@ class CFamily final : public kinhall::Module<CFamily, IFamily>,
     public CLogHelper {
 public:
     static const EventMapEntry<CFamily> kEventMap[];
+
+    CFamily();
+    ~CFamily() override;
+    CFamily(const CFamily&) = delete;
+    CFamily& operator=(const CFamily&) = delete;
+
+    void Reset() override;
+    int HasFamily() override;
+    uint64_t SetFamilyId(uint32_t idLow, uint32_t idHigh) override;
+    void SetFamilyName(const char* name) override;
+    uint64_t GetFamilyId() override;
+    void SetFamilyLevel(int32_t level) override;
+    void SetInfoValue7(int32_t value) override;
+    int SetFamilyRecord(const FamilyRecord* record) override;
+    int SetMemberList(const uint8_t* memberList) override;
+    int SetNotice(const char* notice) override;
+    int SetDeclaration(const char* declaration) override;
+    int SetUpgradeState(uint32_t state) override;
+    int UpdateMember(FamilyMemberRecord record) override;
+    int RemoveMember(uint32_t idLow, uint32_t idHigh) override;
+    int AddMember(FamilyMemberRecord record) override;
+    int GetItemLevel(int32_t itemId) override;
+    int GetValidItemLevel(int32_t itemId) override;
+    void SetItemLevels(uint8_t count, const ItemLevelEntry* entries) override;
+    int GetMemberCount() override;
+    int GetOnlineMemberCount() override;
+    const char* GetFamilyName() override;
+    int GetFamilyLevel() override;
+    int GetInfoValue1() override;
+    int GetInfoValue2() override;
+    int GetInfoValue4() override;
+    int GetInfoValue3() override;
+    int GetRecordHead() override;
+    int GetInfoValue6() override;
+    int GetInfoValue5() override;
+    const char* GetDeclaration() override;
+    const char* GetNotice() override;
+    const char* GetLeaderName() override;
+    int GetUpgradeState() override;
+    void SetSortColumn(int column) override;
+    IFamilyMember* GetLeader() override;
+    IFamilyMember* GetSubLeader() override;
+    IFamilyMember* GetPosition4Holder() override;
+    std::vector<IFamilyMember*> GetPosition5Holders() override;
+    IFamilyMember* GetSelf() override;
+    IFamilyMember* FindMemberByShortId(uint32_t shortId) override;
+    IFamilyMember* FindMember(uint32_t idLow, uint32_t idHigh) override;
+    IFamilyMember* GetMemberAt(int index) override;
+    IFamilyMember* GetOnlineMemberAt(int index) override;
+    void RebuildOnlineList() override;
+    uint8_t GetApplySetting() override;
+    void SetApplySetting(uint8_t setting) override;
+    int AddApplicant(const FamilyApplicant* applicant) override;
+    int RemoveApplicant(uint32_t idLow, uint32_t idHigh) override;
+    int RemoveApplicantAt(int index) override;
+    int GetApplicantCount() override;
+    const FamilyApplicant* GetApplicantAt(int index) override;
+    FamilyRecord* GetFamilyRecord() override;
+    const FamilyLogList& GetAllLogs() override;
+    uint8_t TakeChangedFlag() override;
+    void AddSelf(const FamilyInfoRecord* info) override;
+    int16_t GetTerritoryState() override;
+    void SetTerritoryState(int16_t state) override;
+    int GetFamilyAgate() override;
+    std::string GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh) override;
+    int UpdateOfficialSlots(const void* message) override;
+    std::vector<FamilyOfficialSlot> BuildOfficialList() override;
+    void SetRecentLogs(const FamilyLogBlock* block) override;
+    const FamilyLogList& GetLogList(int which) override;
+
+    // Sends the office rows to the UI scripts (callback 561 per row, then 293).
+    void PushOfficialInfo();
+
+private:
+    static constexpr int kSortFlags = kLastSortColumn + 1;  // one per column 0..20
+
+    IFamilyMember* CreateMember();
+    // CreateMember and Init; null when either fails.
+    IFamilyMember* MakeMember(const FamilyMemberRecord& record);
+    void ReleaseAllMembers();
+    void SortMembers();
+    void SortOnlineMembers();
+    void RebuildLogs();
+    // The sort, the online list and the office rows after a change of the member list.
+    void MembersChanged();
+    // The local member goes to the front, every other member to the end.
+    void Place(IFamilyMember* member);
+    IFamilyMember* FirstAtPosition(int position);
+    IFamilyMember* FindMemberById(uint64_t id);
+    int ApplicantCount() const;
+    int StoredMemberCount() const;
+
+    int m_sortColumn = kFirstSortColumn;
+    std::array<bool, kSortFlags> m_descending {};
+    FamilyRecord m_record {};
+    FamilyLogBlock m_recentLogs {};
+    FamilyLogLists m_logs;
+    uint8_t m_changed = 0;
+    std::vector<IFamilyMember*> m_members;  // owned; the local member first when present
+    std::vector<IFamilyMember*> m_onlineMembers;  // borrowed from m_members
 };

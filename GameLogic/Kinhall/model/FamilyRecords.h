@@ -44,17 +44,28 @@ struct FamilyMemberRecord {
 };
 static_assert(sizeof(FamilyMemberRecord) == 142);
 static_assert(offsetof(FamilyMemberRecord, position) == 8);
+static_assert(offsetof(FamilyMemberRecord, online) == 9);
+static_assert(offsetof(FamilyMemberRecord, status) == 10);
 static_assert(offsetof(FamilyMemberRecord, titleMarkCount) == 11);
 static_assert(offsetof(FamilyMemberRecord, mapId) == 13);
+static_assert(offsetof(FamilyMemberRecord, column7) == 17);
+static_assert(offsetof(FamilyMemberRecord, column8) == 21);
 static_assert(offsetof(FamilyMemberRecord, column14) == 27);
 static_assert(offsetof(FamilyMemberRecord, name) == 35);
 static_assert(offsetof(FamilyMemberRecord, column15Time) == 67);
 static_assert(offsetof(FamilyMemberRecord, level) == 71);
+static_assert(offsetof(FamilyMemberRecord, job) == 73);
+static_assert(offsetof(FamilyMemberRecord, gender) == 74);
 static_assert(offsetof(FamilyMemberRecord, warScore) == 79);
 static_assert(offsetof(FamilyMemberRecord, lastOnline) == 83);
 static_assert(offsetof(FamilyMemberRecord, column9) == 95);
+static_assert(offsetof(FamilyMemberRecord, column11) == 99);
+static_assert(offsetof(FamilyMemberRecord, column10) == 101);
+static_assert(offsetof(FamilyMemberRecord, column12) == 103);
+static_assert(offsetof(FamilyMemberRecord, column13) == 107);
 static_assert(offsetof(FamilyMemberRecord, column17) == 109);
 static_assert(offsetof(FamilyMemberRecord, column19) == 130);
+static_assert(offsetof(FamilyMemberRecord, column18) == 131);
 static_assert(offsetof(FamilyMemberRecord, territoryContribution) == 132);
 
 struct FamilyLogEntry {
@@ -65,6 +76,9 @@ struct FamilyLogEntry {
     uint8_t param2[4];
 };
 static_assert(sizeof(FamilyLogEntry) == 46);
+static_assert(offsetof(FamilyLogEntry, wEvent) == 4);
+static_assert(offsetof(FamilyLogEntry, name) == 6);
+static_assert(offsetof(FamilyLogEntry, param1) == 38);
 
 inline constexpr int kMaxLogEntries = 20;
 
@@ -111,6 +125,16 @@ struct ItemLevelEntry {
     uint8_t level;
 };
 static_assert(sizeof(ItemLevelEntry) == 5);
+
+inline constexpr int kMaxItemLevels = 40;
+
+// The item levels of the family-info records, kept by the upgrade logic.
+struct ItemLevelList {
+    uint8_t count;
+    ItemLevelEntry entries[kMaxItemLevels];
+};
+static_assert(sizeof(ItemLevelList) == 201);
+static_assert(offsetof(ItemLevelList, entries) == 1);
 
 struct OfficeSlotPair {
     uint8_t position;
@@ -161,6 +185,7 @@ struct FamilyRecord {
     int8_t territoryFlag;
 };
 static_assert(sizeof(FamilyRecord) == 51759);
+static_assert(offsetof(FamilyRecord, head) == 0);
 static_assert(offsetof(FamilyRecord, intakeMode) == 4);
 static_assert(offsetof(FamilyRecord, memberCount) == 5);
 static_assert(offsetof(FamilyRecord, members) == 7);
@@ -171,6 +196,10 @@ static_assert(offsetof(FamilyRecord, leaderName) == 42648);
 static_assert(offsetof(FamilyRecord, notice) == 42680);
 static_assert(offsetof(FamilyRecord, declaration) == 43041);
 static_assert(offsetof(FamilyRecord, infoValue1) == 43402);
+static_assert(offsetof(FamilyRecord, infoValue2) == 43406);
+static_assert(offsetof(FamilyRecord, infoValue3) == 43410);
+static_assert(offsetof(FamilyRecord, infoValue4) == 43414);
+static_assert(offsetof(FamilyRecord, infoValue5) == 43418);
 static_assert(offsetof(FamilyRecord, familyLevel) == 43422);
 static_assert(offsetof(FamilyRecord, applySetting) == 43430);
 static_assert(offsetof(FamilyRecord, applicantCount) == 43431);
@@ -195,3 +224,15 @@ inline constexpr size_t kMemberListSize = offsetof(FamilyRecord, familyId);
 static_assert(kMemberListSize == 42607);
 
 #pragma pack(pop)
+
+// Ends a text field taken in from outside inside its own width.
+template <size_t N>
+void TerminateField(char (&field)[N])
+{
+    field[N - 1] = '\0';
+}
+
+// 64-bit ids travel as two 32-bit halves, low half first.
+inline uint64_t JoinId(uint32_t low, uint32_t high) { return static_cast<uint64_t>(high) << 32 | low; }
+inline uint32_t LowHalf(uint64_t id) { return static_cast<uint32_t>(id); }
+inline uint32_t HighHalf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include "model/FamilyRecords.h"
+
 namespace {
 
 using Event = IFamilyUIEvent;
@@ -26,9 +28,6 @@ std::optional<uint64_t> ParseId(const char* text)
         return std::nullopt;
     return id;
 }
-
-uint32_t LowHalf(uint64_t id) { return static_cast<uint32_t>(id); }
-uint32_t HighHalf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }
 
 }  // namespace
 

@@ -2,6 +2,10 @@
 
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "host/Actors.h"
+#include "host/Chat.h"
+#include "host/GameUI.h"
+#include "host/Remind.h"
 #include "protocol/FamilyPublishers.h"
 
 const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
@@ -14,13 +18,31 @@ const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
     {0, 0, nullptr},
 };
 
+uint64_t CFamilyMainUILogic::GetMainPlayerId() const
+{
+    if (m_actorMgr == nullptr)
+        return 0;
+    IPlayer* player = m_actorMgr->GetMainPlayer();
+    return player ? player->GetRoleId() : 0;
+}
+
 int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();
     if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
         return 0;
+    LookUpPartners(manager);
     kinhall::JoinFamilyPublishers(manager, this, this);
     return 0;
+}
+
+// In the order the host's modules are asked for; a partner not found stays null.
+void CFamilyMainUILogic::LookUpPartners(IModuleManager* manager)
+{
+    m_gameUI = kinhall::FindService<IGameUI>(manager, module_names::kGameUI);
+    m_actorMgr = kinhall::FindService<IActorMgr>(manager, module_names::kActorMgr);
+    m_tipHost = kinhall::FindService<IRemindSystem>(manager, module_names::kRemind);
+    m_chatHost = kinhall::FindService<IChatSystem>(manager, UNSCRAMBLED(module_names::kChat));
 }
 
 int CFamilyMainUILogic::OnShutdown(SystemEvent*) { return 0; }

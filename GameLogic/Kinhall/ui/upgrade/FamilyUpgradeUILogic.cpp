@@ -1,5 +1,8 @@
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
+#include <cstring>
+
+#include "ByteStream.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "protocol/FamilyPublishers.h"
@@ -10,6 +13,29 @@ const EventMapEntry<CFamilyUpgradeUILogic> CFamilyUpgradeUILogic::kEventMap[] = 
     {3900, 2, &CFamilyUpgradeUILogic::OnMessageBoxResult},
     {0, 0, nullptr},
 };
+
+int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
+{
+    for (int i = 0; i < m_itemLevels.count; ++i) {
+        const ItemLevelEntry& entry = m_itemLevels.entries[i];
+        if (kinhall::LoadField<int32_t>(entry.itemId) == itemId)
+            return entry.level;
+    }
+    return 0;
+}
+
+// The cap comes from the upgrade rows of the entity system and the upgrade item table,
+// which this module does not look up yet; without them there is no effective level.
+int CFamilyUpgradeUILogic::GetValidItemLevel(int) { return 0; }
+
+void CFamilyUpgradeUILogic::StoreItemLevels(uint8_t count, const ItemLevelEntry* entries)
+{
+    if (entries == nullptr)
+        return;
+    // The server's count is kept to the list it describes.
+    m_itemLevels.count = count < kMaxItemLevels ? count : kMaxItemLevels;
+    std::memcpy(m_itemLevels.entries, entries, sizeof m_itemLevels.entries);
+}
 
 int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
 {

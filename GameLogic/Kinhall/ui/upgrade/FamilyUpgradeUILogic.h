@@ -1,11 +1,18 @@
 // The family upgrade window: hall, buildings and technologies.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/Module.h"
+#include "model/FamilyRecords.h"
 #include "protocol/FamilyEvents.h"
 
 class IFamilyUpgradeUILogic : public IModule {
 public:
+    // The level stored for a building or technology; 0 when none is stored.
+    virtual int GetItemLevel(int itemId) = 0;
+    // The stored level as far as the family hall allows it.
+    virtual int GetValidItemLevel(int itemId) = 0;
     virtual ~IFamilyUpgradeUILogic() = default;
 };
 
@@ -18,8 +25,17 @@ class CFamilyUpgradeUILogic final : public kinhall::Module<CFamilyUpgradeUILogic
 public:
     static const EventMapEntry<CFamilyUpgradeUILogic> kEventMap[];
 
+    int GetItemLevel(int itemId) override;
+    int GetValidItemLevel(int itemId) override;
+
+    // Takes the item-level list of a family-info record: the count as sent and all 40
+    // entries.
+    void StoreItemLevels(uint8_t count, const ItemLevelEntry* entries);
+
 private:
     int OnInit(SystemEvent* event);
     int OnRelease(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);
+
+    ItemLevelList m_itemLevels {};
 };

@@ -1,0 +1,65 @@
+// Positions, the office list and the title marks of the family.
+//
+// Positions 2..5 hold offices. Each has a number of office slots that grows with the
+// family level and with the slots the family has opened; the office list shows every
+// slot of the four positions, holders first, then opened vacant slots, then locked ones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/FamilyRecords.h"
+
+class IFamilyMember;
+
+// The position byte of a member, 0..7.
+enum FamilyPosition : int {
+    kPositionLeader = 2,
+    kPositionSubLeader = 3,
+    kPositionElder = 4,
+    kPositionSteward = 5,
+};
+inline constexpr int kLastPosition = 7;
+inline constexpr int kOfficePositions = 4;  // positions 2..5, office index 0..3
+
+enum OfficialSlotState : int32_t {
+    kSlotOccupied = 1,
+    kSlotVacant = 2,     // opened, no holder
+    kSlotFirstLocked = 3,
+    kSlotLocked = 4,     // every locked slot after the first
+};
+
+struct FamilyOfficialSlot {
+    int32_t positionIndex;  // 0..3 for positions 2..5
+    int32_t slotIndex;
+    int32_t state;          // OfficialSlotState
+    std::string name;       // the holder's name for an occupied slot, else empty
+};
+
+#pragma pack(push, 1)
+// The answer that opens office slots: kind 2, the slots now open, the position.
+struct OfficeSlotAnswer {
+    uint8_t kind;
+    uint8_t slotCount[2];
+    int8_t position;
+};
+#pragma pack(pop)
+static_assert(sizeof(OfficeSlotAnswer) == 4);
+static_assert(offsetof(OfficeSlotAnswer, slotCount) == 1);
+static_assert(offsetof(OfficeSlotAnswer, position) == 3);
+
+// The title of a position; the empty text outside 0..7.
+const char* FamilyPositionName(int position);
+
+// The office rows of the members (in list order) for a family of that level with the
+// record's opened-slot pairs.
+std::vector<FamilyOfficialSlot> BuildOfficialRows(const std::vector<IFamilyMember*>& members, int familyLevel,
+                                                  const FamilyRecord& record);
+
+// Gives the opened-slot count to the first used pair of that position, when there is one.
+void OpenOfficeSlots(FamilyRecord& record, int position, uint8_t slots);
+
+// The picture codes of a member's position and title-mark count.
+std::string TitleIcons(int position, uint16_t titleMarkCount);
