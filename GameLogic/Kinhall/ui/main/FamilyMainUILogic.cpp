@@ -14,9 +14,13 @@ const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
     {2, 3, &CFamilyMainUILogic::OnNothingToDo},
     {2700, 3, &CFamilyMainUILogic::OnNothingToDo},
     {2700, 4, &CFamilyMainUILogic::OnLeftGame},
-    {2700, 50, &CFamilyMainUILogic::OnFamilyMessage},
+    {2700, 50, &CFamilyMainUILogic::OnProtocolMessage},
     {0, 0, nullptr},
 };
+
+CFamilyMainUILogic::CFamilyMainUILogic() { ResetSelection(); }
+
+void CFamilyMainUILogic::ResetSelection() {}
 
 uint64_t CFamilyMainUILogic::GetMainPlayerId() const
 {
@@ -51,4 +55,20 @@ int CFamilyMainUILogic::OnNothingToDo(SystemEvent*) { return 0; }
 
 int CFamilyMainUILogic::OnLeftGame(SystemEvent*) { return 0; }
 
-int CFamilyMainUILogic::OnFamilyMessage(SystemEvent*) { return 0; }
+int CFamilyMainUILogic::OnProtocolMessage(SystemEvent*) { return 0; }
+
+void CFamilyMainUILogic::PostNoticeToChat() {}
+
+int CFamilyMainUILogic::GetMyMemberValue() { return 0; }
+
+int CFamilyMainUILogic::GetMyTerritoryContribution() { return 0; }
+
+const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry*) { return ""; }
+
+bool GetServerDateTime(DateTimeRecord*) { return false; }
+
+bool TimeToDateTime(int32_t, DateTimeRecord*) { return false; }
+
+bool PackedToDateTime(int32_t, DateTimeRecord*) { return false; }
+
+int64_t DateTimeToTime(const DateTimeRecord&) { return 0; }

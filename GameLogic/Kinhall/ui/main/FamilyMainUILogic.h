@@ -1,4 +1,10 @@
 // The family main window: the family's own data, members, offices, applicants and logs.
+// Its partners are also the way the family data module reaches the host.
+//
+// The class spreads over several files by concern: FamilyMainUILogic.cpp (partners,
+// registration, shutdown, the own interface, dates), _Info.cpp (family-info intake),
+// _Members.cpp (member actions from UI commands), _Replies.cpp (reactions to the
+// server's family replies).
 #pragma once
 
 #include <cstdint>
@@ -8,13 +14,51 @@
 
 class IActorMgr;
 class IChatSystem;
+class IConfigSystem;
+class IDataTable;
+class IDisplay;
+class IEntitySystem;
+class IFamily;
+class IFamilyProtocolHandler;
+class IFamilyStarUILogic;
 class IGameUI;
+class IImage;
+class IItemLogic;
+class ILuaTableHelper;
+class IMapData;
+class INetClient;
 class IRemindSystem;
+class IResourceMgr;
+class ITerritorySystem;
+class ITimer;
+struct FamilyLogEntry;
 
 class IFamilyMainUILogic : public IModule {
 public:
+    virtual IFamily* GetFamily() = 0;
+    virtual void PostNoticeToChat() = 0;
+    virtual int GetMyMemberValue() = 0;
+    virtual int GetMyTerritoryContribution() = 0;
+    virtual const char* FormatFamilyLog(const FamilyLogEntry* entry) = 0;
     virtual ~IFamilyMainUILogic() = default;
 };
+
+// A calendar time of the local time zone.
+struct DateTimeRecord {
+    int32_t year;  // full, e.g. 2009
+    int32_t month;  // 1..12
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+};
+
+// False, with `out` untouched, without the server clock.
+bool GetServerDateTime(DateTimeRecord* out);
+bool TimeToDateTime(int32_t time, DateTimeRecord* out);
+// A decimal-packed yyMMddHHmm value.
+bool PackedToDateTime(int32_t packed, DateTimeRecord* out);
+int64_t DateTimeToTime(const DateTimeRecord& record);
 
 class CFamilyMainUILogic final : public kinhall::Module<CFamilyMainUILogic, IFamilyMainUILogic>,
     public TFamilyUIEventHelper<IFamilyUIEvent>,
@@ -25,6 +69,15 @@ class CFamilyMainUILogic final : public kinhall::Module<CFamilyMainUILogic, IFam
 public:
     static const EventMapEntry<CFamilyMainUILogic> kEventMap[];
 
+    CFamilyMainUILogic();
+
+    // IFamilyMainUILogic
+    IFamily* GetFamily() override { return m_family; }
+    void PostNoticeToChat() override;
+    int GetMyMemberValue() override;
+    int GetMyTerritoryContribution() override;
+    const char* FormatFamilyLog(const FamilyLogEntry* entry) override;
+
     // The partners the family data module borrows to reach the host; null until found.
     IGameUI* GameUI() const { return m_gameUI; }
     IActorMgr* ActorMgr() const { return m_actorMgr; }
@@ -34,17 +87,98 @@ public:
     // The local player's 64-bit role id; 0 without actor manager or main player.
     uint64_t GetMainPlayerId() const;
 
+    // Family-info intake
+    void OnFamilyInfo(FamilyInfoRecord record) override;
+    void OnFamilyCreated() override;
+    void OnFamilyInfoUpdate(FamilyInfoUpdateRecord record) override;
+
+    // Member actions from UI commands
+    void OnRefreshFamily() override;
+    void OnFamilyUINotify() override;
+    void OnSelectMemberList(int which) override;
+    void OnSortMembers(int column) override;
+    void OnLeaveFamily() override;
+    void OnKickMember(uint32_t idLo, uint32_t idHi) override;
+    void OnAppointMember(uint32_t idLo, uint32_t idHi, int position) override;
+    void OnInvitePlayer(uint32_t idLo, uint32_t idHi) override;
+    void OnAcceptInvitation() override;
+    void OnRefuseInvitation() override;
+    void OnSetNotice(const char* text) override;
+    void OnSetDeclaration(const char* text) override;
+    void OnSelectExtraColumn(int column) override;
+
+    // Reactions to the server's family replies
+    void OnModifyFamilyFailed(int result) override;
+    void OnMemberPositionChanged(MemberPositionRecord record) override;
+    void OnMemberJoined(FamilyMemberRecord record) override;
+    void OnMemberLeft(MemberLeftRecord record) override;
+    void OnMemberUpdated(FamilyMemberRecord record) override;
+    void OnMemberStateChanged(MemberStateRecord record) override;
+    void OnNoticeChanged(const char* notice) override;
+    void OnDeclarationChanged(const char* declaration) override;
+    void OnUpgradeStateChanged(int value) override;
+    void OnApplicantFlagChanged(int flag) override;
+    void OnMemberNotice(MemberNoticeRecord record) override;
+    void OnInfoValueChanged(int value) override;
+    void OnInvitationReceived(InvitationRecord record) override;
+    void OnInvitationAccepted(uint32_t idLo, uint32_t idHi) override;
+    void OnInvitationRefused(uint32_t idLo, uint32_t idHi) override;
+    void OnRemovedFromFamily() override;
+    void OnFamilyRecord(const void* record) override;
+    void OnMemberList(const void* record) override;
+    void OnApplicantAdded(const void* message) override;
+    void OnApplicantRemoved(const void* message) override;
+    void OnFamilyTalkRoomChanged(const void* message) override;
+    void OnFamilyLimitChanged(const void* message) override;
+
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnNothingToDo(SystemEvent* event);
     int OnLeftGame(SystemEvent* event);
-    int OnFamilyMessage(SystemEvent* event);
+    int OnProtocolMessage(SystemEvent* event);
 
     void LookUpPartners(IModuleManager* manager);
+    void ResetSelection();
 
+    ITimer* m_clock = nullptr;
     IGameUI* m_gameUI = nullptr;
+    ILuaTableHelper* m_tableHelper = nullptr;
+    IDisplay* m_display = nullptr;
+    IResourceMgr* m_resources = nullptr;
     IActorMgr* m_actorMgr = nullptr;
     IRemindSystem* m_tipHost = nullptr;
     IChatSystem* m_chatHost = nullptr;
+    IMapData* m_mapData = nullptr;
+    IConfigSystem* m_config = nullptr;
+    IEntitySystem* m_entities = nullptr;
+    IItemLogic* m_itemLogic = nullptr;
+    INetClient* m_netClient = nullptr;
+    IDataTable* m_upgradeItemTable = nullptr;
+    IDataTable* m_hallTable = nullptr;
+
+    // An appointment waiting for the leader's confirmation.
+    uint32_t m_pendingIdLo = 0;
+    uint32_t m_pendingIdHi = 0;
+    uint8_t m_pendingPosition = 0;
+    InvitationRecord m_invitation {};
+
+    int m_memberListKind = 1;  // 0: online members, else all
+    int m_extraColumn = 6;
+    IImage* m_gender1RowImage = nullptr;
+    IImage* m_otherGenderRowImage = nullptr;
+    IImage* m_thirdImage = nullptr;
+    int m_daysUnmaintained = 0;
+    bool m_noticeSetByMe = false;
+    bool m_declarationSetByMe = false;
+    int m_selectedIndex = -1;
+    uint64_t m_selectedId = 0;
+    int32_t m_talkRoomId = 0;
+    int32_t m_territoryFlag = 0;
+    int32_t m_memberLimit = 0;
+
+    IFamilyStarUILogic* m_starLogic = nullptr;
+    IFamily* m_family = nullptr;
+    IFamilyProtocolHandler* m_protocol = nullptr;
+    ITerritorySystem* m_territory = nullptr;
 };
