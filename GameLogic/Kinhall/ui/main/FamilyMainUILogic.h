@@ -93,6 +93,13 @@ public:
     void OnFamilyInfoUpdate(FamilyInfoUpdateRecord record) override;
 
     // Member actions from UI commands
+    bool IsInFamily();
+    bool IsLeader();
+    bool IsSubLeader();
+    int GetMyPosition();
+    // The UI hook (kind 33) that answers the leader hand-over box.
+    static int AppointConfirmationHook(void* data, void* target);
+
     void OnRefreshFamily() override;
     void OnFamilyUINotify() override;
     void OnSelectMemberList(int which) override;

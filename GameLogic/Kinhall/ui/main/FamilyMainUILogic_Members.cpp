@@ -1,5 +1,15 @@
 #include "ui/main/FamilyMainUILogic.h"
 
+bool CFamilyMainUILogic::IsInFamily() { return false; }
+
+bool CFamilyMainUILogic::IsLeader() { return false; }
+
+bool CFamilyMainUILogic::IsSubLeader() { return false; }
+
+int CFamilyMainUILogic::GetMyPosition() { return 0; }
+
+int CFamilyMainUILogic::AppointConfirmationHook(void*, void*) { return 0; }
+
 void CFamilyMainUILogic::OnRefreshFamily() {}
 
 void CFamilyMainUILogic::OnFamilyUINotify() {}
