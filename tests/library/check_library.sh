@@ -4,12 +4,18 @@
 set -euo pipefail
 library=$1
 root=$2
+objdump=${3:-objdump}
 
 expected="CreateCrateFamilyUILogic CreateFamily CreateFamilyDineUILogic CreateFamilyFinanceUILogic
 CreateFamilyLampUILogic CreateFamilyListUILogic CreateFamilyMainUILogic CreateFamilyProtocolHandler
 CreateFamilyProtocolHandlerEventPublisher CreateFamilyScene CreateFamilyStarUILogic
 CreateFamilyUIEventPublisher CreateFamilyUpgradeUILogic"
-exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ')
+case "$library" in
+    # A Windows DLL: the names of its export table.
+    *.dll) exported=$("$objdump" -p "$library" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+                      awk '/^[[:space:]]*\[ *[0-9]+\]/ {print $NF}' | sort | tr '\n' ' ') ;;
+    *) exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ') ;;
+esac
 wanted=$(echo $expected | tr ' ' '\n' | sort | tr '\n' ' ')
 if [ "$exported" != "$wanted" ]; then
     echo "exports differ:"; echo " got:  $exported"; echo " want: $wanted"; exit 1
