@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #ifdef _WIN32
@@ -13,7 +14,6 @@
 #undef DeleteFile
 #else
 #include <stdlib.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -21,9 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace platform = kinhall::platform;
 
+// A name of its own in the temporary folder, so that test runs side by side do not meet.
 fs::path ScratchFile(const std::string& name)
 {
-    return fs::temp_directory_path() / ("kinhall-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" + name);
+    return fs::temp_directory_path() / ("kinhall-" + std::to_string(std::random_device {}()) + "-" + name);
 }
 
 void WriteFile(const fs::path& path, const std::string& contents)
@@ -104,7 +105,7 @@ private:
     std::string m_section;
     std::string m_key;
 #ifndef _WIN32
-    fs::path m_folder = ScratchFile("profile-" + std::to_string(getpid()));
+    fs::path m_folder = ScratchFile("profile");
 #endif
 };
 
