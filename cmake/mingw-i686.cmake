@@ -4,6 +4,8 @@
 #
 #   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
 #         -DKINHALL_LUA_SOURCE_DIR=<unpacked Debian lua5.1 source>
+#
+# scripts/test-windows does all of it: packages, Lua's source, a wine prefix and server.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
@@ -26,10 +28,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C++ runtime is linked into every module, so no libstdc++ DLL has to travel with
 # them. The unwinder (libgcc) is the exception: with DWARF unwinding every static copy of
-# it knows only its own module's frames, so a Lua error raised in a C function of a
+# it knows only the frames of its own module, so a Lua error raised in a C function of a
 # program would end the process instead of reaching lua_pcall in the Lua DLL. Programs
-# and the Lua DLL therefore share libgcc_s; the shipped library links it statically
-# (GameLogic/Kinhall/CMakeLists.txt) and never lets an error leave its own frames.
+# and the Lua DLL therefore share libgcc_s. The shipped library links even that
+# statically (GameLogic/Kinhall/CMakeLists.txt), so it must not throw, nor let a Lua error
+# pass through a frame of its own that has destructors to run: under the simulated client
+# its static unwinder would find none of its frames.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -shared-libgcc")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libstdc++ -shared-libgcc")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static-libstdc++ -shared-libgcc")
