@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the shipped library: it exports exactly the 13 factories, and no text that the
-# sources store scrambled can be read from it in the clear.
+# Checks the shipped library: it exports exactly the 13 factories, no text that the
+# sources store scrambled can be read from it in the clear, and a Windows DLL needs none of
+# mingw's runtime DLLs beside it.
 set -euo pipefail
 library=$1
 root=$2
@@ -19,6 +20,13 @@ esac
 wanted=$(echo $expected | tr ' ' '\n' | sort | tr '\n' ' ')
 if [ "$exported" != "$wanted" ]; then
     echo "exports differ:"; echo " got:  $exported"; echo " want: $wanted"; exit 1
+fi
+
+if [[ "$library" == *.dll ]]; then
+    runtime=$("$objdump" -p "$library" | awk '/DLL Name:/ {print $3}' | grep -E '^lib(stdc\+\+|gcc_s|winpthread)' || true)
+    if [ -n "$runtime" ]; then
+        echo "the library needs mingw's runtime DLLs:" $runtime; exit 1
+    fi
 fi
 
 # Plain texts of every SCRAMBLED("...") and SCRAMBLED(module_names::kX) in the sources.
