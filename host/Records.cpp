@@ -23,9 +23,10 @@ std::string QuoteForLine(std::string_view utf8)
         case '\r': quoted += "\\r"; break;
         case '\t': quoted += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                quoted += "\\x" + Hex(std::string_view(&c, 1));
-            else
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                quoted += "\\x";
+                quoted += Hex(std::string_view(&c, 1));
+            } else
                 quoted += c;
         }
     }
@@ -34,13 +35,16 @@ std::string QuoteForLine(std::string_view utf8)
 
 std::string DescribeBytes(std::string_view bytes)
 {
-    const size_t significant = bytes.find_last_not_of('\0') == std::string_view::npos
-                                   ? 0
-                                   : bytes.find_last_not_of('\0') + 1;
+    const size_t lastNonZero = bytes.find_last_not_of('\0');
+    const size_t significant = lastNonZero == std::string_view::npos ? 0 : lastNonZero + 1;
     const size_t shown = std::min(significant, kBytesShown);
-    std::string line = "[" + std::to_string(bytes.size()) + " bytes]";
-    if (shown > 0)
-        line += " " + Hex(bytes.substr(0, shown));
+    std::string line = "[";
+    line += std::to_string(bytes.size());
+    line += " bytes]";
+    if (shown > 0) {
+        line += ' ';
+        line += Hex(bytes.substr(0, shown));
+    }
     if (shown < significant)
         line += " ...";
     else if (shown < bytes.size())
