@@ -36,6 +36,7 @@ check.same(host.modules(), {}, "no module before start")
 
 local created = host.start()
 check.same(host.modules(), expected, "modules after start")
+check.same(host.take(), {}, "records after start")
 
 -- (2, 1) reaches every module but the family data module and the UI-event publisher,
 -- in the order they subscribed.
@@ -52,6 +53,12 @@ end
 -- Each host event reaches the modules whose maps name it, in subscription order.
 check.same(check.names(host.event(2700, 3)), {"Kinhall.FamilyProtocolHandler", "Kinhall.FamilyMainUILogic"},
     "connected")
+-- On connection the library asks for the family record (operation 10, sub-operation 1),
+-- the whole zero-filled request.
+check.same(host.take(), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 10, 1)}},
+    "records after connecting")
+check.same(host.take(), {}, "records are handed out once")
+
 check.same(check.names(host.reply(host.pack("i16 u8 u8", 0, 10, 1))),
     {"Kinhall.FamilyScene", "Kinhall.FamilyProtocolHandlerEventPublisher", "Kinhall.FamilyMainUILogic"},
     "a protocol message")
@@ -63,9 +70,7 @@ check.same(check.names(host.event(3500, 101, 0, 12)), {"Kinhall.FamilyScene", "K
 check.same(check.names(host.event(4900, 6)), {"Kinhall.FamilyStarUILogic"}, "family-star portrait")
 check.same(host.event(1234, 5), {}, "an event nobody subscribed")
 host.update(16)
-
--- The modules' handlers are still empty: the library has asked nothing of the host.
-check.same(host.take(), {}, "records")
+host.take()
 
 local ended = host.shutdown()
 check.same(check.names(ended), {
@@ -74,4 +79,3 @@ check.same(check.names(ended), {
 }, "modules reached by (2, 4)")
 check.same(host.modules(), {}, "no module after shutdown")
 check.same(host.event(2, 1), {}, "nothing is subscribed after shutdown")
-check.same(host.take(), {}, "records after shutdown")

@@ -1,9 +1,18 @@
 -- Assertions shared by the scenario tests: require "support.check".
 local check = {}
 
+-- Texts longer than this, or with bytes that are not printable, are shown as hex.
+local longestShownText = 64
+
 local function show(value)
     if type(value) == "string" then
-        return string.format("%q", value)
+        if #value <= longestShownText and not string.find(value, "[^\32-\126]") then
+            return string.format("%q", value)
+        end
+        local significant = string.gsub(value, "%z+$", "")
+        local shown = host.hex(string.sub(significant, 1, longestShownText))
+        return "<" .. #value .. " bytes: " .. shown .. (#significant > longestShownText and " ..." or "") ..
+            (#significant < #value and " then zeros" or "") .. ">"
     end
     if type(value) ~= "table" then
         return tostring(value)
