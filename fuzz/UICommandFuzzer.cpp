@@ -21,6 +21,7 @@
 #include "FuzzCheck.h"
 #include "FuzzHost.h"
 #include "FuzzInput.h"
+#include "UICommandInput.h"
 #include "ModuleNames.h"
 #include "frame/Factories.h"
 #include "model/FamilyRecords.h"
@@ -30,9 +31,6 @@ namespace kinhall::fuzz {
 namespace {
 
 constexpr int kListeners = 4;
-constexpr int kFirstType = 7000;  // one below the first command
-constexpr int kTypeSpan = 27;     // up to one above the last
-constexpr size_t kMaxText = 400;
 
 enum class Carries { kNothing, kNumber, kText, kNumberAndText, kId, kIdAndNumber };
 
@@ -246,32 +244,12 @@ void CheckCalls(const std::vector<Call>& calls, const Expected& expected, int nu
     }
 }
 
-int CommandType(FuzzInput& input)
-{
-    const uint8_t choice = input.U8();
-    if (choice & 0x80)
-        return input.I32();
-    return kFirstType + choice % kTypeSpan;
-}
-
-// The text as the host hands it over: null, or a terminated copy that lives for the call.
-std::unique_ptr<char[]> CommandText(FuzzInput& input)
-{
-    const bool null = input.U8() & 1;
-    const std::string text = input.Text(kMaxText);
-    if (null)
-        return nullptr;
-    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
-    std::memcpy(copy.get(), text.data(), text.size());
-    copy[text.size()] = '\0';
-    return copy;
-}
-
 void Command(World& world, IEventListener& events, FuzzInput& input)
 {
-    const int type = CommandType(input);
-    const int number = input.I32();
-    const std::unique_ptr<char[]> text = CommandText(input);
+    const UICommandInput command = ReadUICommand(input);
+    const int type = command.type;
+    const int number = command.number;
+    const char* text = command.text.get();
     for (const std::unique_ptr<Listener>& listener : world.listeners)
         listener->SetAction(input.U8());
 
@@ -280,17 +258,17 @@ void Command(World& world, IEventListener& events, FuzzInput& input)
     event.id = 1301;
     event.param1 = type;
     event.param2 = number;
-    event.param3 = reinterpret_cast<intptr_t>(text.get());
+    event.param3 = reinterpret_cast<intptr_t>(text);
 
     world.BeginPublication();
     FUZZ_CHECK(events.OnEvent(&event) == 0);
     const std::optional<Expected> expected = ExpectedFor(type, number);
-    if (!expected || (ById(*expected) && !DecimalId(text.get()))) {
+    if (!expected || (ById(*expected) && !DecimalId(text))) {
         world.EndSilence();
         return;
     }
     world.EndPublication();
-    CheckCalls(world.calls, *expected, number, text.get());
+    CheckCalls(world.calls, *expected, number, text);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Shared by the scripts: install what is missing from Debian, and configure and build.
 
-# The Debian packages the build and the tests need.
-KINHALL_PACKAGES="cmake ninja-build g++ clang pkg-config liblua5.1-0-dev lua5.1 googletest libgtest-dev libgmock-dev binutils"
+# The Debian packages the build and the tests need (libclang-rt-dev: the sanitizer and
+# libFuzzer runtimes of clang, for the fuzz targets).
+KINHALL_PACKAGES="cmake ninja-build g++ clang pkg-config liblua5.1-0-dev lua5.1 googletest libgtest-dev libgmock-dev binutils libclang-rt-dev"
 
 install_missing() {
     local missing=()
