@@ -1,0 +1,188 @@
+// The simulated client with the 13 modules started, driven by the fuzzer's bytes: server
+// messages of any length (from empty to longer than any reply layout) built in a pending
+// buffer by header, patch and fill operations, UI commands, clock steps, connection and
+// player changes. Shared by the targets that fuzz the library through the simulated
+// client.
+//
+// After each step nothing may wait as a script error: every UI callback the library fires
+// has a script function, so each argument text is read as Lua literals, and one that is
+// not data is an error.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "LibraryModules.h"
+#include "SimHost.h"
+#include "UICommandInput.h"
+#include "frame/Factories.h"
+
+namespace kinhall::fuzz {
+
+inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
+
+enum class HostOp : uint8_t {
+    kHeader,      // i16 result, u8 operation, u8 sub-operation
+    kPatch,       // u16 offset, u8 length, bytes
+    kFill,        // u16 offset, u16 length, u8 value
+    kClear,
+    kSend,        // u16 length
+    kSendShort,   // u8 length
+    kCommand,     // a UI command (UICommandInput.h)
+    kUpdate,      // u16 milliseconds
+    kServerTime,  // u32 seconds
+    kPlayer,      // u8 none flag, u64 id, u16 level
+    kConnected,
+    kLeftGame,
+    kAnswer,      // i32 text id, i32 button, i32 value
+    kCount
+};
+inline constexpr uint8_t kHostOps = static_cast<uint8_t>(HostOp::kCount);
+
+// Past the longest layout, the whole family record behind its four header bytes.
+inline constexpr size_t kMessageCapacity = 65535;
+
+inline const simhost::FactoryTable kLinkedFactories = {
+    &CreateFamily,
+    &CreateFamilyScene,
+    &CreateFamilyProtocolHandler,
+    &CreateFamilyProtocolHandlerEventPublisher,
+    &CreateFamilyUIEventPublisher,
+    &CreateCrateFamilyUILogic,
+    &CreateFamilyMainUILogic,
+    &CreateFamilyListUILogic,
+    &CreateFamilyDineUILogic,
+    &CreateFamilyUpgradeUILogic,
+    &CreateFamilyFinanceUILogic,
+    &CreateFamilyStarUILogic,
+    &CreateFamilyLampUILogic,
+};
+
+// Every UI callback gets a script function, so that each argument text the library
+// formats is read as Lua literals; one that is not data shows as a script error.
+inline constexpr char kTakeEveryCallback[] = R"(
+local function take(...) end
+setmetatable(_G, {__index = function(_, name)
+    if type(name) == "string" and name:sub(1, 2) == "On" then return take end
+end})
+)";
+
+class HostSession {
+public:
+    HostSession(simhost::SimHost& host, FuzzInput& input) : m_host(host), m_input(input) {}
+
+    // The modules started with a local player, every UI callback taken by a script.
+    static void Start(simhost::SimHost& host)
+    {
+        FUZZ_CHECK(luaL_dostring(host.Lua(), kTakeEveryCallback) == 0);
+        simhost::PlayerInfo player;
+        player.id = kLocalPlayerId;
+        player.name = "Ann";
+        host.SetPlayer(player);
+        host.Start();
+    }
+
+    // One step; afterwards nothing may wait as a script error, and the records of the
+    // step are dropped.
+    void Step(HostOp op)
+    {
+        Run(op);
+        CheckNoScriptError();
+        m_host.Take();
+    }
+
+    void CheckNoScriptError()
+    {
+        const std::optional<std::string> error = m_host.Errors().Take();
+        if (error)
+            std::fprintf(stderr, "script error: %s\n", error->c_str());
+        FUZZ_CHECK(!error);
+    }
+
+private:
+    void Run(HostOp op)
+    {
+        switch (op) {
+        case HostOp::kHeader: return Header();
+        case HostOp::kPatch: return Patch();
+        case HostOp::kFill: return Fill();
+        case HostOp::kClear: std::memset(m_message.data(), 0, m_message.size()); return;
+        case HostOp::kSend: return Send(m_input.U16());
+        case HostOp::kSendShort: return Send(m_input.U8());
+        case HostOp::kCommand: {
+            const UICommandInput command = ReadUICommand(m_input);
+            m_host.Command(command.type, command.number, command.text.get());
+            return;
+        }
+        case HostOp::kUpdate: m_host.Update(m_input.U16()); return;
+        case HostOp::kServerTime: m_host.SetServerTime(m_input.U32()); return;
+        case HostOp::kPlayer: return Player();
+        case HostOp::kConnected: m_host.Deliver(2700, 3); return;
+        case HostOp::kLeftGame: m_host.Deliver(2700, 4); return;
+        case HostOp::kAnswer: {
+            const int textId = m_input.I32();
+            const int button = m_input.I32();
+            m_host.Answer(textId, button, m_input.I32());
+            return;
+        }
+        case HostOp::kCount: return;
+        }
+    }
+
+    void Header()
+    {
+        const uint16_t result = m_input.U16();
+        std::memcpy(m_message.data(), &result, sizeof result);
+        m_message[2] = m_input.U8();
+        m_message[3] = m_input.U8();
+    }
+
+    void Patch()
+    {
+        const size_t offset = m_input.U16() % m_message.size();
+        const size_t length = std::min<size_t>(m_input.U8(), m_message.size() - offset);
+        m_input.Overlay(m_message.data() + offset, length);
+    }
+
+    void Fill()
+    {
+        const size_t offset = m_input.U16() % m_message.size();
+        const size_t length = std::min<size_t>(m_input.U16(), m_message.size() - offset);
+        std::memset(m_message.data() + offset, m_input.U8(), length);
+    }
+
+    // The simulated client copies exactly `length` bytes for the call.
+    void Send(size_t length)
+    {
+        m_host.Reply(std::string_view(reinterpret_cast<const char*>(m_message.data()), length));
+    }
+
+    void Player()
+    {
+        const bool none = m_input.U8() & 1;
+        simhost::PlayerInfo player;
+        player.id = m_input.U64();
+        player.level = m_input.U16();
+        player.name = "Ann";
+        if (none)
+            m_host.SetPlayer(std::nullopt);
+        else
+            m_host.SetPlayer(player);
+    }
+
+    simhost::SimHost& m_host;
+    FuzzInput& m_input;
+    std::vector<uint8_t> m_message = std::vector<uint8_t>(kMessageCapacity);
+};
+
+}  // namespace kinhall::fuzz
