@@ -53,6 +53,14 @@ void* FindEntryPoint(void* library, const char* name)
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
+void* FindHostFunction(const char* libraryName, const char* name)
+{
+    const HMODULE library = GetModuleHandleA(libraryName);
+    if (library == nullptr)
+        return nullptr;
+    return reinterpret_cast<void*>(GetProcAddress(library, name));
+}
+
 std::string OwnExecutablePath()
 {
     char path[MAX_PATH] = {};
