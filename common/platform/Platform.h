@@ -44,9 +44,10 @@ std::string ReadProfileString(const char* section, const char* key, const char* 
 void* LoadSystemLibrary(const char* fileName);
 void* FindEntryPoint(void* library, const char* name);
 
-// An entry point of a library the host process has already loaded, without loading it;
-// null when it is not there. Off Windows the host's program and libraries share one
-// symbol namespace, so the entry point is looked for by name alone.
+// An entry point of the host process, found without loading anything: in the named
+// library when the host has loaded it, else in the program itself; null when neither has
+// it. Off Windows the host's program and libraries share one symbol namespace, so the
+// entry point is looked for by name alone.
 void* FindHostFunction(const char* libraryName, const char* name);
 
 // Path of the running program, empty when unknown.

@@ -56,10 +56,13 @@ void* FindEntryPoint(void* library, const char* name)
 
 void* FindHostFunction(const char* libraryName, const char* name)
 {
-    const HMODULE library = GetModuleHandleA(libraryName);
-    if (library == nullptr)
-        return nullptr;
-    return reinterpret_cast<void*>(GetProcAddress(library, name));
+    for (const HMODULE module : {GetModuleHandleA(libraryName), GetModuleHandleA(nullptr)}) {
+        if (module == nullptr)
+            continue;
+        if (const FARPROC entry = GetProcAddress(module, name))
+            return reinterpret_cast<void*>(entry);
+    }
+    return nullptr;
 }
 
 std::string OwnExecutablePath()
