@@ -56,7 +56,7 @@ TEST(MainLogicFrame, WithoutItsOwnSystemItTakesAndRegistersNothing)
     EXPECT_EQ(host.mainLogic->GetFamily(), nullptr);
     EXPECT_TRUE(host.ui.hooks.empty());
     EXPECT_TRUE(host.ui.functions.empty());
-    EXPECT_TRUE(MadeImages().empty());
+    EXPECT_TRUE(host.display.Images().empty());
     EXPECT_TRUE(host.config.asked.empty());
 }
 
@@ -113,7 +113,7 @@ TEST(MainLogicFrame, WithoutTheUIHostItStillTakesTablesAndImagesButRegistersNoth
     EXPECT_TRUE(host.ui.hooks.empty());
     EXPECT_TRUE(host.ui.functions.empty());
     EXPECT_EQ(host.config.asked, (std::vector<std::string> {table_names::kUpgradeItems, table_names::kHallLevels}));
-    EXPECT_EQ(MadeImages().size(), 3u);
+    EXPECT_EQ(host.display.Images().size(), 3u);
 
     host.Deliver(2, 4);
     EXPECT_TRUE(host.ui.unregistered.empty());
@@ -124,15 +124,14 @@ TEST(MainLogicFrame, MakesThreeRowImagesAndReleasesEachOnceAtShutdown)
     MainLogicHost host;
     host.Start();
 
-    ASSERT_EQ(MadeImages().size(), 3u);
-    for (const auto& image : MadeImages())
-        EXPECT_EQ(image->owner, &host.display);
-    EXPECT_NE(MadeImages()[0]->path, MadeImages()[1]->path);
+    ASSERT_EQ(host.display.Images().size(), 3u);
+    const auto& images = host.display.Images();
+    EXPECT_NE(images[0]->Path(), images[1]->Path());
 
     host.Deliver(2, 4);
     host.Deliver(2, 4);
-    for (const auto& image : MadeImages())
-        EXPECT_EQ(image->releases, 1) << image->path;
+    for (const auto& image : images)
+        EXPECT_EQ(image->Releases(), 1) << image->Path();
     EXPECT_EQ(host.ui.unregistered.front(), kMainLogicId);
 }
 
@@ -140,7 +139,7 @@ TEST(MainLogicFrame, WithoutADrawingContextNoImageIsMade)
 {
     MainLogicHost host({.display = false});
     host.Start();
-    EXPECT_TRUE(MadeImages().empty());
+    EXPECT_TRUE(host.display.Images().empty());
 }
 
 TEST(MainLogicFrame, LeavingTheGameEmptiesTheFamilyData)

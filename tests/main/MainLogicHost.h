@@ -1,5 +1,6 @@
 // The host as the family main UI logic sees it: recording fakes of the host services it
-// looks up, the library's family data module, upgrade logic and protocol module (over a
+// looks up, the simulated client's drawing context (whose images the host's image factory
+// makes), the library's family data module, upgrade logic and protocol module (over a
 // recording network), then the main logic itself. A test picks the partners the host
 // offers before Start() delivers "all modules created".
 #pragma once
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeImages.h"
+#include "DisplayHost.h"
 #include "ModuleNames.h"
 #include "host/Map.h"
 #include "host/Tables.h"
@@ -105,7 +106,6 @@ public:
     explicit MainLogicHost(MainPartners partners = {}) : partners(partners)
     {
         kernel.manager = &manager;
-        MadeImages().clear();
         actors.mainPlayer = &me;
         manager.Add(module_names::kActorMgr, static_cast<IModule*>(&actors));
         manager.Add(module_names::kRemind, &tips);
@@ -184,7 +184,8 @@ public:
     RecordingChat chat;
     FakeActorMgr actors;
     FakePlayer me {kMyId};
-    FakeDisplay display;
+    simhost::RecordLog drawings;
+    simhost::DisplayHost display {1, drawings};
     FakeConfig config;
     FakeMapData mapData;
     FakeSync sync;
