@@ -2,13 +2,11 @@
 // it registers with the UI host, what it gives back at shutdown, and its date functions.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "MainLogicHost.h"
+#include "support/Environment.h"
 
 namespace kinhall::testing {
 namespace {
@@ -184,25 +182,8 @@ TEST(MainLogicFrame, TheMainPlayerIdNeedsTheActorManagerAndTheLocalPlayer)
 
 // The date functions read the local time zone; these cases pin it to UTC.
 class DateFunctions : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char* zone = std::getenv("TZ"))
-            m_zone = zone;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_zone)
-            setenv("TZ", m_zone->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
 private:
-    std::optional<std::string> m_zone;
+    ScopedTimeZone m_zone {"UTC"};
 };
 
 bool operator==(const DateTimeRecord& a, const DateTimeRecord& b)
