@@ -249,7 +249,6 @@ int CFamilyMainUILogic::GetMyTerritoryContribution() { return 0; }
 
 const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry*) { return ""; }
 
-// False when the server clock is missing or its time has no local calendar time.
 bool GetServerDateTime(DateTimeRecord* out)
 {
     if (g_timeSync == nullptr)

@@ -53,7 +53,8 @@ struct DateTimeRecord {
     int32_t second;
 };
 
-// False, with `out` untouched, without the server clock.
+// Each is false, with `out` untouched, when the time has no local calendar time;
+// GetServerDateTime also without the server clock.
 bool GetServerDateTime(DateTimeRecord* out);
 bool TimeToDateTime(int32_t time, DateTimeRecord* out);
 // A decimal-packed yyMMddHHmm value.
