@@ -4,9 +4,9 @@
 // player changes. Shared by the targets that fuzz the library through the simulated
 // client.
 //
-// After each step nothing may wait as a script error: every UI callback the library fires
+// After each step nothing may wait as a script error (every UI callback the library fires
 // has a script function, so each argument text is read as Lua literals, and one that is
-// not data is an error.
+// not data is an error), and the family data module is read through (FamilyReads.h).
 #pragma once
 
 #include <algorithm>
@@ -20,9 +20,11 @@
 
 #include <lua.hpp>
 
+#include "FamilyReads.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "LibraryModules.h"
+#include "ModuleNames.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
 #include "frame/Factories.h"
@@ -92,13 +94,19 @@ public:
         host.Start();
     }
 
-    // One step; afterwards nothing may wait as a script error, and the records of the
-    // step are dropped.
+    // One step; afterwards the step's records are dropped.
     void Step(HostOp op)
     {
         Run(op);
+        Check(Depth::kStep);
+    }
+
+    void Check(Depth depth)
+    {
         CheckNoScriptError();
         m_host.Take();
+        if (auto* family = dynamic_cast<IFamily*>(m_host.Manager().FindModule(module_names::kFamily)))
+            ReadEverything(*family, depth);
     }
 
     void CheckNoScriptError()

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HostSession session(host, input);
     while (!input.Empty())
         session.Step(static_cast<HostOp>(input.U8() % kHostOps));
+    session.Check(Depth::kFinal);
     host.Shutdown();
     session.CheckNoScriptError();
     return 0;

@@ -195,12 +195,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t op = input.U8() % kOps;
         if (op == kCallFunction) {
             caller.Call();
-            session.CheckNoScriptError();
-            host.Take();
+            session.Check(Depth::kStep);
         } else {
             session.Step(static_cast<HostOp>(op));
         }
     }
+    session.Check(Depth::kFinal);
     host.Shutdown();
     session.CheckNoScriptError();
     return 0;
