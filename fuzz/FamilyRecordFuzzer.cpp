@@ -22,6 +22,7 @@
 #include "FuzzInput.h"
 #include "ModuleNames.h"
 #include "frame/Factories.h"
+#include "support/FakeHost.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
 #include "protocol/FamilyInfoRecords.h"
@@ -80,6 +81,7 @@ class Modules {
 public:
     explicit Modules(uint8_t partners)
     {
+        testing::FakeModuleManager& manager = host.manager;
         if (partners & kHasGameUI)
             manager.Add(module_names::kGameUI, &ui);
         if (partners & kHasTipHost)
@@ -89,10 +91,11 @@ public:
         if (partners & kHasActorMgr)
             manager.Add(module_names::kActorMgr, static_cast<IModule*>(&actors));
 
-        mainLogic = CreateFamilyMainUILogic(&kernel, &manager, module_names::kFamilyMainUILogic);
+        IKernel* kernel = &host.kernel;
+        mainLogic = CreateFamilyMainUILogic(kernel, &manager, module_names::kFamilyMainUILogic);
         if (partners & kHasUpgradeLogic)
-            upgrade = CreateFamilyUpgradeUILogic(&kernel, &manager, module_names::kFamilyUpgradeUILogic);
-        IModule* created = CreateFamily(&kernel, &manager, module_names::kFamily);
+            upgrade = CreateFamilyUpgradeUILogic(kernel, &manager, module_names::kFamilyUpgradeUILogic);
+        IModule* created = CreateFamily(kernel, &manager, module_names::kFamily);
         family = dynamic_cast<IFamily*>(created);
         FUZZ_CHECK(mainLogic != nullptr && family != nullptr);
         SystemEvent ready = ModulesReady();
@@ -110,8 +113,7 @@ public:
     Modules(const Modules&) = delete;
     Modules& operator=(const Modules&) = delete;
 
-    ModuleManager manager;
-    Kernel kernel {&manager};
+    testing::FakeHost host;
     GameUI ui;
     RemindSystem tips;
     ChatSystem chat;

@@ -1,14 +1,13 @@
-// A small host for the fuzz targets that drive modules directly: a kernel whose module
-// manager finds the services a target adds by name, and services that take every call
-// the library makes as a caller outside would: each formatted text is formatted (so that
-// a bad argument shows under the sanitizers) and each argument text checked.
+// Host services for the fuzz targets that drive modules directly (with the unit tests'
+// kernel and module manager, tests/support/FakeHost.h): they take every call the library
+// makes as a caller outside would: each formatted text is formatted (so that a bad
+// argument shows under the sanitizers) and each argument text checked.
 #pragma once
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -17,6 +16,7 @@
 #include "host/GameUI.h"
 #include "host/Remind.h"
 #include "kernel.h"
+#include "support/ServiceStub.h"
 
 namespace kinhall::fuzz {
 
@@ -30,67 +30,7 @@ inline std::string Format(const char* format, va_list arguments)
 }
 
 template <class Interface>
-class Service : public Interface {
-public:
-    int Init(IKernel*, IModuleManager*) override { return 0; }
-    void Release() override {}
-    void Destroy() override {}
-    IModuleManager* GetOwner() override { return nullptr; }
-    void SetName(const char*) override {}
-    const char* GetName() override { return ""; }
-    void SetId(int) override {}
-    int GetId() override { return -1; }
-    int IsEnabled() override { return 1; }
-    int GetVersion() override { return 256; }
-    int SendEventViaOwner(int, int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int PostEventViaOwner(int, int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int SendEvent(int, int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int PostEvent(int, int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int SendKernelMessage(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override
-    {
-        return 0;
-    }
-    int PostKernelMessage(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int OnMessage(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    virtual ~Service() = default;
-};
-
-class ModuleManager : public IModuleManager {
-public:
-    void Add(const std::string& name, IModule* module) { m_modules[name] = module; }
-
-    IModule* FindModule(const char* name) override
-    {
-        const auto found = m_modules.find(name ? name : "");
-        return found == m_modules.end() ? nullptr : found->second;
-    }
-    int HasModule(const char* systemName) override { return systemName && std::strcmp(systemName, "Kinhall") == 0; }
-    IModule* CreateModule(const char*) override { return nullptr; }
-    void ReleaseModule(const char*, int) override {}
-    void ReleaseModuleById(int) override {}
-    int SendEvent(int, int, int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    int PostEvent(int, int, int, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-
-private:
-    std::map<std::string, IModule*> m_modules;
-};
-
-class Kernel : public IKernel {
-public:
-    explicit Kernel(IModuleManager* manager) : m_manager(manager) {}
-    IModuleManager* GetModuleManager() override { return m_manager; }
-    IModule* GetModuleById(int) override { return nullptr; }
-    int SendMessage(int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override
-    {
-        return 0;
-    }
-    int PostMessage(int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) override { return 0; }
-    IReporter* GetReporter() override { return nullptr; }
-    ILogger* GetLogger() override { return nullptr; }
-
-private:
-    IModuleManager* m_manager;
-};
+using Service = kinhall::testing::ServiceStub<Interface>;
 
 class GameUI : public Service<IGameUI> {
 public:
@@ -170,7 +110,7 @@ public:
     uint64_t roleId = 0;
 };
 
-class ActorMgr : public IActorMgr, public Service<IModule> {
+class ActorMgr : public IActorMgr, public kinhall::testing::ModuleStub {
 public:
     IPlayer* GetMainPlayer() override { return hasPlayer ? &player : nullptr; }
     IPlayer* FindPlayerById(uint32_t, uint32_t) override { return nullptr; }

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "FuzzHost.h"
 #include "FuzzInput.h"
 #include "UICommandInput.h"
 #include "ModuleNames.h"
 #include "frame/Factories.h"
+#include "support/FakeHost.h"
 #include "model/FamilyRecords.h"
 #include "protocol/FamilyUIEvent.h"
 
@@ -277,9 +277,9 @@ void Command(World& world, IEventListener& events, FuzzInput& input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    ModuleManager manager;
-    Kernel kernel(&manager);
-    IModule* publisher = CreateFamilyUIEventPublisher(&kernel, &manager, module_names::kUIEventPublisher);
+    kinhall::testing::FakeHost host;
+    IModule* publisher =
+        CreateFamilyUIEventPublisher(&host.kernel, &host.manager, module_names::kUIEventPublisher);
     FUZZ_CHECK(publisher != nullptr);
 
     World world;
