@@ -8,7 +8,10 @@
 // A function found is a global that the modules' start added. Checked besides the
 // sanitizers (UBSan catches a NaN or an out-of-range number converted to an integer): a
 // call raises no Lua error, leaves no script error waiting, and what it returns can be
-// read.
+// read. And a function reads an argument that is neither number nor text as it reads nil,
+// the empty value of both: the session runs twice in step, in two simulated clients, the
+// twin getting nil in place of every boolean, table, userdata and function argument; both
+// must answer the same and ask the same of the client.
 //
 // Input: operations; HostSession's (HostSession.h), and one more: u8 function, u8 count,
 // then one argument each (see PushArgument).
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +38,7 @@ constexpr uint8_t kOps = kHostOps + 1;
 constexpr int kMaxArguments = 8;
 constexpr size_t kMaxText = 400;
 constexpr int kMaxTableEntries = 6;
+constexpr int kMaxResultDepth = 4;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -78,31 +83,43 @@ std::vector<std::string> RegisteredFunctions(lua_State* state, const std::set<st
 
 int DoNothing(lua_State*) { return 0; }
 
+// Which arguments a caller passes as they come.
+enum class Arguments { kAsTheyCome, kOnlyNumbersAndTexts };
+
 class Caller {
 public:
-    Caller(lua_State* state, FuzzInput& input, std::vector<std::string> functions)
-        : m_state(state), m_input(input), m_functions(std::move(functions))
+    Caller(lua_State* state, FuzzInput& input, std::vector<std::string> functions, Arguments arguments)
+        : m_state(state), m_input(input), m_functions(std::move(functions)), m_arguments(arguments)
     {
     }
 
-    void Call()
+    // Calls the function the input names and gives what it returned, as text.
+    std::string Call()
     {
         const uint8_t choice = m_input.U8();
         const int count = m_input.U8() % (kMaxArguments + 1);
         if (m_functions.empty())
-            return;
+            return {};
         const std::string& name = m_functions[choice % m_functions.size()];
         const int base = lua_gettop(m_state);
         lua_getglobal(m_state, name.c_str());
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             PushArgument(true);
+            if (m_arguments == Arguments::kOnlyNumbersAndTexts && !lua_isnumber(m_state, -1) &&
+                !lua_isstring(m_state, -1)) {
+                lua_pop(m_state, 1);
+                lua_pushnil(m_state);
+            }
+        }
         const int status = lua_pcall(m_state, count, LUA_MULTRET, 0);
         if (status != 0)
             std::fprintf(stderr, "%s raised: %s\n", name.c_str(), lua_tostring(m_state, -1));
         FUZZ_CHECK(status == 0);
+        std::string results = name + ":";
         for (int result = base + 1; result <= lua_gettop(m_state); ++result)
-            ReadValue(result, 0);
+            results += " " + ReadValue(result, 0);
         lua_settop(m_state, base);
+        return results;
     }
 
 private:
@@ -149,34 +166,84 @@ private:
         }
     }
 
-    // Reads a result as the scripts would: texts to their end, tables entry by entry.
-    void ReadValue(int index, int depth)
+    // Reads a result as the scripts would, texts to their end and tables entry by entry,
+    // and writes it down.
+    std::string ReadValue(int index, int depth)
     {
-        size_t length = 0;
         switch (lua_type(m_state, index)) {
         case LUA_TSTRING: {
+            size_t length = 0;
             const char* text = lua_tolstring(m_state, index, &length);
             FUZZ_CHECK(text != nullptr);
-            Use(length > 0 ? text[length - 1] : 0);
-            return;
+            return "'" + std::string(text, length) + "'";
         }
-        case LUA_TNUMBER: Use(lua_tonumber(m_state, index)); return;
-        case LUA_TTABLE:
-            if (depth > 4)
-                return;
+        case LUA_TNUMBER: {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.17g", lua_tonumber(m_state, index));
+            return number;
+        }
+        case LUA_TTABLE: {
+            std::string table = "{";
+            if (depth > kMaxResultDepth)
+                return table + "...}";
             lua_pushnil(m_state);
             while (lua_next(m_state, index) != 0) {
-                ReadValue(lua_gettop(m_state), depth + 1);
+                table += ReadKey(lua_gettop(m_state) - 1) + "=" + ReadValue(lua_gettop(m_state), depth + 1) + ",";
                 lua_pop(m_state, 1);
             }
-            return;
-        default: return;
+            return table + "}";
         }
+        case LUA_TBOOLEAN: return lua_toboolean(m_state, index) ? "true" : "false";
+        default: return lua_typename(m_state, lua_type(m_state, index));
+        }
+    }
+
+    // A key as it is, without the conversion of lua_tolstring that would upset lua_next.
+    std::string ReadKey(int index)
+    {
+        if (lua_type(m_state, index) == LUA_TSTRING)
+            return lua_tostring(m_state, index);
+        if (lua_type(m_state, index) == LUA_TNUMBER)
+            return std::to_string(lua_tonumber(m_state, index));
+        return lua_typename(m_state, lua_type(m_state, index));
     }
 
     lua_State* m_state;
     FuzzInput& m_input;
     std::vector<std::string> m_functions;
+    Arguments m_arguments;
+};
+
+// The records of the simulated client as text, for comparing two of them: a host event's
+// parameters may be addresses and are left out.
+std::string Describe(const std::vector<simhost::Record>& records)
+{
+    std::string text;
+    for (const simhost::Record& record : records) {
+        text += record.kind + "{";
+        for (const simhost::RecordField& field : record.fields) {
+            if (record.kind == "event" && field.name.size() == 2 && field.name[0] == 'p')
+                continue;
+            text += field.name + "=" + std::to_string(field.number) + "'" + field.text + "' ";
+        }
+        text += "}\n";
+    }
+    return text;
+}
+
+// One simulated client with its session, reading its own copy of the input.
+struct Twin {
+    Twin(const uint8_t* data, size_t size, Arguments arguments) : input(data, size), session(host, input)
+    {
+        const std::set<std::string> before = GlobalNames(host.Lua());
+        HostSession::Start(host);
+        caller.emplace(host.Lua(), input, RegisteredFunctions(host.Lua(), before), arguments);
+    }
+
+    simhost::SimHost host {kLinkedFactories};
+    FuzzInput input;
+    HostSession session;
+    std::optional<Caller> caller;
 };
 
 }  // namespace
@@ -185,23 +252,35 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    simhost::SimHost host(kLinkedFactories);
-    const std::set<std::string> before = GlobalNames(host.Lua());
-    HostSession::Start(host);
-    FuzzInput input(data, size);
-    HostSession session(host, input);
-    Caller caller(host.Lua(), input, RegisteredFunctions(host.Lua(), before));
-    while (!input.Empty()) {
-        const uint8_t op = input.U8() % kOps;
-        if (op == kCallFunction) {
-            caller.Call();
-            session.Check(Depth::kStep);
-        } else {
-            session.Step(static_cast<HostOp>(op));
+    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
+    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
+    // Both read the same bytes in the same order, so they stay in step.
+    while (!asTheyCome.input.Empty()) {
+        const uint8_t op = asTheyCome.input.U8() % kOps;
+        FUZZ_CHECK(plain.input.U8() % kOps == op);
+        if (op != kCallFunction) {
+            asTheyCome.session.Step(static_cast<HostOp>(op));
+            plain.session.Step(static_cast<HostOp>(op));
+            continue;
         }
+        const std::string answer = asTheyCome.caller->Call();
+        const std::string plainAnswer = plain.caller->Call();
+        if (answer != plainAnswer)
+            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
+        FUZZ_CHECK(answer == plainAnswer);
+        const std::string asked = Describe(asTheyCome.host.Take());
+        const std::string plainAsked = Describe(plain.host.Take());
+        if (asked != plainAsked)
+            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
+                         asked.c_str(), plainAsked.c_str());
+        FUZZ_CHECK(asked == plainAsked);
+        asTheyCome.session.Check(Depth::kStep);
+        plain.session.Check(Depth::kStep);
     }
-    session.Check(Depth::kFinal);
-    host.Shutdown();
-    session.CheckNoScriptError();
+    for (Twin* twin : {&asTheyCome, &plain}) {
+        twin->session.Check(Depth::kFinal);
+        twin->host.Shutdown();
+        twin->session.CheckNoScriptError();
+    }
     return 0;
 }
