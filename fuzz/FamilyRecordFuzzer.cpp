@@ -66,6 +66,9 @@ enum Partner : uint8_t {
 
 constexpr size_t kMaxPatch = 255;
 constexpr size_t kMaxText = 400;  // past the longest field, the 361-byte notice
+// A merge of a full member list sorts the members and pushes the office rows once per
+// member: an input takes in this many records at most, as more would add only time.
+constexpr int kMaxIntakes = 4;
 
 SystemEvent ModulesReady()
 {
@@ -158,14 +161,19 @@ private:
         case Op::kPatchRecord: return Patch(m_record.get(), sizeof(FamilyRecord));
         case Op::kFillRecord: return Fill();
         case Op::kSetFamilyRecord:
+            if (!TakeIntake())
+                return;
             return InExactCopy(m_record.get(), sizeof(FamilyRecord), [this](uint8_t* bytes) {
                 m_family.SetFamilyRecord(reinterpret_cast<const FamilyRecord*>(bytes));
             });
         case Op::kSetMemberList:
+            if (!TakeIntake())
+                return;
             return InExactCopy(m_record.get(), kMemberListSize,
                                [this](uint8_t* bytes) { m_family.SetMemberList(bytes); });
         case Op::kResubmitStored:
-            m_family.SetMemberList(reinterpret_cast<const uint8_t*>(m_family.GetFamilyRecord()));
+            if (TakeIntake())
+                m_family.SetMemberList(reinterpret_cast<const uint8_t*>(m_family.GetFamilyRecord()));
             return;
         case Op::kPatchRecentLogs: return Patch(&m_recentLogs, sizeof m_recentLogs);
         case Op::kSetRecentLogs:
@@ -214,6 +222,8 @@ private:
         case Op::kCount: return;
         }
     }
+
+    bool TakeIntake() { return m_intakes++ < kMaxIntakes; }
 
     static std::vector<uint8_t> Padded(std::vector<uint8_t> bytes, size_t size)
     {
@@ -310,6 +320,7 @@ private:
     FuzzInput& m_input;
     std::unique_ptr<FamilyRecord> m_record = std::make_unique<FamilyRecord>();
     FamilyLogBlock m_recentLogs {};
+    int m_intakes = 0;
 };
 
 }  // namespace

@@ -53,6 +53,11 @@ inline constexpr uint8_t kHostOps = static_cast<uint8_t>(HostOp::kCount);
 
 // Past the longest layout, the whole family record behind its four header bytes.
 inline constexpr size_t kMessageCapacity = 65535;
+// A family record or member list merged into a full family sorts the members and pushes
+// the office rows once per member: an input sends this many of them at most, as more
+// would add only time.
+inline constexpr int kMaxRecordMessages = 4;
+inline constexpr uint8_t kFamilyDataOperation = 10;
 
 inline const simhost::FactoryTable kLinkedFactories = {
     &CreateFamily,
@@ -172,6 +177,8 @@ private:
     // The simulated client copies exactly `length` bytes for the call.
     void Send(size_t length)
     {
+        if (length > 2 && m_message[2] == kFamilyDataOperation && m_recordMessages++ >= kMaxRecordMessages)
+            return;
         m_host.Reply(std::string_view(reinterpret_cast<const char*>(m_message.data()), length));
     }
 
@@ -191,6 +198,7 @@ private:
     simhost::SimHost& m_host;
     FuzzInput& m_input;
     std::vector<uint8_t> m_message = std::vector<uint8_t>(kMessageCapacity);
+    int m_recordMessages = 0;
 };
 
 }  // namespace kinhall::fuzz
