@@ -6,6 +6,10 @@
 #include "host/Chat.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
+#include "host/Territory.h"
+#include "host/Time.h"
+#include "model/Family.h"
+#include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyPublishers.h"
 
 const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
@@ -44,9 +48,13 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
 void CFamilyMainUILogic::LookUpPartners(IModuleManager* manager)
 {
     m_gameUI = kinhall::FindService<IGameUI>(manager, module_names::kGameUI);
+    m_clock = kinhall::FindService<ITimer>(manager, UNSCRAMBLED(module_names::kTimer));
     m_actorMgr = kinhall::FindService<IActorMgr>(manager, module_names::kActorMgr);
     m_tipHost = kinhall::FindService<IRemindSystem>(manager, module_names::kRemind);
     m_chatHost = kinhall::FindService<IChatSystem>(manager, UNSCRAMBLED(module_names::kChat));
+    m_family = kinhall::FindService<IFamily>(manager, UNSCRAMBLED(module_names::kFamily));
+    m_protocol = kinhall::FindService<IFamilyProtocolHandler>(manager, UNSCRAMBLED(module_names::kProtocolHandler));
+    m_territory = kinhall::FindService<ITerritorySystem>(manager, module_names::kTerritory);
 }
 
 int CFamilyMainUILogic::OnShutdown(SystemEvent*) { return 0; }
