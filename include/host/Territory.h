@@ -5,7 +5,7 @@
 
 class ITerritorySystem : public IModule {
 public:
-    // The territory flag of the local player's family, as its family record gives it.
+    // Whether the local player's family holds a territory, as the last family record said.
     virtual void SetFamilyFlag(int flag) = 0;
 
 protected:
