@@ -3,8 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <optional>
-#include <vector>
 
 #include <lua.hpp>
 
@@ -185,22 +183,6 @@ int Answer(lua_State* state)
     return Finish(state, host, host.Answer(textId, button, value));
 }
 
-int CloseBox(lua_State* state)
-{
-    const int button = CheckInt(state, 1);
-    SimHost& host = Host(state);
-    const std::optional<std::vector<int>> answers = host.UI().CloseBox(button);
-    if (!answers)
-        return luaL_error(state, "host.close_box: no message box is open");
-    lua_createtable(state, static_cast<int>(answers->size()), 0);
-    for (size_t i = 0; i < answers->size(); ++i) {
-        lua_pushnumber(state, (*answers)[i]);
-        lua_rawseti(state, -2, static_cast<int>(i + 1));
-    }
-    host.Errors().RaiseIn(state);
-    return 1;
-}
-
 int Update(lua_State* state)
 {
     const int elapsed = static_cast<int>(CheckInteger(state, 1, 0, INT_MAX));
@@ -332,7 +314,7 @@ void InstallScenarioApi(SimHost& host)
         {"missing", Missing}, {"player", Player},   {"start", Start},       {"event", Event},
         {"reply", Reply},     {"command", Command}, {"answer", Answer},     {"update", Update},
         {"time", Time},       {"shutdown", Shutdown}, {"modules", Modules}, {"take", Take},
-        {"describe", Describe}, {"pack", PackBytes}, {"hex", HexBytes}, {"close_box", CloseBox},
+        {"describe", Describe}, {"pack", PackBytes}, {"hex", HexBytes},
     };
     lua_State* state = host.Lua();
     lua_createtable(state, 0, static_cast<int>(std::size(kFunctions)));

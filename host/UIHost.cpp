@@ -120,32 +120,12 @@ void UIHost::UnregisterAll(int moduleId)
 void UIHost::ShowMessageBox(const char* text, const char* caption, int style, int, int userData, int, int, int,
                             const char* boxName)
 {
-    m_openBox = MessageBoxClosed {style, 0, userData};
     m_records.Add(Record {"box", {}}
                       .Text("text", TextOrEmpty(text))
                       .Text("caption", TextOrEmpty(caption))
                       .Number("style", style)
                       .Number("data", userData)
                       .Text("name", TextOrEmpty(boxName)));
-}
-
-std::optional<std::vector<int>> UIHost::CloseBox(int button)
-{
-    if (!m_openBox)
-        return std::nullopt;
-    MessageBoxClosed closed = *m_openBox;
-    closed.button = button;
-    m_openBox.reset();
-    // A hook may register or drop hooks while it runs.
-    const std::vector<HookRegistration> hooks = m_hooks;
-    std::vector<int> answers;
-    for (const HookRegistration& hook : hooks) {
-        if (hook.kind != HookMessageBoxClosed || hook.callback == nullptr)
-            continue;
-        MessageBoxClosed copy = closed;
-        answers.push_back(hook.callback(&copy, nullptr));
-    }
-    return answers;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +41,6 @@ public:
 
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
 
-    // Closes the box shown last with `button`: each hook of kind HookMessageBoxClosed, in
-    // registration order, gets the box's style as kind, the button and the box's user
-    // value. Their answers; none when no box is open.
-    std::optional<std::vector<int>> CloseBox(int button);
-
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);
     static int CallLibraryFunction(lua_State* state);
@@ -56,7 +50,6 @@ private:
     ScriptErrors& m_errors;
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
-    std::optional<MessageBoxClosed> m_openBox;
 };
 
 // Works on the table at the top of the script stack, as the library's script functions

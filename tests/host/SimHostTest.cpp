@@ -9,7 +9,6 @@
 #include "UICallbackNames.h"
 #include "frame/Module.h"
 #include "host/Actors.h"
-#include "host/GameUI.h"
 #include "host/Time.h"
 #include "ui/main/FamilyMainUILogic.h"
 
@@ -359,33 +358,6 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     ASSERT_EQ(ui.Hooks().size(), 1u);
     EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
     EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
-}
-
-std::vector<MessageBoxClosed> g_closedBoxes;
-
-int RememberClosedBox(void* data, void*)
-{
-    g_closedBoxes.push_back(*static_cast<const MessageBoxClosed*>(data));
-    return 1;
-}
-
-TEST(SimHost, ClosingTheBoxShownLastReachesTheMessageBoxHooks)
-{
-    SimHost host(kLinkedFactories);
-    UIHost& ui = host.UI();
-    g_closedBoxes.clear();
-    ui.RegisterHook(HookDrawCell, RememberClosedBox, 7, 0, 0, 0, 0);
-    ui.RegisterHook(HookMessageBoxClosed, RememberClosedBox, 7, 0, 0, 0, 0);
-    EXPECT_EQ(ui.CloseBox(1), std::nullopt);
-
-    ui.ShowMessageBox("first", "", 1, 0, 11, 0, 0, 0, "Check Message");
-    ui.ShowMessageBox("second", "", 2, 0, 22, 0, 0, 0, "Check Message");
-    EXPECT_EQ(ui.CloseBox(0), std::vector<int>({1}));
-    ASSERT_EQ(g_closedBoxes.size(), 1u);
-    EXPECT_EQ(g_closedBoxes[0].kind, 2);
-    EXPECT_EQ(g_closedBoxes[0].button, 0);
-    EXPECT_EQ(g_closedBoxes[0].userData, 22);
-    EXPECT_EQ(ui.CloseBox(1), std::nullopt);
 }
 
 int BuildTable(lua_State* state)
