@@ -1,9 +1,15 @@
 -- Handing the leadership over: the appointment to position 2 asks first in a box, and only
--- the accepted box sends the appointment, once.
+-- the accepted box sends the appointment, once. host.hook(33, 0, kind, button, value)
+-- closes a message box.
 local check = require "support.check"
 local records = require "support.family_records"
 
 local me, ann = 4242, 8589934609
+local handOverBox = 99887766
+
+local function closeBox(kind, button, value)
+    return host.hook(33, 0, kind, button, value)
+end
 
 host.player {id = me, name = "Me", level = 40}
 host.start()
@@ -23,14 +29,24 @@ local function askToHandOver()
 end
 
 askToHandOver()
-check.same(host.close_box(0), {0}, "a cancelled box is not served")
+check.same(closeBox(2, 0, handOverBox), 0, "a cancelled box is not served")
 check.same(host.take(), {}, "nothing is sent for a cancelled box")
+check.same(closeBox(1, 1, handOverBox), 0, "a box of another kind is not this one")
+check.same(closeBox(2, 1, 12345), 0, "a box with another value is not this one")
+check.same(host.take(), {}, "nothing is sent for other boxes")
 
-askToHandOver()
-check.same(host.close_box(1), {1}, "the accepted box is served")
+-- The cancelled hand-over is still pending: accepting now sends it.
+check.same(closeBox(2, 1, handOverBox), 1, "the accepted box is served")
 check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = records.positionRequest(ann, 2)}},
     "the accepted box hands the leadership to Ann")
 
--- The box was answered: closing again finds no box.
-check.fails("no message box is open", host.close_box, 1)
+-- Sent once: the same answer again must not send the appointment of nobody.
+check.same(closeBox(2, 1, handOverBox), 0, "no hand-over is pending any more")
+check.same(host.take(), {}, "nothing is sent twice")
+
+-- A new hand-over asks again.
+askToHandOver()
+check.same(closeBox(2, 1, handOverBox), 1, "the second hand-over is served")
+check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = records.positionRequest(ann, 2)}},
+    "the second hand-over is sent")
 host.shutdown()
