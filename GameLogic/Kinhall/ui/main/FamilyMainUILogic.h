@@ -161,6 +161,7 @@ private:
     bool HasRightToDismiss();
     bool MayBeDismissed(const IFamilyMember& target);
     void AskToHandOverLeadership(const IFamilyMember& target);
+    void RefuseInvitation(const InvitationRecord& invitation);
     void RefreshFamilyInfoUI();
     void RefreshMemberListUI();
     void RefreshBothParts();

@@ -1,6 +1,5 @@
 #include "ui/main/FamilyMainUILogic.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "ByteStream.h"
@@ -43,7 +42,7 @@ constexpr int kDefaultExtraColumn = 6;
 
 bool InRange(int value, int first, int last) { return value >= first && value <= last; }
 
-// Officers of position 1..5 stay in the family until they are appointed to a lower one.
+// Positions 1..5 are offices: their holders must be appointed down before they can go.
 bool HoldsOffice(int position) { return InRange(position, kPositionElite, kPositionSteward); }
 
 bool MayInvite(int position) { return InRange(position, kPositionElite, kPositionSteward); }
@@ -56,7 +55,8 @@ bool StartsDoubleByte(char c)
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-char FoldAsciiCase(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Only ASCII letters fold; the host's locale has no say.
+char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Equal but for the case of single-byte letters. A double-byte character is compared as
 // it stands: its trail byte may look like a letter without being one.
@@ -77,6 +77,12 @@ bool SameTextIgnoringCase(const char* a, const char* b)
         ++pos;
     }
     return true;
+}
+
+// The answer to an invitation echoes its first four words.
+uint32_t EchoWord(const InvitationRecord& invitation, int index)
+{
+    return kinhall::LoadField<uint32_t>(invitation.words[index]);
 }
 
 }  // namespace
@@ -265,19 +271,23 @@ void CFamilyMainUILogic::OnAcceptInvitation()
 {
     if (m_protocol == nullptr)
         return;
-    m_protocol->AcceptInvitation(
-        kinhall::LoadField<uint32_t>(m_invitation.words[0]), kinhall::LoadField<uint32_t>(m_invitation.words[1]),
-        kinhall::LoadField<uint32_t>(m_invitation.words[2]), kinhall::LoadField<uint32_t>(m_invitation.words[3]));
+    m_protocol->AcceptInvitation(EchoWord(m_invitation, 0), EchoWord(m_invitation, 1), EchoWord(m_invitation, 2),
+                                 EchoWord(m_invitation, 3));
     m_invitation = {};
+}
+
+void CFamilyMainUILogic::RefuseInvitation(const InvitationRecord& invitation)
+{
+    if (m_protocol != nullptr)
+        m_protocol->RefuseInvitation(EchoWord(invitation, 0), EchoWord(invitation, 1), EchoWord(invitation, 2),
+                                     EchoWord(invitation, 3));
 }
 
 void CFamilyMainUILogic::OnRefuseInvitation()
 {
     if (m_protocol == nullptr)
         return;
-    m_protocol->RefuseInvitation(
-        kinhall::LoadField<uint32_t>(m_invitation.words[0]), kinhall::LoadField<uint32_t>(m_invitation.words[1]),
-        kinhall::LoadField<uint32_t>(m_invitation.words[2]), kinhall::LoadField<uint32_t>(m_invitation.words[3]));
+    RefuseInvitation(m_invitation);
     m_invitation = {};
 }
 

@@ -35,7 +35,7 @@ constexpr int kTipInvitationRefused = 22186;
 constexpr int kFamilyInfoPart = 1;
 constexpr int kMemberListPart = 2;
 
-// Why a member left (the member-left block's reason byte).
+// Why a member left (the member-left block's reason byte); 1 and 2 end in the same tip.
 constexpr uint8_t kReasonLeft = 1;
 constexpr uint8_t kReasonLeftToo = 2;
 constexpr uint8_t kReasonDismissed = 3;
@@ -267,9 +267,7 @@ void CFamilyMainUILogic::OnInfoValueChanged(int value)
 void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord record)
 {
     if (LoadField<uint64_t>(m_invitation.words[0]) != 0) {
-        if (m_protocol != nullptr)
-            m_protocol->RefuseInvitation(LoadField<uint32_t>(record.words[0]), LoadField<uint32_t>(record.words[1]),
-                                         LoadField<uint32_t>(record.words[2]), LoadField<uint32_t>(record.words[3]));
+        RefuseInvitation(record);
         return;
     }
     m_invitation = record;
