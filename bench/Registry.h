@@ -31,6 +31,7 @@ std::string BaselineOf(const std::string& family);
 // The registrations of each file, called by main in the order of the table.
 void RegisterBaselines();
 void RegisterRecordIntake();
+void RegisterSmallReply();
 void RegisterRequests();
 void RegisterMemberSort();
 void RegisterUnscramble();
