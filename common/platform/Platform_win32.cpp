@@ -1,9 +1,10 @@
 #ifdef _WIN32
 
-#include "platform/Platform.h"
-
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// <windows.h> maps DeleteFile to DeleteFileA, which would rename our own function.
+#undef DeleteFile
+
+#include "platform/Platform.h"
 
 #include <ctime>
 
@@ -32,7 +33,7 @@ long ExchangeFlag(volatile long* flag, long value) { return InterlockedExchange(
 
 void YieldSlice() { Sleep(0); }
 
-bool DeleteFile(const char* path) { return DeleteFileA(path) != 0; }
+bool DeleteFile(const char* path) { return ::DeleteFileA(path) != 0; }
 
 std::string ReadProfileString(const char* section, const char* key, const char* fallback)
 {

@@ -45,7 +45,7 @@ TEST(ClientLogCleanUp, LeavesAMissingLogMissing)
 TEST(ClientLog, WritesEachTextOnceWithItsTimeWhenTheHandleIsOpen)
 {
     TempFolder folder;
-    std::FILE* handle = std::fopen(folder.Path("open.log").c_str(), "w");
+    std::FILE* handle = std::fopen(folder.Path("open.log").c_str(), "wb");
     ASSERT_NE(handle, nullptr);
     {
         LogFile log(folder.Path("client.log").c_str(), handle);

@@ -1,37 +1,17 @@
-// The mail-client probe reads the profile named by KINHALL_PROFILE_DIR.
+// Off Windows the mail-client probe reads the profile named by KINHALL_PROFILE_DIR; on
+// Windows the profile is the system's, which the platform tests cover.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "MapiMailer.h"
 #include "TempFolder.h"
+#include "support/Environment.h"
 
+#ifndef _WIN32
 namespace kinhall::testing {
 namespace {
-
-// Points the profile at a folder for one test and puts the old setting back.
-class ProfileFolder {
-public:
-    explicit ProfileFolder(const std::string& folder)
-    {
-        if (const char* old = std::getenv(kSetting))
-            m_previous = old;
-        ::setenv(kSetting, folder.c_str(), 1);
-    }
-    ~ProfileFolder()
-    {
-        if (m_previous)
-            ::setenv(kSetting, m_previous->c_str(), 1);
-        else
-            ::unsetenv(kSetting);
-    }
-
-private:
-    static constexpr const char* kSetting = "KINHALL_PROFILE_DIR";
-    std::optional<std::string> m_previous;
-};
 
 TEST(MapiMailer, IsReadyOnlyWhenTheProfileNamesAMailClient)
 {
@@ -54,7 +34,7 @@ TEST(MapiMailer, IsReadyOnlyWhenTheProfileNamesAMailClient)
         TempFolder folder;
         if (c.profile)
             folder.Write("WIN.INI", *c.profile);
-        ProfileFolder profile(folder.Path().string());
+        const ScopedEnvironment profile("KINHALL_PROFILE_DIR", folder.Path().string().c_str());
 
         const MapiMailer mailer(0);
         EXPECT_EQ(mailer.Ready(), c.ready);
@@ -68,3 +48,4 @@ TEST(MapiMailer, IsReadyOnlyWhenTheProfileNamesAMailClient)
 
 }  // namespace
 }  // namespace kinhall::testing
+#endif

@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Checks the shipped library: it exports exactly the 13 factories, and no text that the
-# sources store scrambled can be read from it in the clear.
+# Checks the shipped library: it exports exactly the 13 factories, no text that the
+# sources store scrambled can be read from it in the clear, and a Windows DLL needs none of
+# mingw's runtime DLLs beside it.
 set -euo pipefail
 library=$1
 root=$2
+objdump=${3:-objdump}
 
 expected="CreateCrateFamilyUILogic CreateFamily CreateFamilyDineUILogic CreateFamilyFinanceUILogic
 CreateFamilyLampUILogic CreateFamilyListUILogic CreateFamilyMainUILogic CreateFamilyProtocolHandler
 CreateFamilyProtocolHandlerEventPublisher CreateFamilyScene CreateFamilyStarUILogic
 CreateFamilyUIEventPublisher CreateFamilyUpgradeUILogic"
-exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ')
+case "$library" in
+    # A Windows DLL: the names of its export table.
+    *.dll) exported=$("$objdump" -p "$library" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+                      awk '/^[[:space:]]*\[ *[0-9]+\]/ {print $NF}' | sort | tr '\n' ' ') ;;
+    *) exported=$(nm -D --defined-only "$library" | awk '{print $3}' | sort | tr '\n' ' ') ;;
+esac
 wanted=$(echo $expected | tr ' ' '\n' | sort | tr '\n' ' ')
 if [ "$exported" != "$wanted" ]; then
     echo "exports differ:"; echo " got:  $exported"; echo " want: $wanted"; exit 1
+fi
+
+if [[ "$library" == *.dll ]]; then
+    runtime=$("$objdump" -p "$library" | awk '/DLL Name:/ {print $3}' | grep -E '^lib(stdc\+\+|gcc_s|winpthread)' || true)
+    if [ -n "$runtime" ]; then
+        echo "the library needs mingw's runtime DLLs:" $runtime; exit 1
+    fi
 fi
 
 # Plain texts of every SCRAMBLED("...") and SCRAMBLED(module_names::kX) in the sources.

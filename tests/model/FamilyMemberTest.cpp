@@ -9,6 +9,7 @@
 #include "ModelHost.h"
 #include "RecordBuilder.h"
 #include "model/FamilyMember.h"
+#include "support/Environment.h"
 
 namespace kinhall::testing {
 namespace {
@@ -123,27 +124,8 @@ TEST(FamilyMember, LocalContributionGainsAreTold)
 }
 
 class LastOnlineText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_savedZone = zone ? zone : "";
-        m_hadZone = zone != nullptr;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            setenv("TZ", m_savedZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
 private:
-    std::string m_savedZone;
-    bool m_hadZone = false;
+    const ScopedTimeZone m_zone {"CST-8"};
 };
 
 // 2009-12-31 20:00 UTC, already the next day eight hours east.

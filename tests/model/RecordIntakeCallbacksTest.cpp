@@ -1,17 +1,43 @@
-// A family record as the main UI logic hands it over, seen from the UI scripts' side.
+// A family record as the main UI logic hands it over, seen from the UI scripts' side of
+// the simulated client.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ModelHost.h"
+#include "ModuleNames.h"
 #include "RecordBuilder.h"
+#include "SimHost.h"
+#include "host/LinkedFactories.h"
+#include "model/Family.h"
 
 namespace kinhall::testing {
 namespace {
 
+struct FiredCallback {
+    int64_t id;
+    std::string args;
+};
+
+std::vector<FiredCallback> FiredCallbacks(simhost::SimHost& host)
+{
+    std::vector<FiredCallback> fired;
+    for (const simhost::Record& record : host.Take())
+        if (record.kind == "ui")
+            fired.push_back({record.Find("id")->number, record.Find("args")->text});
+    return fired;
+}
+
 TEST(RecordIntakeCallbacks, TheLogCallbackThenOneOfficeRowEachThenTheMaterialCallback)
 {
-    ModelHost host;
+    simhost::SimHost host(simhost::testing::kLinkedFactories);
+    host.SetPlayer(simhost::PlayerInfo {kLocalPlayerId, "Me", 40, 1});
+    host.Start();
+    host.Take();
+    auto* family = dynamic_cast<IFamily*>(host.Manager().FindModule(module_names::kFamily));
+    ASSERT_NE(family, nullptr);
+
     const auto record = FamilyRecordBuilder()
                             .Name("Oakhall")
                             .Level(2)
@@ -19,19 +45,23 @@ TEST(RecordIntakeCallbacks, TheLogCallbackThenOneOfficeRowEachThenTheMaterialCal
                             .Member({.id = kLocalPlayerId, .name = "Me", .position = 5})
                             .Logs(MakeLogBlock({{100, 5}}))
                             .Build();
+    ASSERT_EQ(family->SetFamilyRecord(record.get()), 1);
 
-    ASSERT_EQ(host.family->SetFamilyRecord(record.get()), 1);
-
-    EXPECT_EQ(host.family->GetMemberCount(), 2);
-    EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
-    const std::vector<int> expected = {ui_callback::kSetFamilyUILog,        ui_callback::kSetFamilyOfficialInfo,
-                                       ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
-                                       ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
-                                       ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
-                                       ui_callback::kUpdateMaterialNum};
-    EXPECT_EQ(host.ui.Ids(), expected);
-    EXPECT_EQ(host.ui.calls[1].args, "2, 0, 0, 1, 'Ann'");
-    EXPECT_EQ(host.ui.calls[4].args, "2, 3, 0, 1, 'Me'");
+    EXPECT_EQ(family->GetMemberCount(), 2);
+    EXPECT_STREQ(family->GetFamilyName(), "Oakhall");
+    const std::vector<FiredCallback> fired = FiredCallbacks(host);
+    std::vector<int64_t> ids;
+    for (const FiredCallback& callback : fired)
+        ids.push_back(callback.id);
+    const std::vector<int64_t> expected = {ui_callback::kSetFamilyUILog,        ui_callback::kSetFamilyOfficialInfo,
+                                           ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
+                                           ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
+                                           ui_callback::kSetFamilyOfficialInfo, ui_callback::kSetFamilyOfficialInfo,
+                                           ui_callback::kUpdateMaterialNum};
+    ASSERT_EQ(ids, expected);
+    EXPECT_EQ(fired[1].args, "2, 0, 0, 1, 'Ann'");
+    EXPECT_EQ(fired[4].args, "2, 3, 0, 1, 'Me'");
+    host.Shutdown();
 }
 
 }  // namespace

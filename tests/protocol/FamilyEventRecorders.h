@@ -132,7 +132,14 @@ public:
 
 private:
     static std::string Int(int64_t value) { return std::to_string(value); }
-    static std::string Quote(const char* text) { return text ? "'" + std::string(text) + "'" : "null"; }
+    static std::string Quote(const char* text)
+    {
+        if (text == nullptr)
+            return "null";
+        std::string quoted(1, '\'');
+        quoted.append(text).push_back('\'');
+        return quoted;
+    }
 
     void Line(const char* event, const std::vector<std::string>& args = {})
     {

@@ -1,0 +1,329 @@
+#include "ScenarioApi.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include <lua.hpp>
+
+#include "Pack.h"
+
+namespace simhost {
+
+namespace {
+
+// Record tables handed out by host.take(), each with its readable line (weak keys).
+constexpr char kRecordLinesKey[] = "kinhall-host.record-lines";
+// Integers in Lua numbers are exact up to 2^53.
+constexpr double kLargestExactInteger = 9007199254740992.0;
+
+SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
+
+int64_t CheckInteger(lua_State* state, int index, double lowest, double highest)
+{
+    const double value = luaL_checknumber(state, index);
+    if (std::trunc(value) != value)
+        luaL_argerror(state, index, "an integer is needed");
+    if (value < lowest || value > highest)
+        luaL_argerror(state, index, "out of range");
+    return static_cast<int64_t>(value);
+}
+
+int CheckInt(lua_State* state, int index)
+{
+    return static_cast<int>(CheckInteger(state, index, INT_MIN, INT_MAX));
+}
+
+int OptInt(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : CheckInt(state, index); }
+
+// An event parameter word: an integer, or a text passed as a pointer to a terminated copy
+// that `copies` keeps alive for the call.
+intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies)
+{
+    switch (lua_type(state, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL: return 0;
+    case LUA_TNUMBER: return static_cast<intptr_t>(CheckInteger(state, index, -kLargestExactInteger, kLargestExactInteger));
+    case LUA_TSTRING: {
+        size_t length = 0;
+        const char* text = lua_tolstring(state, index, &length);
+        auto copy = std::make_unique<char[]>(length + 1);
+        std::memcpy(copy.get(), text, length);
+        copy[length] = '\0';
+        copies.push_back(std::move(copy));
+        return reinterpret_cast<intptr_t>(copies.back().get());
+    }
+    default: return luaL_argerror(state, index, "a number, a text or nil is needed");
+    }
+}
+
+void SetNumberField(lua_State* state, const char* key, double value)
+{
+    lua_pushnumber(state, value);
+    lua_setfield(state, -2, key);
+}
+
+void SetTextField(lua_State* state, const char* key, const std::string& value)
+{
+    lua_pushlstring(state, value.data(), value.size());
+    lua_setfield(state, -2, key);
+}
+
+void PushReached(lua_State* state, const std::vector<Reached>& reached)
+{
+    lua_createtable(state, static_cast<int>(reached.size()), 0);
+    for (size_t i = 0; i < reached.size(); ++i) {
+        lua_createtable(state, 0, 3);
+        SetTextField(state, "name", reached[i].name);
+        SetNumberField(state, "id", reached[i].id);
+        SetNumberField(state, "result", reached[i].result);
+        lua_rawseti(state, -2, static_cast<int>(i + 1));
+    }
+}
+
+// Results of the library's work that could not be raised while it ran are raised now.
+int Finish(lua_State* state, SimHost& host, const std::vector<Reached>& reached)
+{
+    host.Errors().RaiseIn(state);
+    PushReached(state, reached);
+    return 1;
+}
+
+int Missing(lua_State* state)
+{
+    const char* name = luaL_checkstring(state, 1);
+    if (!Host(state).SetMissing(name))
+        return luaL_error(state, "host.missing: call it before host.start()");
+    return 0;
+}
+
+// A field of the table at `table`: an integer within [lowest, highest], `fallback` when absent.
+int64_t IntegerField(lua_State* state, int table, const char* key, double lowest, double highest, int64_t fallback)
+{
+    lua_getfield(state, table, key);
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        return fallback;
+    }
+    const double value = lua_tonumber(state, -1);
+    if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value || value < lowest || value > highest)
+        luaL_error(state, "host.player: %s must be an integer from %.0f to %.0f", key, lowest, highest);
+    lua_pop(state, 1);
+    return static_cast<int64_t>(value);
+}
+
+int Player(lua_State* state)
+{
+    if (lua_isnoneornil(state, 1)) {
+        Host(state).SetPlayer(std::nullopt);
+        return 0;
+    }
+    luaL_checktype(state, 1, LUA_TTABLE);
+    PlayerInfo player;
+    player.id = static_cast<uint64_t>(IntegerField(state, 1, "id", 0, kLargestExactInteger, 0));
+    player.level = static_cast<int>(IntegerField(state, 1, "level", INT_MIN, INT_MAX, 0));
+    player.camp = static_cast<unsigned char>(IntegerField(state, 1, "camp", 0, UCHAR_MAX, 0));
+    lua_getfield(state, 1, "name");
+    if (!lua_isnil(state, -1) && lua_type(state, -1) != LUA_TSTRING)
+        return luaL_error(state, "host.player: name must be a text");
+    size_t length = 0;
+    const char* name = lua_tolstring(state, -1, &length);
+    player.name = name != nullptr ? std::string(name, length) : std::string();
+    lua_pop(state, 1);
+    Host(state).SetPlayer(std::move(player));
+    return 0;
+}
+
+int Start(lua_State* state)
+{
+    SimHost& host = Host(state);
+    if (host.Started())
+        return luaL_error(state, "host.start: the modules are already created");
+    return Finish(state, host, host.Start());
+}
+
+int Event(lua_State* state)
+{
+    const int category = CheckInt(state, 1);
+    const int id = CheckInt(state, 2);
+    std::vector<std::unique_ptr<char[]>> copies;
+    const intptr_t p1 = CheckWord(state, 3, copies);
+    const intptr_t p2 = CheckWord(state, 4, copies);
+    const intptr_t p3 = CheckWord(state, 5, copies);
+    SimHost& host = Host(state);
+    return Finish(state, host, host.Deliver(category, id, p1, p2, p3));
+}
+
+int Reply(lua_State* state)
+{
+    size_t length = 0;
+    const char* bytes = luaL_checklstring(state, 1, &length);
+    SimHost& host = Host(state);
+    return Finish(state, host, host.Reply(std::string_view(bytes, length)));
+}
+
+int Command(lua_State* state)
+{
+    const int type = CheckInt(state, 1);
+    const int number = OptInt(state, 2);
+    std::vector<std::unique_ptr<char[]>> copies;
+    if (!lua_isnoneornil(state, 3))
+        luaL_checktype(state, 3, LUA_TSTRING);
+    const char* text = reinterpret_cast<const char*>(CheckWord(state, 3, copies));
+    SimHost& host = Host(state);
+    return Finish(state, host, host.Command(type, number, text));
+}
+
+int Answer(lua_State* state)
+{
+    const int textId = CheckInt(state, 1);
+    const int button = CheckInt(state, 2);
+    const int value = OptInt(state, 3);
+    SimHost& host = Host(state);
+    return Finish(state, host, host.Answer(textId, button, value));
+}
+
+int Update(lua_State* state)
+{
+    const int elapsed = static_cast<int>(CheckInteger(state, 1, 0, INT_MAX));
+    SimHost& host = Host(state);
+    host.Update(elapsed);
+    host.Errors().RaiseIn(state);
+    return 0;
+}
+
+int Time(lua_State* state)
+{
+    Host(state).SetServerTime(CheckInteger(state, 1, INT_MIN, INT_MAX));
+    return 0;
+}
+
+int Shutdown(lua_State* state)
+{
+    SimHost& host = Host(state);
+    return Finish(state, host, host.Shutdown());
+}
+
+int Modules(lua_State* state)
+{
+    const std::vector<ModuleView> modules = Host(state).Modules();
+    lua_createtable(state, static_cast<int>(modules.size()), 0);
+    for (size_t i = 0; i < modules.size(); ++i) {
+        lua_createtable(state, 0, 3);
+        SetTextField(state, "name", modules[i].name);
+        SetNumberField(state, "id", modules[i].id);
+        lua_createtable(state, static_cast<int>(modules[i].events.size()), 0);
+        for (size_t e = 0; e < modules[i].events.size(); ++e) {
+            lua_createtable(state, 0, 2);
+            SetNumberField(state, "category", modules[i].events[e].first);
+            SetNumberField(state, "id", modules[i].events[e].second);
+            lua_rawseti(state, -2, static_cast<int>(e + 1));
+        }
+        lua_setfield(state, -2, "events");
+        lua_rawseti(state, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
+void PushRecordLines(lua_State* state)
+{
+    lua_getfield(state, LUA_REGISTRYINDEX, kRecordLinesKey);
+    if (!lua_isnil(state, -1))
+        return;
+    lua_pop(state, 1);
+    lua_newtable(state);
+    lua_createtable(state, 0, 1);
+    lua_pushliteral(state, "k");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, LUA_REGISTRYINDEX, kRecordLinesKey);
+}
+
+int Take(lua_State* state)
+{
+    const std::vector<Record> records = Host(state).Take();
+    PushRecordLines(state);
+    lua_createtable(state, static_cast<int>(records.size()), 0);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& record = records[i];
+        lua_createtable(state, 0, static_cast<int>(record.fields.size() + 1));
+        SetTextField(state, "kind", record.kind);
+        for (const RecordField& field : record.fields) {
+            if (field.type == RecordField::Type::Number)
+                SetNumberField(state, field.name.c_str(), static_cast<double>(field.number));
+            else
+                SetTextField(state, field.name.c_str(), field.text);
+        }
+        lua_pushvalue(state, -1);
+        const std::string line = DescribeRecord(record);
+        lua_pushlstring(state, line.data(), line.size());
+        lua_settable(state, -5);
+        lua_rawseti(state, -2, static_cast<int>(i + 1));
+    }
+    lua_remove(state, -2);
+    return 1;
+}
+
+int Describe(lua_State* state)
+{
+    luaL_checktype(state, 1, LUA_TTABLE);
+    PushRecordLines(state);
+    lua_pushvalue(state, 1);
+    lua_gettable(state, -2);
+    if (lua_isnil(state, -1))
+        return luaL_argerror(state, 1, "not a record from host.take()");
+    return 1;
+}
+
+int PackBytes(lua_State* state)
+{
+    const char* format = luaL_checkstring(state, 1);
+    std::vector<PackArgument> arguments;
+    for (int index = 2; index <= lua_gettop(state); ++index) {
+        if (lua_type(state, index) == LUA_TNUMBER)
+            arguments.emplace_back(lua_tonumber(state, index));
+        else if (lua_type(state, index) == LUA_TSTRING) {
+            size_t length = 0;
+            const char* text = lua_tolstring(state, index, &length);
+            arguments.emplace_back(std::string(text, length));
+        } else
+            return luaL_argerror(state, index, "a number or a text is needed");
+    }
+    const PackResult packed = Pack(format, arguments);
+    if (!packed.ok)
+        return luaL_error(state, "host.pack: %s", packed.error.c_str());
+    lua_pushlstring(state, packed.bytes.data(), packed.bytes.size());
+    return 1;
+}
+
+int HexBytes(lua_State* state)
+{
+    size_t length = 0;
+    const char* bytes = luaL_checklstring(state, 1, &length);
+    const std::string hex = Hex(std::string_view(bytes, length));
+    lua_pushlstring(state, hex.data(), hex.size());
+    return 1;
+}
+
+}  // namespace
+
+void InstallScenarioApi(SimHost& host)
+{
+    static constexpr luaL_Reg kFunctions[] = {
+        {"missing", Missing}, {"player", Player},   {"start", Start},       {"event", Event},
+        {"reply", Reply},     {"command", Command}, {"answer", Answer},     {"update", Update},
+        {"time", Time},       {"shutdown", Shutdown}, {"modules", Modules}, {"take", Take},
+        {"describe", Describe}, {"pack", PackBytes}, {"hex", HexBytes},
+    };
+    lua_State* state = host.Lua();
+    lua_createtable(state, 0, static_cast<int>(std::size(kFunctions)));
+    for (const luaL_Reg& function : kFunctions) {
+        lua_pushlightuserdata(state, &host);
+        lua_pushcclosure(state, function.func, 1);
+        lua_setfield(state, -2, function.name);
+    }
+    lua_setglobal(state, "host");
+}
+
+}  // namespace simhost

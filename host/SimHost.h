@@ -1,0 +1,126 @@
+// The simulated game client: the module framework, every host service the library
+// reaches, and one Lua 5.1 state for the UI scripts and the scenario.
+//
+//   simhost::SimHost host(factories);
+//   host.Start();                        // the 13 modules, ids 1..13, then (2, 1)
+//   host.Deliver(2700, 3);               // connected
+//   for (const Record& r : host.Take()) ...
+//
+// Every event goes to its subscribers before the call returns, so a pointer parameter
+// need only live for the call.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "EventDispatcher.h"
+#include "Framework.h"
+#include "GameServices.h"
+#include "LibraryModules.h"
+#include "Records.h"
+#include "ScriptErrors.h"
+#include "UIHost.h"
+
+struct lua_State;
+
+namespace simhost {
+
+// Events the host delivers.
+inline constexpr std::pair<int, int> kModulesCreated {2, 1};
+inline constexpr std::pair<int, int> kShutdown {2, 4};
+inline constexpr std::pair<int, int> kProtocolMessage {2700, 50};
+inline constexpr std::pair<int, int> kUICommand {2600, 1301};
+inline constexpr std::pair<int, int> kMessageBoxAnswered {3900, 2};
+
+// A module that an event reached, and its answer.
+struct Reached {
+    std::string name;
+    int id;
+    int result;
+};
+
+struct ModuleView {
+    std::string name;
+    int id;
+    std::vector<std::pair<int, int>> events;  // subscribed (category, id), in order
+};
+
+class SimHost {
+public:
+    explicit SimHost(const FactoryTable& factories);
+    ~SimHost();
+    SimHost(const SimHost&) = delete;
+    SimHost& operator=(const SimHost&) = delete;
+
+    lua_State* Lua() const { return m_lua.get(); }
+
+    // Before Start only: FindModule gives null for the name.
+    bool SetMissing(const std::string& name);
+    void SetPlayer(std::optional<PlayerInfo> player) { m_actors.SetPlayer(std::move(player)); }
+    void SetServerTime(int64_t seconds) { m_serverClock.SetTime(seconds); }
+
+    bool Started() const { return m_phase != Phase::Configuring; }
+    bool Running() const { return m_phase == Phase::Running; }
+
+    // Creates the modules in the order of kLibraryModules, gives each its id and has its
+    // event map subscribed, then delivers (2, 1). Only once.
+    std::vector<Reached> Start();
+    std::vector<Reached> Deliver(int category, int id, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
+    // (2700, 50) with a copy of the message that lives for the call, and its length.
+    std::vector<Reached> Reply(std::string_view message);
+    // (2600, 1301); a null text is passed as null.
+    std::vector<Reached> Command(int type, int number, const char* text);
+    std::vector<Reached> Answer(int textId, int button, int value);
+    // Advances the clocks, then calls Update of every module that animates something.
+    void Update(int elapsedMs);
+    // Delivers (2, 4), then releases every module.
+    std::vector<Reached> Shutdown();
+
+    std::vector<ModuleView> Modules() const;
+    std::vector<Record> Take() { return m_records.Take(); }
+    void SetRecordObserver(RecordLog::Observer observer) { m_records.SetObserver(std::move(observer)); }
+    ScriptErrors& Errors() { return m_errors; }
+
+    ModuleManager& Manager() { return m_manager; }
+    IKernel& Kernel() { return m_kernel; }
+    EventDispatcher& Dispatcher() { return m_dispatcher; }
+    UIHost& UI() { return m_ui; }
+
+private:
+    enum class Phase { Configuring, Running, Ended };
+
+    struct LuaCloser {
+        void operator()(lua_State* state) const;
+    };
+
+    std::vector<Reached> Named(const std::vector<Delivery>& deliveries) const;
+    void AddServices();
+
+    FactoryTable m_factories;
+    Phase m_phase = Phase::Configuring;
+    std::vector<int> m_libraryIds;
+    std::unique_ptr<lua_State, LuaCloser> m_lua;
+    RecordLog m_records;
+    ScriptErrors m_errors;
+    EventDispatcher m_dispatcher;
+    Logger m_logger {m_records};
+    Reporter m_reporter {m_records};
+    simhost::Kernel m_kernel;
+    UIHost m_ui;
+    ScriptTableHelper m_tables;
+    TipHost m_tips;
+    ChatHost m_chat;
+    ActorHost m_actors;
+    ServerClock m_serverClock;
+    MillisecondClock m_timer;
+    NetworkHost m_network;
+    RelayHost m_relay;
+    // Last, so that the library's modules end while every service is still there.
+    ModuleManager m_manager;
+};
+
+}  // namespace simhost

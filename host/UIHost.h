@@ -1,0 +1,75 @@
+// The UI and script host (module "GameUI") and the script table helper
+// ("GameUI.LuaTableHelper"), over the one Lua state that runs the UI scripts and the
+// scenario.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HostService.h"
+#include "Records.h"
+#include "ModuleNames.h"
+#include "ScriptErrors.h"
+#include "host/GameUI.h"
+
+namespace simhost {
+
+struct HookRegistration {
+    int kind;
+    UIHookCallback callback;
+    int moduleId;
+    int controlId;
+};
+
+class UIHost final : public HostService<IGameUI> {
+public:
+    UIHost(int id, lua_State* state, RecordLog& records, ScriptErrors& errors);
+
+    // Records the callback, then calls the Lua global of the callback's name, when the
+    // scripts define one, with the argument text read as Lua literals.
+    void FireUIEvent(int callbackId, const char* format, ...) override;
+    // A Lua global that calls `function`; errors of UI callbacks fired meanwhile are
+    // raised when it returns.
+    void RegisterLuaFunction(const char* name, ScriptFunction function, int moduleId) override;
+    void RegisterHook(int hookKind, UIHookCallback callback, int moduleId, int controlId, int, int, int) override;
+    void UnregisterAll(int moduleId) override;
+    void ShowMessageBox(const char* text, const char* caption, int style, int, int userData, int, int, int,
+                        const char* boxName) override;
+    // The simulated client shows no windows.
+    IUIWindow* FindWindow(const char*) override { return nullptr; }
+
+    const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
+
+private:
+    void CallScriptCallback(const char* name, const std::string& arguments);
+    static int CallLibraryFunction(lua_State* state);
+
+    lua_State* m_state;
+    RecordLog& m_records;
+    ScriptErrors& m_errors;
+    std::map<std::string, int> m_functionOwners;
+    std::vector<HookRegistration> m_hooks;
+};
+
+// Works on the table at the top of the script stack, as the library's script functions
+// build their result tables.
+class ScriptTableHelper final : public HostService<ILuaTableHelper> {
+public:
+    ScriptTableHelper(int id, ScriptErrors& errors) : HostService(module_names::kLuaTableHelper, id), m_errors(errors) {}
+
+    void SetIntField(lua_State* state, const char* key, int value, int index) override;
+    void SetTextField(lua_State* state, const char* key, const char* value, int index) override;
+    void OpenNamedTable(lua_State* state, const char* key) override;
+    void OpenIndexTable(lua_State* state, int key) override;
+    void CloseTable(lua_State* state, int index) override;
+
+private:
+    // False, with an error for the scenario, when the call has nothing to work on.
+    bool HasTable(lua_State* state, int index, const char* operation);
+    bool HasKey(const char* key, const char* operation);
+
+    ScriptErrors& m_errors;
+};
+
+}  // namespace simhost

@@ -1,0 +1,145 @@
+// kinhall-host: loads the library like the game client and runs a Lua scenario against it.
+//
+//   kinhall-host [--trace] [--library PATH] SCENARIO.lua
+//
+// A scenario that returns ends the program with 0; a Lua error ends it with 1 and the
+// message on standard error.
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include <lua.hpp>
+
+#include "ScenarioApi.h"
+#include "SharedLibrary.h"
+#include "SimHost.h"
+
+namespace {
+
+constexpr int kScenarioPassed = 0;
+constexpr int kScenarioFailed = 1;
+constexpr int kCannotRun = 2;
+
+struct Options {
+    bool trace = false;
+    std::string library = KINHALL_LIBRARY_PATH;
+    std::string scenario;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace") == 0)
+            options.trace = true;
+        else if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc)
+            options.library = argv[++i];
+        else if (argv[i][0] != '-' && options.scenario.empty())
+            options.scenario = argv[i];
+        else
+            return std::nullopt;
+    }
+    if (options.scenario.empty())
+        return std::nullopt;
+    return options;
+}
+
+std::optional<simhost::FactoryTable> ResolveFactories(const simhost::SharedLibrary& library)
+{
+    simhost::FactoryTable factories {};
+    for (size_t i = 0; i < simhost::kLibraryModules.size(); ++i) {
+        void* entry = library.Symbol(simhost::kLibraryModules[i].factoryName);
+        if (entry == nullptr) {
+            std::fprintf(stderr, "kinhall-host: the library exports no %s\n", simhost::kLibraryModules[i].factoryName);
+            return std::nullopt;
+        }
+        factories[i] = reinterpret_cast<simhost::ModuleFactory>(entry);
+    }
+    return factories;
+}
+
+int AddTraceback(lua_State* state)
+{
+    const char* message = lua_tostring(state, 1);
+    lua_getglobal(state, "debug");
+    lua_getfield(state, -1, "traceback");
+    lua_pushstring(state, message != nullptr ? message : "(error object is not a text)");
+    lua_pushinteger(state, 2);
+    lua_call(state, 2, 1);
+    return 1;
+}
+
+// A scenario finds the Lua files beside it with require, wherever it is run from.
+void SearchScenarioFolderFirst(lua_State* state, const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    lua_getglobal(state, "package");
+    lua_getfield(state, -1, "path");
+    const char* searched = lua_tostring(state, -1);
+    const std::string extended = folder + "/?.lua;" + (searched != nullptr ? searched : "");
+    lua_pop(state, 1);
+    lua_pushlstring(state, extended.data(), extended.size());
+    lua_setfield(state, -2, "path");
+    lua_pop(state, 1);
+}
+
+// Runs the scenario file; the error message when it raised one.
+std::optional<std::string> RunScenario(lua_State* state, const std::string& path)
+{
+    SearchScenarioFolderFirst(state, path);
+    lua_pushcfunction(state, AddTraceback);
+    if (luaL_loadfile(state, path.c_str()) != 0 || lua_pcall(state, 0, 0, -2) != 0) {
+        const char* message = lua_tostring(state, -1);
+        std::string error = message != nullptr ? message : "error";
+        lua_pop(state, 2);
+        return error;
+    }
+    lua_pop(state, 1);
+    return std::nullopt;
+}
+
+int Run(const Options& options)
+{
+    const simhost::SharedLibrary library(options.library);
+    if (!library.Loaded()) {
+        std::fprintf(stderr, "kinhall-host: %s\n", library.Error().c_str());
+        return kCannotRun;
+    }
+    const std::optional<simhost::FactoryTable> factories = ResolveFactories(library);
+    if (!factories)
+        return kCannotRun;
+
+    // Ends before the library is unloaded: the modules' code lives there.
+    simhost::SimHost host(*factories);
+    simhost::InstallScenarioApi(host);
+    if (options.trace)
+        host.SetRecordObserver([](const simhost::Record& record) {
+            std::printf("trace: %s\n", simhost::DescribeRecord(record).c_str());
+        });
+
+    std::optional<std::string> error = RunScenario(host.Lua(), options.scenario);
+    // A scenario that does not shut down is shut down here, and what fails then counts.
+    host.Shutdown();
+    if (std::optional<std::string> late = host.Errors().Take())
+        error = error ? *error + "\n" + *late : *late;
+    std::fflush(stdout);
+    if (error) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return kScenarioFailed;
+    }
+    return kScenarioPassed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: kinhall-host [--trace] [--library PATH] SCENARIO.lua\n");
+        return kCannotRun;
+    }
+    return Run(*options);
+}
