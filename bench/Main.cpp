@@ -120,6 +120,7 @@ int main(int argc, char** argv)
     using namespace kinhall::bench;
     RegisterBaselines();
     RegisterRecordIntake();
+    RegisterRoad();
     RegisterSmallReply();
     RegisterRequests();
     RegisterMemberSort();

@@ -32,6 +32,7 @@ std::string BaselineOf(const std::string& family);
 void RegisterBaselines();
 void RegisterRecordIntake();
 void RegisterSmallReply();
+void RegisterRoad();
 void RegisterRequests();
 void RegisterMemberSort();
 void RegisterUnscramble();
