@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ByteStream.h"
+#include "model/FamilyOffices.h"
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyReply.h"
 
@@ -20,21 +21,28 @@ constexpr uint64_t kFamilyId = 0x00000002000000A1;
 constexpr uint64_t kFirstMemberId = 0x0001000200000000;
 constexpr uint64_t kFirstApplicantId = 0x0001000300000000;
 constexpr int32_t kFirstLogTime = 1262304000;
+constexpr uint8_t kFirstUpgradeState = 1;
+constexpr uint8_t kLeaderSlots = 1;
 constexpr uint8_t kSubLeaderSlots = 2;
 constexpr uint8_t kElderSlots = 3;
 constexpr uint8_t kStewardSlots = 6;
 
-// Offices by member index: one leader, two sub-leaders, three elders, six stewards.
+constexpr uint8_t kWholeRecord = 1;
+constexpr uint8_t kUpgradeStateChanged = 5;
+constexpr int32_t kUpgradeStateRunning = 3;
+
+// Offices by member index: one leader, two sub-leaders, three elders, six stewards; the
+// others alternate between the two plain positions.
 int8_t PositionOf(int index)
 {
     if (index == 0)
-        return 2;
+        return kPositionLeader;
     if (index <= 2)
-        return 3;
+        return kPositionSubLeader;
     if (index <= 5)
-        return 4;
+        return kPositionElder;
     if (index <= 11)
-        return 5;
+        return kPositionSteward;
     return static_cast<int8_t>(index % 2);
 }
 
@@ -88,7 +96,7 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
         record->members[i] = Member(i, id, random);
     }
     StoreField(record->familyId, kFamilyId);
-    record->upgradeState = 1;
+    record->upgradeState = kFirstUpgradeState;
     WriteText(record->familyName, "family-%d", 1);
     WriteText(record->leaderName, "member-%03d", 0);
     WriteText(record->notice, "notice %d", 1);
@@ -117,10 +125,10 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
     }
 
     record->officePairCount = kMaxOfficePairs;
-    record->officePairs[0] = {2, 1};
-    record->officePairs[1] = {3, kSubLeaderSlots};
-    record->officePairs[2] = {4, kElderSlots};
-    record->officePairs[3] = {5, kStewardSlots};
+    record->officePairs[0] = {kPositionLeader, kLeaderSlots};
+    record->officePairs[1] = {kPositionSubLeader, kSubLeaderSlots};
+    record->officePairs[2] = {kPositionElder, kElderSlots};
+    record->officePairs[3] = {kPositionSteward, kStewardSlots};
     return record;
 }
 
@@ -128,9 +136,19 @@ std::string FamilyRecordReply(const FamilyRecord& record)
 {
     FamilyReply framing {};
     framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyData);
-    framing.subOperation = 1;  // the whole record
+    framing.subOperation = kWholeRecord;
     std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
     reply.append(reinterpret_cast<const char*>(&record), sizeof record);
+    return reply;
+}
+
+std::string UpgradeStateReply()
+{
+    FamilyReply framing {};
+    framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyNews);
+    framing.subOperation = kUpgradeStateChanged;
+    std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
+    reply.append(reinterpret_cast<const char*>(&kUpgradeStateRunning), sizeof kUpgradeStateRunning);
     return reply;
 }
 

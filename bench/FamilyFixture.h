@@ -11,6 +11,9 @@
 
 namespace kinhall::bench {
 
+// The local player of every benchmark host; one of the family's members.
+inline constexpr uint64_t kLocalPlayerId = 0x0000000100000096;
+
 inline constexpr uint8_t kRebuildIntake = 1;
 inline constexpr uint8_t kMergeIntake = 0;
 
@@ -19,5 +22,8 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
 
 // The reply that carries it, (10, 1) with result 0, as the server sends it.
 std::string FamilyRecordReply(const FamilyRecord& record);
+
+// A small reply: (11, 5) "upgrade state changed", with result 0.
+std::string UpgradeStateReply();
 
 }  // namespace kinhall::bench

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyFixture.h"
 #include "ModuleNames.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -137,8 +138,6 @@ private:
     };
     std::vector<Row> m_rows;
 };
-
-inline constexpr uint64_t kLocalPlayerId = 0x0000000100000096;
 
 class QuietHost {
 public:

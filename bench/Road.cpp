@@ -9,14 +9,11 @@
 #include "Registry.h"
 #include "SimHost.h"
 #include "host/LinkedFactories.h"
-#include "protocol/FamilyOperation.h"
-#include "protocol/FamilyReply.h"
 
 namespace kinhall::bench {
 
 namespace {
 
-constexpr uint64_t kRoadPlayerId = 0x0000000100000096;
 constexpr int kPlayerLevel = 40;
 // The small reply's records are taken in batches, not after every delivery.
 constexpr int64_t kRepliesPerTake = 1024;
@@ -25,7 +22,7 @@ class StartedHost {
 public:
     StartedHost() : m_host(simhost::testing::kLinkedFactories)
     {
-        m_host.SetPlayer(simhost::PlayerInfo {kRoadPlayerId, "self", kPlayerLevel, 1});
+        m_host.SetPlayer(simhost::PlayerInfo {kLocalPlayerId, "self", kPlayerLevel, 1});
         m_host.Start();
         m_host.Take();
     }
@@ -50,9 +47,9 @@ void RecordRoad(benchmark::State& state, uint8_t intakeMode)
 {
     StartedHost host;
     // A merge needs the members it merges into.
-    host->Reply(FamilyRecordReply(*FullFamilyRecord(kRebuildIntake, kRoadPlayerId)));
+    host->Reply(FamilyRecordReply(*FullFamilyRecord(kRebuildIntake, kLocalPlayerId)));
     host.TakeCallbacks();
-    const std::string reply = FamilyRecordReply(*FullFamilyRecord(intakeMode, kRoadPlayerId));
+    const std::string reply = FamilyRecordReply(*FullFamilyRecord(intakeMode, kLocalPlayerId));
     int64_t callbacks = 0;
     for (auto _ : state) {
         host->Reply(reply);
@@ -66,17 +63,10 @@ void RecordRoad(benchmark::State& state, uint8_t intakeMode)
 void RecordRoadRebuild(benchmark::State& state) { RecordRoad(state, kRebuildIntake); }
 void RecordRoadMerge(benchmark::State& state) { RecordRoad(state, kMergeIntake); }
 
-constexpr uint8_t kUpgradeStateChanged = 5;
-constexpr int32_t kUpgradeState = 3;
-
 void SmallReplyRoad(benchmark::State& state)
 {
     StartedHost host;
-    FamilyReply framing {};
-    framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyNews);
-    framing.subOperation = kUpgradeStateChanged;
-    std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
-    reply.append(reinterpret_cast<const char*>(&kUpgradeState), sizeof kUpgradeState);
+    const std::string reply = UpgradeStateReply();
 
     int64_t delivered = 0;
     for (auto _ : state) {

@@ -1,31 +1,17 @@
 // (2) A small reply, (11, 5) "upgrade state changed", delivered as host event (2700, 50)
 // to the modules that read it: the reply publisher raises it on every UI logic, the main
 // logic and the scene read the same event directly.
-#include <cstring>
 #include <string>
 
+#include "FamilyFixture.h"
 #include "QuietHost.h"
 #include "Registry.h"
-#include "protocol/FamilyOperation.h"
-#include "protocol/FamilyReply.h"
 
 namespace kinhall::bench {
 
 namespace {
 
 constexpr int kProtocolMessage[] = {2700, 50};
-constexpr uint8_t kUpgradeStateChanged = 5;
-constexpr int32_t kUpgradeState = 3;
-
-std::string UpgradeStateReply()
-{
-    FamilyReply framing {};
-    framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyNews);
-    framing.subOperation = kUpgradeStateChanged;
-    std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
-    reply.append(reinterpret_cast<const char*>(&kUpgradeState), sizeof kUpgradeState);
-    return reply;
-}
 
 void SmallReplyQuiet(benchmark::State& state)
 {
