@@ -116,4 +116,13 @@ int RelayHost::SendRoute(int route, int protocol, const void* record, int size, 
     return kRelayTook;
 }
 
+int NetClientHost::Send(int protocol, int, int, int)
+{
+    m_records.Add(Record {"send", {}}
+                      .Number("protocol", protocol)
+                      .Bytes("bytes", std::string(reinterpret_cast<const char*>(m_buffer.data()), m_buffer.size()))
+                      .Text("via", "client"));
+    return kNetworkTook;
+}
+
 }  // namespace simhost

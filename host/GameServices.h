@@ -1,8 +1,9 @@
 // The simulated client's game services: tips, chat, actors with the local player, the
-// server clock, the millisecond clock, and the network and relay modules. Each records
-// what the library asked of it.
+// server clock, the millisecond clock, and the network, relay and network-client modules.
+// Each records what the library asked of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -136,6 +137,23 @@ public:
 
 private:
     RecordLog& m_records;
+};
+
+// A caller fills the client's own send buffer and sends it whole; the buffer keeps what
+// was written until it is written again.
+class NetClientHost final : public HostService<INetClient> {
+public:
+    // Room for the largest request record of protocol 50.
+    static constexpr size_t kSendBufferSize = 15210;
+
+    NetClientHost(int id, RecordLog& records) : HostService(module_names::kNetClient, id), m_records(records) {}
+
+    void* GetSendBuffer() override { return m_buffer.data(); }
+    int Send(int protocol, int, int, int) override;
+
+private:
+    RecordLog& m_records;
+    std::array<unsigned char, kSendBufferSize> m_buffer {};
 };
 
 }  // namespace simhost

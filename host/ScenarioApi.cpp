@@ -183,6 +183,35 @@ int Answer(lua_State* state)
     return Finish(state, host, host.Answer(textId, button, value));
 }
 
+// host.hook(kind, control, bytes) or host.hook(kind, control, n1, n2, ...): the hook's
+// record is the bytes as given, or the numbers as 32-bit integers; no record without
+// either. Returns the hooks' answer.
+int Hook(lua_State* state)
+{
+    const int kind = CheckInt(state, 1);
+    const int control = CheckInt(state, 2);
+    std::string record;
+    if (lua_type(state, 3) == LUA_TSTRING) {
+        size_t length = 0;
+        const char* bytes = lua_tolstring(state, 3, &length);
+        record.assign(bytes, length);
+    } else {
+        for (int index = 3; index <= lua_gettop(state); ++index) {
+            const int32_t value = CheckInt(state, index);
+            record.append(reinterpret_cast<const char*>(&value), sizeof value);
+        }
+    }
+    // A copy that lives for the call, exactly as long as the record.
+    auto copy = std::make_unique<char[]>(record.size());
+    if (!record.empty())
+        std::memcpy(copy.get(), record.data(), record.size());
+    SimHost& host = Host(state);
+    const int answer = host.Hook(kind, control, record.empty() ? nullptr : copy.get());
+    host.Errors().RaiseIn(state);
+    lua_pushnumber(state, answer);
+    return 1;
+}
+
 int Update(lua_State* state)
 {
     const int elapsed = static_cast<int>(CheckInteger(state, 1, 0, INT_MAX));
@@ -311,10 +340,10 @@ int HexBytes(lua_State* state)
 void InstallScenarioApi(SimHost& host)
 {
     static constexpr luaL_Reg kFunctions[] = {
-        {"missing", Missing}, {"player", Player},   {"start", Start},       {"event", Event},
-        {"reply", Reply},     {"command", Command}, {"answer", Answer},     {"update", Update},
-        {"time", Time},       {"shutdown", Shutdown}, {"modules", Modules}, {"take", Take},
-        {"describe", Describe}, {"pack", PackBytes}, {"hex", HexBytes},
+        {"missing", Missing},   {"player", Player},     {"start", Start},     {"event", Event},
+        {"reply", Reply},       {"command", Command},   {"answer", Answer},   {"hook", Hook},
+        {"update", Update},     {"time", Time},         {"shutdown", Shutdown}, {"modules", Modules},
+        {"take", Take},         {"describe", Describe}, {"pack", PackBytes},  {"hex", HexBytes},
     };
     lua_State* state = host.Lua();
     lua_createtable(state, 0, static_cast<int>(std::size(kFunctions)));

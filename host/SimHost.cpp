@@ -19,6 +19,13 @@ enum ServiceId {
     kTimerId,
     kNetworkId,
     kRelayId,
+    kNetClientId,
+    kDisplayId,
+    kMapsId,
+    kConfigId,
+    kEntitiesId,
+    kItemsId,
+    kTerritoryId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -46,6 +53,13 @@ SimHost::SimHost(const FactoryTable& factories)
       m_timer(kTimerId),
       m_network(kNetworkId, m_records),
       m_relay(kRelayId, m_records),
+      m_netClient(kNetClientId, m_records),
+      m_display(kDisplayId, m_records),
+      m_maps(kMapsId),
+      m_config(kConfigId),
+      m_entities(kEntitiesId, m_records),
+      m_items(kItemsId),
+      m_territory(kTerritoryId, m_records),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -61,8 +75,10 @@ SimHost::~SimHost()
 
 void SimHost::AddServices()
 {
-    IModule* services[] = {&m_ui, &m_tables, &m_tips, &m_chat, &m_actors, &m_serverClock, &m_timer, &m_network,
-                           &m_relay};
+    IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
+                           &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
+                           &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
+                           &m_territory};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);
@@ -120,6 +136,8 @@ std::vector<Reached> SimHost::Answer(int textId, int button, int value)
 {
     return Deliver(kMessageBoxAnswered.first, kMessageBoxAnswered.second, textId, button, value);
 }
+
+int SimHost::Hook(int kind, int controlId, void* data) { return m_ui.CallHooks(kind, controlId, data); }
 
 void SimHost::Update(int elapsedMs)
 {

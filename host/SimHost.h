@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "ContentServices.h"
+#include "DisplayHost.h"
 #include "EventDispatcher.h"
 #include "Framework.h"
 #include "GameServices.h"
@@ -75,6 +77,10 @@ public:
     // (2600, 1301); a null text is passed as null.
     std::vector<Reached> Command(int type, int number, const char* text);
     std::vector<Reached> Answer(int textId, int button, int value);
+    // Calls the UI hooks registered for the kind and control (a hook registered for
+    // control 0 serves every control) in registration order with `data`, until one
+    // answers non-zero; that answer, or 0.
+    int Hook(int kind, int controlId, void* data);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.
@@ -89,6 +95,11 @@ public:
     IKernel& Kernel() { return m_kernel; }
     EventDispatcher& Dispatcher() { return m_dispatcher; }
     UIHost& UI() { return m_ui; }
+    DisplayHost& Display() { return m_display; }
+    MapDataHost& Maps() { return m_maps; }
+    ConfigHost& Config() { return m_config; }
+    EntityHost& Entities() { return m_entities; }
+    ItemLogicHost& Items() { return m_items; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -119,6 +130,13 @@ private:
     MillisecondClock m_timer;
     NetworkHost m_network;
     RelayHost m_relay;
+    NetClientHost m_netClient;
+    DisplayHost m_display;
+    MapDataHost m_maps;
+    ConfigHost m_config;
+    EntityHost m_entities;
+    ItemLogicHost m_items;
+    TerritoryHost m_territory;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

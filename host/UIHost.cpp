@@ -103,6 +103,19 @@ void UIHost::RegisterHook(int hookKind, UIHookCallback callback, int moduleId, i
     m_hooks.push_back({hookKind, callback, moduleId, controlId});
 }
 
+int UIHost::CallHooks(int kind, int controlId, void* data)
+{
+    // A hook may unregister hooks while it runs.
+    const std::vector<HookRegistration> hooks = m_hooks;
+    for (const HookRegistration& hook : hooks) {
+        if (hook.callback == nullptr || hook.kind != kind || (hook.controlId != 0 && hook.controlId != controlId))
+            continue;
+        if (const int answer = hook.callback(data, nullptr); answer != 0)
+            return answer;
+    }
+    return 0;
+}
+
 void UIHost::UnregisterAll(int moduleId)
 {
     for (auto owner = m_functionOwners.begin(); owner != m_functionOwners.end();) {

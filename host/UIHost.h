@@ -40,6 +40,9 @@ public:
     IUIWindow* FindWindow(const char*) override { return nullptr; }
 
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
+    // The hooks of the kind for the control (or for control 0), in registration order,
+    // until one answers non-zero; that answer, or 0.
+    int CallHooks(int kind, int controlId, void* data);
 
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);

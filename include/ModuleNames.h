@@ -41,5 +41,6 @@ inline constexpr char kNetwork[] = "NetSystem.Network";
 inline constexpr char kRelay[] = "NetSystem.Relay";
 inline constexpr char kNetClient[] = "NetSystem.NetClient";
 inline constexpr char kTimer[] = "TimeSystem.Timer";
+inline constexpr char kEntitySystem[] = "EntitySystem.EntityMgr";
 
 }  // namespace module_names

@@ -44,6 +44,12 @@ std::string ReadProfileString(const char* section, const char* key, const char* 
 void* LoadSystemLibrary(const char* fileName);
 void* FindEntryPoint(void* library, const char* name);
 
+// An entry point of the host process, found without loading anything: in the named
+// library when the host has loaded it, else in the program itself; null when neither has
+// it. Off Windows the host's program and libraries share one symbol namespace, so the
+// entry point is looked for by name alone.
+void* FindHostFunction(const char* libraryName, const char* name);
+
 // Path of the running program, empty when unknown.
 std::string OwnExecutablePath();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <dlfcn.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/time.h>
@@ -89,6 +90,8 @@ std::string ReadProfileString(const char* section, const char* key, const char* 
 void* LoadSystemLibrary(const char*) { return nullptr; }
 
 void* FindEntryPoint(void*, const char*) { return nullptr; }
+
+void* FindHostFunction(const char*, const char* name) { return dlsym(RTLD_DEFAULT, name); }
 
 std::string OwnExecutablePath()
 {

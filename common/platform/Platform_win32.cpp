@@ -54,6 +54,17 @@ void* FindEntryPoint(void* library, const char* name)
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
+void* FindHostFunction(const char* libraryName, const char* name)
+{
+    for (const HMODULE module : {GetModuleHandleA(libraryName), GetModuleHandleA(nullptr)}) {
+        if (module == nullptr)
+            continue;
+        if (const FARPROC entry = GetProcAddress(module, name))
+            return reinterpret_cast<void*>(entry);
+    }
+    return nullptr;
+}
+
 std::string OwnExecutablePath()
 {
     char path[MAX_PATH] = {};

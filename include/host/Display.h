@@ -1,4 +1,4 @@
-// The drawing context (module "Display") and images.
+// The drawing context (module "Display"), images, and the host's image factory.
 #pragma once
 
 #include "kernel.h"
@@ -24,3 +24,12 @@ public:
 protected:
     ~IDisplay() = default;
 };
+
+// Images are made by a plain function of the host's resource library rather than by a
+// module: the library finds it by these names in the running host (CreateHostImage).
+inline constexpr char kImageFactoryLibrary[] = "ResourceModule2.dll";
+inline constexpr char kImageFactoryName[] = "CreateIImageByPath";
+
+// The image of a file, drawn through `owner`; null when it cannot be made. The caller
+// releases it.
+using CreateIImageByPathFunction = IImage* (*)(IDisplay* owner, const char* path, int r1, int r2, int r3);

@@ -1,4 +1,5 @@
-// The network module and the relay module that carry requests to the game server.
+// The network module and the relay module that carry requests to the game server, and
+// the network client whose own send buffer a caller may fill and send.
 #pragma once
 
 #include "kernel.h"
@@ -20,4 +21,15 @@ public:
 
 protected:
     ~IRelay() = default;
+};
+
+class INetClient : public IModule {
+public:
+    // The client's send buffer, large enough for any request record of the protocols it
+    // carries; what a caller does not write keeps what was there.
+    virtual void* GetSendBuffer() = 0;
+    virtual int Send(int protocol, int timeout, int r1, int r2) = 0;
+
+protected:
+    ~INetClient() = default;
 };

@@ -31,3 +31,9 @@ public:
 protected:
     ~IConfigSystem() = default;
 };
+
+// Configuration tables the family logics ask for by name (IConfigSystem::GetTable).
+namespace table_names {
+inline constexpr char kUpgradeItems[] = "FamilyUpgradeItem";
+inline constexpr char kHallLevels[] = "FamilyHallLevel";
+}  // namespace table_names

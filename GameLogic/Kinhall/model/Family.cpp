@@ -12,6 +12,7 @@
 #include "host/GameUI.h"
 #include "model/FamilyHost.h"
 #include "model/FamilyMember.h"
+#include "protocol/FamilyInfoRecords.h"
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 using kinhall::LoadField;
@@ -29,11 +30,6 @@ constexpr int32_t kAgateItemId = 20201260;
 constexpr uint32_t kFirstUpgradeState = 1;
 constexpr uint32_t kLastUpgradeState = 5;
 constexpr int kRememberNameFlag = 1;
-
-// What the local player's own member takes from the family-info record.
-constexpr size_t kInfoPositionOffset = 41;   // signed 8-bit
-constexpr size_t kInfoColumn8Offset = 256;   // signed 32-bit
-constexpr size_t kInfoWarScoreOffset = 264;  // signed 32-bit
 
 constexpr char kAssertionFile[] = "Family";
 constexpr int kNoActorMgrLine = 377;
@@ -100,12 +96,12 @@ void KeepToTable(FamilyLogBlock& block)
         TerminateField(entry.name);
 }
 
+// What the local player's own member takes from the family-info record.
 void TakeInfoValues(FamilyMemberRecord& record, const FamilyInfoRecord* info)
 {
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(info);
-    record.position = LoadField<int8_t>(bytes + kInfoPositionOffset);
-    StoreField(record.column8, LoadField<int32_t>(bytes + kInfoColumn8Offset));
-    StoreField(record.warScore, LoadField<int32_t>(bytes + kInfoWarScoreOffset));
+    record.position = info->myPosition;
+    StoreField(record.column8, LoadField<int32_t>(info->myMemberValue));
+    StoreField(record.warScore, LoadField<int32_t>(info->myWarScore));
 }
 
 }  // namespace

@@ -1,12 +1,57 @@
 #include "ui/main/FamilyMainUILogic.h"
 
+#include <cstring>
+#include <ctime>
+
+#include "HostImage.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "UICallbackNames.h"
+#include "frame/MissingPartner.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
+#include "host/Display.h"
+#include "host/Entities.h"
 #include "host/GameUI.h"
+#include "host/Items.h"
+#include "host/Map.h"
+#include "host/Network.h"
 #include "host/Remind.h"
+#include "host/Tables.h"
+#include "host/Territory.h"
+#include "host/Time.h"
+#include "model/Family.h"
+#include "platform/Platform.h"
+#include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyPublishers.h"
+#include "ui/star/FamilyStarUILogic.h"
+
+namespace {
+
+// The server clock of the date functions, which are plain functions; borrowed from the
+// host for the main logic's lifetime.
+ISync* g_timeSync = nullptr;
+
+constexpr char kSourceFile[] = "FamilyMainUILogic";
+constexpr int kMapDataLookUpLine = 178;
+
+constexpr int kMemberListControl = 1101;
+constexpr int kFamilyInfoPart = 1;
+constexpr int kMemberListPart = 2;
+
+constexpr int kInitialMemberListKind = 1;  // all members
+constexpr int kInitialExtraColumn = 6;
+constexpr int kNoSelectedMember = -1;
+
+// The answer of a script function whose body comes with its window view: no result.
+int NoResults(lua_State*) { return 0; }
+
+struct ScriptFunctionRow {
+    const char* name;
+    ScriptFunction function;
+};
+
+}  // namespace
 
 const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
     {2, 1, &CFamilyMainUILogic::OnModulesReady},
@@ -20,7 +65,20 @@ const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
 
 CFamilyMainUILogic::CFamilyMainUILogic() { ResetSelection(); }
 
-void CFamilyMainUILogic::ResetSelection() {}
+// The server clock is the host's; it must not outlive the module that found it.
+CFamilyMainUILogic::~CFamilyMainUILogic() { g_timeSync = nullptr; }
+
+void CFamilyMainUILogic::ResetSelection()
+{
+    m_pendingIdLo = 0;
+    m_pendingIdHi = 0;
+    m_pendingPosition = 0;
+    std::memset(&m_invitation, 0, sizeof m_invitation);
+    m_memberListKind = kInitialMemberListKind;
+    m_extraColumn = kInitialExtraColumn;
+    m_selectedIndex = kNoSelectedMember;
+    m_selectedId = 0;
+}
 
 uint64_t CFamilyMainUILogic::GetMainPlayerId() const
 {
@@ -36,26 +94,152 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
     if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
         return 0;
     LookUpPartners(manager);
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    if (m_gameUI != nullptr) {
+        RegisterHooks();
+        RegisterScriptFunctions();
+    }
+    if (m_display != nullptr)
+        MakeRowImages();
+    if (m_config != nullptr)
+        TakeUpgradeTables();
     return 0;
 }
 
-// In the order the host's modules are asked for; a partner not found stays null.
+// In the order the host's modules are asked for; a partner not found stays null, and
+// only a missing map is reported.
 void CFamilyMainUILogic::LookUpPartners(IModuleManager* manager)
 {
-    m_gameUI = kinhall::FindService<IGameUI>(manager, module_names::kGameUI);
-    m_actorMgr = kinhall::FindService<IActorMgr>(manager, module_names::kActorMgr);
-    m_tipHost = kinhall::FindService<IRemindSystem>(manager, module_names::kRemind);
-    m_chatHost = kinhall::FindService<IChatSystem>(manager, UNSCRAMBLED(module_names::kChat));
+    using kinhall::FindService;
+    m_gameUI = FindService<IGameUI>(manager, module_names::kGameUI);
+    m_clock = FindService<ITimer>(manager, UNSCRAMBLED(module_names::kTimer));
+    m_tableHelper = FindService<ILuaTableHelper>(manager, UNSCRAMBLED(module_names::kLuaTableHelper));
+    m_display = FindService<IDisplay>(manager, module_names::kDisplay);
+    m_resources = FindService<IResourceMgr>(manager, module_names::kResourceMgr);
+    m_actorMgr = FindService<IActorMgr>(manager, module_names::kActorMgr);
+    m_tipHost = FindService<IRemindSystem>(manager, module_names::kRemind);
+    m_chatHost = FindService<IChatSystem>(manager, UNSCRAMBLED(module_names::kChat));
+    m_netClient = FindService<INetClient>(KernelManager(), UNSCRAMBLED(module_names::kNetClient));
+    m_config = FindService<IConfigSystem>(manager, UNSCRAMBLED(module_names::kConfig));
+    m_entities = FindService<IEntitySystem>(manager, UNSCRAMBLED(module_names::kEntitySystem));
+    m_mapData = FindService<IMapData>(manager, module_names::kMapData);
+    if (m_mapData == nullptr)
+        kinhall::LogMissingPartner(Kernel(), kSourceFile, kMapDataLookUpLine);
+
+    g_timeSync = FindService<ISync>(manager, module_names::kSync);
+    m_itemLogic = FindService<IItemLogic>(manager, module_names::kItemLogic);
+    m_starLogic = FindService<IFamilyStarUILogic>(manager, module_names::kFamilyStarUILogic);
+    m_family = FindService<IFamily>(manager, UNSCRAMBLED(module_names::kFamily));
+    m_protocol = FindService<IFamilyProtocolHandler>(manager, UNSCRAMBLED(module_names::kProtocolHandler));
+    kinhall::JoinFamilyPublishers(manager, this, this);
+    m_territory = FindService<ITerritorySystem>(manager, module_names::kTerritory);
 }
 
-int CFamilyMainUILogic::OnShutdown(SystemEvent*) { return 0; }
+void CFamilyMainUILogic::RegisterHooks()
+{
+    m_gameUI->RegisterHook(HookMessageBoxClosed, &CFamilyMainUILogic::AppointConfirmationHook, GetId(), 0, 0, 0, 0);
+    m_gameUI->RegisterHook(HookDrawCell, &CFamilyMainUILogic::DrawMemberRowHook, GetId(), kMemberListControl, 0, 0,
+                           0);
+}
+
+// The window's views (tables, member list, applicants and logs, election and rename)
+// fill these in; until then each answers with no result.
+void CFamilyMainUILogic::RegisterScriptFunctions()
+{
+    const ScriptFunctionRow rows[] = {
+        {UNSCRAMBLED("lua_GetFamilyInfo"), &NoResults},
+        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &NoResults},
+        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &NoResults},
+        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &NoResults},
+        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &NoResults},
+        {UNSCRAMBLED("lua_GetBlankText"), &NoResults},
+        {UNSCRAMBLED("lua_GetInvitationName"), &NoResults},
+        {UNSCRAMBLED("lua_LoadSampleFamily"), &NoResults},
+        {UNSCRAMBLED("lua_SetFamilySetting"), &NoResults},
+        {UNSCRAMBLED("lua_GetFamilyFlag"), &NoResults},
+        {UNSCRAMBLED("lua_GetApplicantCount"), &NoResults},
+        {UNSCRAMBLED("lua_GetApplicantTitle"), &NoResults},
+        {UNSCRAMBLED("lua_GetApplicantInfo"), &NoResults},
+        {UNSCRAMBLED("lua_HandleApplicant"), &NoResults},
+        {UNSCRAMBLED("lua_GetClientDirectory"), &NoResults},
+        {UNSCRAMBLED("lua_GetFamilyLog"), &NoResults},
+        {UNSCRAMBLED("lua_GetFamilyLogList"), &NoResults},
+        {UNSCRAMBLED("lua_GetExtraColumn"), &NoResults},
+        {"lua_GuildMasterElect", &NoResults},
+        {"lua_GetMyGuildWarScore", &NoResults},
+        {"lua_IsIamFamilyLeader", &NoResults},
+        {"lua_ChangeFamilyName", &NoResults},
+        {"lua_GetFamilyMemberCallBackShowInfo", &NoResults},
+        {"lua_CallFamilyMemberBack", &NoResults},
+    };
+    for (const ScriptFunctionRow& row : rows)
+        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
+}
+
+void CFamilyMainUILogic::MakeRowImages()
+{
+    m_gender1RowImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_gender1.tga"));
+    m_otherGenderRowImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_gender2.tga"));
+    m_thirdImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_mark.tga"));
+}
+
+void CFamilyMainUILogic::ReleaseRowImages()
+{
+    for (IImage** image : {&m_gender1RowImage, &m_otherGenderRowImage, &m_thirdImage}) {
+        if (*image != nullptr)
+            (*image)->Release();
+        *image = nullptr;
+    }
+}
+
+void CFamilyMainUILogic::TakeUpgradeTables()
+{
+    m_upgradeItemTable = m_config->GetTable(UNSCRAMBLED(table_names::kUpgradeItems));
+    m_hallTable = m_config->GetTable(UNSCRAMBLED(table_names::kHallLevels));
+}
+
+int CFamilyMainUILogic::OnShutdown(SystemEvent*)
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->UnregisterAll(GetId());
+    ReleaseRowImages();
+    return 0;
+}
 
 int CFamilyMainUILogic::OnNothingToDo(SystemEvent*) { return 0; }
 
-int CFamilyMainUILogic::OnLeftGame(SystemEvent*) { return 0; }
+int CFamilyMainUILogic::OnLeftGame(SystemEvent*)
+{
+    if (m_family != nullptr) {
+        m_family->Reset();
+        ResetSelection();
+    }
+    return 0;
+}
 
 int CFamilyMainUILogic::OnProtocolMessage(SystemEvent*) { return 0; }
+
+void CFamilyMainUILogic::RefreshFamilyInfoUI()
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kFamilyInfoPart);
+}
+
+void CFamilyMainUILogic::RefreshMemberListUI()
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kMemberListPart);
+}
+
+int CFamilyMainUILogic::DrawMemberRowHook(void* data, void*)
+{
+    CFamilyMainUILogic* self = Instance();
+    if (data == nullptr || self == nullptr)
+        return 0;
+    return self->DrawMemberRow(data);
+}
+
+// The member list view draws the rows; until it exists no row is drawn.
+int CFamilyMainUILogic::DrawMemberRow(const void*) { return 0; }
 
 void CFamilyMainUILogic::PostNoticeToChat() {}
 
@@ -65,10 +249,53 @@ int CFamilyMainUILogic::GetMyTerritoryContribution() { return 0; }
 
 const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry*) { return ""; }
 
-bool GetServerDateTime(DateTimeRecord*) { return false; }
+bool GetServerDateTime(DateTimeRecord* out)
+{
+    if (g_timeSync == nullptr)
+        return false;
+    int seconds = 0;
+    int extra = 0;
+    g_timeSync->GetServerTime(&seconds, &extra);
+    return TimeToDateTime(seconds, out);
+}
 
-bool TimeToDateTime(int32_t, DateTimeRecord*) { return false; }
+bool TimeToDateTime(int32_t time, DateTimeRecord* out)
+{
+    kinhall::platform::LocalDateTime local {};
+    if (!kinhall::platform::ToLocalDateTime(time, local))
+        return false;
+    *out = {local.year, local.month, local.day, local.hour, local.minute, local.second};
+    return true;
+}
 
-bool PackedToDateTime(int32_t, DateTimeRecord*) { return false; }
+bool PackedToDateTime(int32_t packed, DateTimeRecord* out)
+{
+    constexpr int32_t kYearPlace = 100000000;
+    constexpr int32_t kMonthPlace = 1000000;
+    constexpr int32_t kDayPlace = 10000;
+    constexpr int32_t kHourPlace = 100;
+    constexpr int32_t kCentury = 2000;
+    *out = {
+        packed / kYearPlace + kCentury,
+        (packed % kYearPlace) / kMonthPlace,
+        (packed % kMonthPlace) / kDayPlace,
+        (packed % kDayPlace) / kHourPlace,
+        packed % kHourPlace,
+        0,
+    };
+    return true;
+}
 
-int64_t DateTimeToTime(const DateTimeRecord&) { return 0; }
+int64_t DateTimeToTime(const DateTimeRecord& record)
+{
+    constexpr int kTmYearBase = 1900;
+    std::tm calendar {};
+    calendar.tm_year = record.year - kTmYearBase;
+    calendar.tm_mon = record.month - 1;
+    calendar.tm_mday = record.day;
+    calendar.tm_hour = record.hour;
+    calendar.tm_min = record.minute;
+    calendar.tm_sec = record.second;
+    calendar.tm_isdst = 0;
+    return static_cast<int64_t>(std::mktime(&calendar));
+}

@@ -53,7 +53,8 @@ struct DateTimeRecord {
     int32_t second;
 };
 
-// False, with `out` untouched, without the server clock.
+// Each is false, with `out` untouched, when the time has no local calendar time;
+// GetServerDateTime also without the server clock.
 bool GetServerDateTime(DateTimeRecord* out);
 bool TimeToDateTime(int32_t time, DateTimeRecord* out);
 // A decimal-packed yyMMddHHmm value.
@@ -70,6 +71,7 @@ public:
     static const EventMapEntry<CFamilyMainUILogic> kEventMap[];
 
     CFamilyMainUILogic();
+    ~CFamilyMainUILogic() override;
 
     // IFamilyMainUILogic
     IFamily* GetFamily() override { return m_family; }
@@ -147,6 +149,22 @@ private:
 
     void LookUpPartners(IModuleManager* manager);
     void ResetSelection();
+
+    // Module frame and family-info intake
+    void RegisterHooks();
+    void RegisterScriptFunctions();
+    void MakeRowImages();
+    void ReleaseRowImages();
+    void TakeUpgradeTables();
+    // UI callback 179 for one part of the window; nothing without the UI host.
+    void RefreshFamilyInfoUI();
+    void RefreshMemberListUI();
+    // The draw hook of a member list row (kind 17, control 1101).
+    static int DrawMemberRowHook(void* data, void* target);
+    int DrawMemberRow(const void* record);
+    void TakeFamilyInfo(const FamilyInfoRecord& record);
+    // Keeps a non-zero day count and warns in the family chat channel.
+    void WarnAboutUpkeep(int days);
 
     ITimer* m_clock = nullptr;
     IGameUI* m_gameUI = nullptr;

@@ -1,0 +1,114 @@
+// The simulated client's services behind the family main window: the image factory the
+// library finds at run time, UI hooks called from a scenario, the network client's own
+// send buffer.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include "LinkedFactories.h"
+#include "ScenarioApi.h"
+#include "SimHost.h"
+#include "frame/Module.h"
+
+namespace simhost {
+namespace {
+
+using testing::kLinkedFactories;
+
+TEST(HostServices, TheMainLogicsRowImagesComeFromTheHostsFactoryAndAreGivenBack)
+{
+    SimHost host(kLinkedFactories);
+    host.Start();
+    ASSERT_EQ(host.Display().Images().size(), 3u);
+
+    host.Shutdown();
+    for (const auto& image : host.Display().Images())
+        EXPECT_EQ(image->Releases(), 1) << image->Path();
+}
+
+std::vector<std::string> g_hooksCalled;
+
+int Declines(void*, void*)
+{
+    g_hooksCalled.push_back("declines");
+    return 0;
+}
+
+int ServesAnyControl(void*, void*)
+{
+    g_hooksCalled.push_back("any control");
+    return 5;
+}
+
+int ServesControl1200(void*, void*)
+{
+    g_hooksCalled.push_back("control 1200");
+    return 9;
+}
+
+// The three 32-bit words of a closed box, added up.
+int SumsTheRecord(void* data, void*)
+{
+    int32_t words[3];
+    std::memcpy(words, data, sizeof words);
+    return words[0] + words[1] + words[2];
+}
+
+TEST(HostServices, AHookCallReachesTheHooksOfItsKindAndControlUntilOneAnswers)
+{
+    SimHost host(kLinkedFactories);
+    host.UI().RegisterHook(HookDrawCell, &Declines, 1, 1101, 0, 0, 0);
+    host.UI().RegisterHook(HookDrawCell, &ServesAnyControl, 2, 0, 0, 0, 0);
+    host.UI().RegisterHook(HookDrawCell, &ServesControl1200, 3, 1200, 0, 0, 0);
+    struct Case {
+        int kind;
+        int control;
+        int answer;
+        std::vector<std::string> called;
+    };
+    const Case cases[] = {
+        {HookDrawCell, 1101, 5, {"declines", "any control"}},
+        {HookDrawCell, 1200, 5, {"any control"}},
+        {HookMessageBoxClosed, 1101, 0, {}},
+    };
+    for (const Case& c : cases) {
+        g_hooksCalled.clear();
+        EXPECT_EQ(host.Hook(c.kind, c.control, nullptr), c.answer) << c.kind << "/" << c.control;
+        EXPECT_EQ(g_hooksCalled, c.called) << c.kind << "/" << c.control;
+    }
+}
+
+TEST(HostServices, AScenarioHandsAHookItsNumbersAsThirtyTwoBitWords)
+{
+    SimHost host(kLinkedFactories);
+    InstallScenarioApi(host);
+    host.UI().RegisterHook(HookMessageBoxClosed, &SumsTheRecord, 1, 0, 0, 0, 0);
+
+    ASSERT_EQ(luaL_dostring(host.Lua(), "return host.hook(33, 0, 2, 1, -40)"), 0) << lua_tostring(host.Lua(), -1);
+    EXPECT_EQ(lua_tonumber(host.Lua(), -1), -37);
+}
+
+TEST(HostServices, TheNetworkClientSendsItsWholeBufferAsWritten)
+{
+    SimHost host(kLinkedFactories);
+    auto* client = kinhall::FindService<INetClient>(&host.Manager(), module_names::kNetClient);
+    ASSERT_NE(client, nullptr);
+    std::memcpy(client->GetSendBuffer(), "\x1b\x00\x02\x01", 4);
+
+    client->Send(50, 10000, 0, 0);
+
+    const std::vector<Record> records = host.Take();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, "send");
+    EXPECT_EQ(records[0].Find("protocol")->number, 50);
+    EXPECT_EQ(records[0].Find("via")->text, "client");
+    const std::string& bytes = records[0].Find("bytes")->text;
+    ASSERT_EQ(bytes.size(), NetClientHost::kSendBufferSize);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x1b\x00\x02\x01\x00", 5));
+}
+
+}  // namespace
+}  // namespace simhost

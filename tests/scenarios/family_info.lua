@@ -1,0 +1,83 @@
+-- The family-info road: on connection the library asks for the family record; the
+-- server's family-info reply (operation 14) fills the family data, refreshes both parts
+-- of the family window, warns about unpaid upkeep in the family channel and tells the
+-- client's other modules that family info has arrived (4900, 3). An update (operation 3)
+-- has the whole record fetched again and raises (4900, 4).
+local check = require "support.check"
+
+local playerId = 4242
+
+-- The payload of a family-info reply: has family, id, name, the local player's position,
+-- three activity bytes, the banquet time, one item level, the family level, three member
+-- values and the days without upkeep; no family star.
+local function familyInfo(days)
+    return host.pack("u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8 x150",
+        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, days)
+end
+
+local function familyUpdate(days)
+    return host.pack("u64 s32 x1 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x13 u8 x150",
+        77001, "Oakhall", 0, 0, 20, 30, 1, 7001, 6, days)
+end
+
+local function ofKind(records, kind)
+    local found = {}
+    for _, record in ipairs(records) do
+        if record.kind == kind then
+            found[#found + 1] = record
+        end
+    end
+    return found
+end
+
+local function refreshes(records)
+    local parts = {}
+    for _, record in ipairs(ofKind(records, "ui")) do
+        check.same(record.name, "OnUpdateFamilyMainUI", "callback")
+        parts[#parts + 1] = record.args
+    end
+    return parts
+end
+
+local function news(records)
+    local events = {}
+    for _, record in ipairs(ofKind(records, "event")) do
+        events[#events + 1] = {record.category, record.id}
+    end
+    return events
+end
+
+host.player {id = playerId, name = "Tester", level = 35, camp = 1}
+host.start()
+check.same(host.take(), {}, "records after start")
+
+host.event(2700, 3)
+check.same(host.take(), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 10, 1)}},
+    "the family record is asked for on connection")
+
+host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(3))
+local records = host.take()
+check.same(refreshes(records), {"1", "2"}, "family info, then member list")
+local chat = ofKind(records, "chat")
+check.same(#chat, 1, "one upkeep warning")
+check.same(chat[1].channel, 46, "the family channel")
+local warning = chat[1].text
+check.same(news(records), {{4900, 3}}, "family info arrived")
+check.same(records[#records].kind, "event", "the news comes last")
+
+-- The day count stands in the text in decimal; a paid-up family is not warned.
+host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(12))
+check.same(ofKind(host.take(), "chat")[1].text, (string.gsub(warning, "3", "12", 1)), "twelve days")
+host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(0))
+records = host.take()
+check.same(ofKind(records, "chat"), {}, "no warning for a paid-up family")
+check.same(news(records), {{4900, 3}}, "family info arrived again")
+
+host.reply(host.pack("i16 u8", 0, 3) .. familyUpdate(0))
+records = host.take()
+check.same(ofKind(records, "send"), {
+    {kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 10, 1)},
+    {kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 28, 11)},
+}, "the record and the extra info are fetched again")
+check.same(refreshes(records), {}, "an update refreshes no window")
+check.same(news(records), {{4900, 4}}, "family info updated")
