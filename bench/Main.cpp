@@ -50,7 +50,9 @@ public:
             const bool aggregate = run.run_type == Run::RT_Aggregate;
             if (aggregate && run.aggregate_name != "median")
                 continue;
-            const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            // CPU time: the paths run on one thread, and on a busy machine the time the
+            // program waits for a processor says nothing about them.
+            const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             Keep({run.run_name.str(), run.run_name.function_name, nanoseconds}, aggregate);
         }
     }
@@ -63,7 +65,7 @@ public:
             byName[measured.name] = measured.nanoseconds;
 
         std::FILE* out = stdout;
-        std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "time", "baseline", "time", "ratio");
+        std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
         std::fprintf(out, "%s\n", std::string(104, '-').c_str());
         for (const Measured& measured : m_measured) {
             const std::string baseline = BaselineOf(measured.family);
