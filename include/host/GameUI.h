@@ -1,6 +1,9 @@
 // The UI and script host (module "GameUI") and the script table helper.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "kernel.h"
 
 struct lua_State;
@@ -23,6 +26,18 @@ enum UIHookKind {
     HookMessageBoxClosed = 33,
     HookNumberChosen = 34,
 };
+
+#pragma pack(push, 1)
+// What a hook of kind HookMessageBoxClosed receives as `data`.
+struct MessageBoxClosed {
+    int32_t kind;
+    int32_t button;  // non-zero: accepted
+    int32_t userData;  // the value the box was opened with
+};
+#pragma pack(pop)
+static_assert(sizeof(MessageBoxClosed) == 12);
+static_assert(offsetof(MessageBoxClosed, button) == 4);
+static_assert(offsetof(MessageBoxClosed, userData) == 8);
 
 class IUIWindow {
 public:

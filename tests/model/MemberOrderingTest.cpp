@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ModelHost.h"
 #include "RecordBuilder.h"
 #include "model/FamilyMember.h"
+#include "model/MemberOrdering.h"
 
 namespace kinhall::testing {
 namespace {
@@ -147,6 +151,57 @@ TEST(MemberOrdering, ColumnsOutside1To20AreIgnored)
         host.family->SetSortColumn(column);
         host.family->AddMember(WithLevel(11, 10));
         EXPECT_EQ(Ids(*host.family, false), byLevelDown) << column;
+    }
+}
+
+// Members with equal keys may come out in any order, but the order the list shows (and the
+// office rows built from it) must not change from one build of the sort to the next: it
+// is the order of std::sort over the members with the plain comparison of their keys.
+TEST(MemberOrdering, EqualKeysComeOutAsAPlainSortOfTheMembersPutsThem)
+{
+    constexpr int kMembers = 300;
+    std::vector<std::unique_ptr<CFamilyMember>> owned;
+    std::vector<IFamilyMember*> members;
+    for (int i = 0; i < kMembers; ++i) {
+        const char* names[] = {"Ann", "Anna", "Bo", "\xb0\xa1", ""};
+        const uint64_t id = i == 150 ? kLocalPlayerId : 1000 + static_cast<uint64_t>(i);
+        owned.push_back(std::make_unique<CFamilyMember>());
+        owned.back()->Init(
+            MakeMember({.id = id, .name = names[i * 7 % 5], .position = i * 5 % 8, .level = i * 11 % 4}));
+        members.push_back(owned.back().get());
+    }
+    std::reverse(members.begin() + 100, members.end());
+
+    struct PlainCase {
+        int column;
+        bool largerFirst;
+        int (*compare)(const IFamilyMember&, const IFamilyMember&);
+    };
+    const PlainCase cases[] = {
+        {1, false,
+         [](const IFamilyMember& a, const IFamilyMember& b) {
+             return std::strcmp(a.GetName(), b.GetName());  // unsigned bytes, like the list
+         }},
+        {3, false, [](const IFamilyMember& a, const IFamilyMember& b) { return a.GetLevel() - b.GetLevel(); }},
+        {5, true, [](const IFamilyMember& a, const IFamilyMember& b) { return a.GetPosition() - b.GetPosition(); }},
+    };
+    for (const PlainCase& c : cases) {
+        for (bool descending : {false, true}) {
+            std::vector<IFamilyMember*> expected = members;
+            std::sort(expected.begin(), expected.end(), [&](const IFamilyMember* a, const IFamilyMember* b) {
+                const bool aLocal = a->GetId() == kLocalPlayerId;
+                if (aLocal != (b->GetId() == kLocalPlayerId))
+                    return aLocal;
+                const int order = c.compare(*a, *b);
+                return c.largerFirst ? order > 0 : order < 0;
+            });
+            if (descending)
+                std::reverse(expected.begin() + 1, expected.end());
+
+            std::vector<IFamilyMember*> sorted = members;
+            SortMemberList(sorted, c.column, descending, kLocalPlayerId);
+            EXPECT_EQ(sorted, expected) << "column " << c.column << (descending ? " descending" : "");
+        }
     }
 }
 

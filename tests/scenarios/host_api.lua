@@ -13,7 +13,8 @@ check.fails("before host.start()", host.missing, "GameUI")
 check.fails("already created", host.start)
 
 -- Event parameters are integers, texts (passed as pointers) or nil.
-host.event(2600, 1301, 7010, 2, "text parameter")
+-- 7016 is a command no module acts on.
+host.event(2600, 1301, 7016, 2, "text parameter")
 check.fails("a number, a text or nil", host.event, 2, 3, true)
 check.fails("an integer is needed", host.event, 2, 3.5)
 check.fails("out of range", host.update, -1)

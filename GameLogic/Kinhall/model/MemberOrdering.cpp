@@ -1,6 +1,7 @@
 #include "model/MemberOrdering.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -59,52 +60,85 @@ int64_t NumberAt(const uint8_t* at, size_t width, bool isSigned)
     }
 }
 
-// Byte strings of unsigned bytes, bounded by the field; a text that ends earlier is smaller.
-int CompareNames(const uint8_t* a, const uint8_t* b, size_t width)
+// The name as words that compare like its bytes: zero-padded behind its end (its bytes
+// are never zero before the end, so a text that ends earlier sorts first), in big-endian
+// words (so that words compare like unsigned bytes).
+constexpr size_t kNameWords = sizeof FamilyMemberRecord::name / sizeof(uint64_t);
+using NameKey = std::array<uint64_t, kNameWords>;
+
+// Written out so that compilers turn it into one load and a byte swap.
+uint64_t BigEndianWord(const uint8_t* b)
 {
-    const size_t lengthA = strnlen(reinterpret_cast<const char*>(a), width);
-    const size_t lengthB = strnlen(reinterpret_cast<const char*>(b), width);
-    const int common = std::memcmp(a, b, std::min(lengthA, lengthB));
-    if (common != 0)
-        return common;
-    return lengthA < lengthB ? -1 : (lengthA > lengthB ? 1 : 0);
+    return uint64_t {b[0]} << 56 | uint64_t {b[1]} << 48 | uint64_t {b[2]} << 40 | uint64_t {b[3]} << 32 |
+           uint64_t {b[4]} << 24 | uint64_t {b[5]} << 16 | uint64_t {b[6]} << 8 | uint64_t {b[7]};
 }
 
-// -1, 0 or 1 as a's key is smaller than, equal to or larger than b's.
-int CompareKeys(const ColumnKey& key, const FamilyMemberRecord& a, const FamilyMemberRecord& b)
+NameKey NameKeyOf(const uint8_t* field, size_t width)
 {
-    const uint8_t* fieldA = reinterpret_cast<const uint8_t*>(&a) + key.offset;
-    const uint8_t* fieldB = reinterpret_cast<const uint8_t*>(&b) + key.offset;
-    if (key.kind == KeyKind::Name)
-        return CompareNames(fieldA, fieldB, key.width);
-    const bool isSigned = key.kind == KeyKind::Signed;
-    const int64_t valueA = NumberAt(fieldA, key.width, isSigned);
-    const int64_t valueB = NumberAt(fieldB, key.width, isSigned);
-    return valueA < valueB ? -1 : (valueA > valueB ? 1 : 0);
+    uint8_t padded[kNameWords * sizeof(uint64_t)] = {};
+    std::memcpy(padded, field, strnlen(reinterpret_cast<const char*>(field), width));
+    NameKey words;
+    for (size_t i = 0; i < kNameWords; ++i)
+        words[i] = BigEndianWord(padded + i * sizeof(uint64_t));
+    return words;
 }
+
+// A number shifted so that unsigned order is numeric order.
+uint64_t NumberKeyOf(const ColumnKey& column, const uint8_t* field)
+{
+    constexpr uint64_t kSignFlip = uint64_t {1} << 63;
+    return static_cast<uint64_t>(NumberAt(field, column.width, column.kind == KeyKind::Signed)) ^ kSignFlip;
+}
+
+// A member as the sort sees it: whether it is the local member and its key, read once
+// per sort instead of twice per comparison.
+template <class Key>
+struct SortEntry {
+    IFamilyMember* member;
+    bool local;
+    Key key;
+};
 
 // A strict weak ordering: the local member goes before every other member, and among
 // members that are equally local the key decides.
+template <class Key>
 class MemberBefore {
 public:
-    MemberBefore(int column, uint64_t localId) : m_key(kColumnKeys[column]), m_localId(localId) {}
+    explicit MemberBefore(bool largerFirst) : m_largerFirst(largerFirst) {}
 
-    bool operator()(const IFamilyMember* a, const IFamilyMember* b) const
+    bool operator()(const SortEntry<Key>& a, const SortEntry<Key>& b) const
     {
-        if (a == nullptr || b == nullptr)
+        if (a.member == nullptr || b.member == nullptr)
             return false;
-        const bool aLocal = a->GetId() == m_localId;
-        const bool bLocal = b->GetId() == m_localId;
-        if (aLocal != bLocal)
-            return aLocal;
-        const int order = CompareKeys(m_key, *a->GetRecord(), *b->GetRecord());
-        return m_key.largerFirst ? order > 0 : order < 0;
+        if (a.local != b.local)
+            return a.local;
+        return m_largerFirst ? b.key < a.key : a.key < b.key;
     }
 
 private:
-    ColumnKey m_key;
-    uint64_t m_localId;
+    bool m_largerFirst;
 };
+
+// Sorts the entries and puts the members back in their order. std::sort moves the
+// entries exactly as it would move the members under the same comparisons, so the order
+// of members with equal keys is the one a sort of the members themselves gives.
+template <class Key, class KeyOf>
+void SortByKey(std::vector<IFamilyMember*>& members, const ColumnKey& column, uint64_t localId, KeyOf keyOf)
+{
+    std::vector<SortEntry<Key>> entries;
+    entries.reserve(members.size());
+    for (IFamilyMember* member : members) {
+        if (member == nullptr) {
+            entries.push_back({nullptr, false, {}});
+            continue;
+        }
+        const uint8_t* field = reinterpret_cast<const uint8_t*>(member->GetRecord()) + column.offset;
+        entries.push_back({member, member->GetId() == localId, keyOf(field)});
+    }
+    std::sort(entries.begin(), entries.end(), MemberBefore<Key>(column.largerFirst));
+    for (size_t i = 0; i < entries.size(); ++i)
+        members[i] = entries[i].member;
+}
 
 }  // namespace
 
@@ -114,7 +148,11 @@ void SortMemberList(std::vector<IFamilyMember*>& members, int column, bool desce
 {
     if (!IsSortColumn(column) || members.size() < 2)
         return;
-    std::sort(members.begin(), members.end(), MemberBefore(column, localId));
+    const ColumnKey& key = kColumnKeys[column];
+    if (key.kind == KeyKind::Name)
+        SortByKey<NameKey>(members, key, localId, [&key](const uint8_t* field) { return NameKeyOf(field, key.width); });
+    else
+        SortByKey<uint64_t>(members, key, localId, [&key](const uint8_t* field) { return NumberKeyOf(key, field); });
     if (!descending)
         return;
     // The sort put the local member first when it is in the list; it stays there.

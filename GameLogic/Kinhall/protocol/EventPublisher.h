@@ -13,6 +13,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 // Root of the library's event interfaces.
@@ -68,14 +70,23 @@ public:
     template <class... Params, class... Args>
     void Publish(void (Event::*operation)(Params...), const Args&... args) const
     {
-        const std::vector<FamilyListenerEntry<Event>> snapshot = m_entries;
-        for (const FamilyListenerEntry<Event>& entry : snapshot) {
-            if (IsListening(entry.listener))
-                (entry.listener->*operation)(args...);
+        // The snapshot stays on the stack while the list is as short as it always is
+        // (one listener per UI logic), so a publication allocates nothing.
+        const size_t count = m_entries.size();
+        std::array<Event*, kStackSnapshot> onStack;
+        std::vector<Event*> onHeap(count > kStackSnapshot ? count : 0);
+        Event** snapshot = count > kStackSnapshot ? onHeap.data() : onStack.data();
+        for (size_t i = 0; i < count; ++i)
+            snapshot[i] = m_entries[i].listener;
+        for (size_t i = 0; i < count; ++i) {
+            if (IsListening(snapshot[i]))
+                (snapshot[i]->*operation)(args...);
         }
     }
 
 private:
+    static constexpr size_t kStackSnapshot = 16;
+
     bool IsListening(const Event* listener) const
     {
         return std::any_of(m_entries.begin(), m_entries.end(),

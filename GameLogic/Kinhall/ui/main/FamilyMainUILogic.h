@@ -19,6 +19,7 @@ class IDataTable;
 class IDisplay;
 class IEntitySystem;
 class IFamily;
+class IFamilyMember;
 class IFamilyProtocolHandler;
 class IFamilyStarUILogic;
 class IGameUI;
@@ -27,11 +28,13 @@ class IItemLogic;
 class ILuaTableHelper;
 class IMapData;
 class INetClient;
+class IPlayer;
 class IRemindSystem;
 class IResourceMgr;
 class ITerritorySystem;
 class ITimer;
 struct FamilyLogEntry;
+struct MessageBoxClosed;
 
 class IFamilyMainUILogic : public IModule {
 public:
@@ -165,6 +168,27 @@ private:
     void TakeFamilyInfo(const FamilyInfoRecord& record);
     // Keeps a non-zero day count and warns in the family chat channel.
     void WarnAboutUpkeep(int days);
+
+    // Member actions and reply reactions
+    // The leader hand-over box's answer; 1 when it was this module's box, accepted.
+    int OnAppointConfirmed(const MessageBoxClosed& record);
+    IPlayer* LocalPlayer() const;
+    // False without a local player, so that no id from the server passes for the player's.
+    bool IsLocalPlayer(uint64_t id) const;
+    // The kick checks, with their tips; an appointment to position 0 must pass them too.
+    bool HasRightToDismiss();
+    bool MayBeDismissed(const IFamilyMember& target);
+    void AskToHandOverLeadership(const IFamilyMember& target);
+    void RefuseInvitation(const InvitationRecord& invitation);
+    void RefreshBothParts();
+    void ShowInvitationWindow();
+    void ShowLeaveWindow();
+    // The local player is no longer in the family: the data and the selection go.
+    void ForgetFamily();
+    void RaiseFamilyLeft();
+    void ShowTip(int textId);
+    void ShowNameTip(int textId, const char* name);
+    void ShowTwoNameTip(int textId, const char* first, const char* second);
 
     ITimer* m_clock = nullptr;
     IGameUI* m_gameUI = nullptr;

@@ -1,45 +1,346 @@
 #include "ui/main/FamilyMainUILogic.h"
 
-void CFamilyMainUILogic::OnModifyFamilyFailed(int) {}
+#include <cstring>
+#include <string>
 
-void CFamilyMainUILogic::OnMemberPositionChanged(MemberPositionRecord) {}
+#include "ByteStream.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "host/GameUI.h"
+#include "host/Remind.h"
+#include "host/Territory.h"
+#include "model/Family.h"
+#include "model/FamilyMember.h"
+#include "model/FamilyOffices.h"
+#include "protocol/FamilyProtocolHandler.h"
 
-void CFamilyMainUILogic::OnMemberJoined(FamilyMemberRecord) {}
+using kinhall::LoadField;
 
-void CFamilyMainUILogic::OnMemberLeft(MemberLeftRecord) {}
+namespace {
 
-void CFamilyMainUILogic::OnMemberUpdated(FamilyMemberRecord) {}
+constexpr int kTipNoticeChanged = 22114;
+constexpr int kTipDeclarationChanged = 22113;
+constexpr int kTipMyPositionChanged = 22191;
+constexpr int kTipJoinedFamily = 22182;
+constexpr int kTipMemberJoined = 22183;
+constexpr int kTipLeftFamily = 22180;
+constexpr int kTipDismissedFromFamily = 22153;
+constexpr int kTipMemberLeft = 22178;
+constexpr int kTipOneMemberNotice = 22248;
+constexpr int kTipTwoMemberNotice = 22249;
+constexpr int kTipThirdMemberNotice = 22250;
+constexpr int kTipInvitationRefused = 22186;
 
-void CFamilyMainUILogic::OnMemberStateChanged(MemberStateRecord) {}
+// Why a member left (the member-left block's reason byte); 1 and 2 end in the same tip.
+constexpr uint8_t kReasonLeft = 1;
+constexpr uint8_t kReasonLeftToo = 2;
+constexpr uint8_t kReasonDismissed = 3;
 
-void CFamilyMainUILogic::OnNoticeChanged(const char*) {}
+// What the member-notice record tells.
+constexpr uint8_t kNoticeOneName = 1;
+constexpr uint8_t kNoticeTwoNames = 2;
+constexpr uint8_t kNoticeThirdKind = 3;
 
-void CFamilyMainUILogic::OnDeclarationChanged(const char*) {}
+// The first byte of the pointer messages: the message's type.
+constexpr uint8_t kApplicantAdded = 4;
+constexpr uint8_t kApplicantRemoved = 5;
+constexpr uint8_t kTalkRoomChanged = 2;
+constexpr uint8_t kMemberLimitChanged = 1;
+constexpr uint8_t kOfficeSlotsOpened = 2;
+constexpr size_t kMessageValueOffset = 1;
 
-void CFamilyMainUILogic::OnUpgradeStateChanged(int) {}
+// Host event (4900, 5): the local player is no longer in the family.
+constexpr int kFamilyNewsCategory = 4900;
+constexpr int kFamilyLeftEvent = 5;
 
-void CFamilyMainUILogic::OnApplicantFlagChanged(int) {}
+constexpr int kTipReserved = 0;
 
-void CFamilyMainUILogic::OnMemberNotice(MemberNoticeRecord) {}
+const char* OneNumberFormat() { return UNSCRAMBLED("%d"); }
+const char* OneNameFormat() { return UNSCRAMBLED("%s"); }
+const char* TwoNameFormat() { return UNSCRAMBLED("%s, %s"); }
 
-void CFamilyMainUILogic::OnInfoValueChanged(int) {}
+// A name from the server may fill its field without a terminator.
+template <size_t N>
+std::string BoundedText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
 
-void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord) {}
+uint8_t MessageType(const void* message) { return *static_cast<const uint8_t*>(message); }
+
+const uint8_t* MessageValue(const void* message) { return static_cast<const uint8_t*>(message) + kMessageValueOffset; }
+
+}  // namespace
+
+void CFamilyMainUILogic::RefreshBothParts()
+{
+    RefreshFamilyInfoUI();
+    RefreshMemberListUI();
+}
+
+void CFamilyMainUILogic::ShowInvitationWindow()
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kShowWindow, UNSCRAMBLED("'FamilyInvitation', 1"));
+}
+
+void CFamilyMainUILogic::ShowLeaveWindow()
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kShowWindow, UNSCRAMBLED("'FamilyMain', 0"));
+}
+
+void CFamilyMainUILogic::ShowNameTip(int textId, const char* name)
+{
+    if (m_tipHost != nullptr)
+        m_tipHost->ShowTipFormatted(kTipReserved, textId, OneNameFormat(), name);
+}
+
+void CFamilyMainUILogic::ShowTwoNameTip(int textId, const char* first, const char* second)
+{
+    if (m_tipHost != nullptr)
+        m_tipHost->ShowTipFormatted(kTipReserved, textId, TwoNameFormat(), first, second);
+}
+
+void CFamilyMainUILogic::ForgetFamily()
+{
+    ShowLeaveWindow();
+    m_family->Reset();
+    ResetSelection();
+    RefreshBothParts();
+}
+
+// The family scene stops its territory countdown on it.
+void CFamilyMainUILogic::RaiseFamilyLeft() { PostEvent(kFamilyNewsCategory, kFamilyLeftEvent, 0, 0, 0, 0); }
+
+void CFamilyMainUILogic::OnModifyFamilyFailed(int)
+{
+    m_noticeSetByMe = false;
+    m_declarationSetByMe = false;
+}
+
+void CFamilyMainUILogic::OnMemberPositionChanged(MemberPositionRecord record)
+{
+    if (m_family == nullptr)
+        return;
+    const uint64_t id = LoadField<uint64_t>(record.memberId);
+    IFamilyMember* member = m_family->FindMember(LowHalf(id), HighHalf(id));
+    if (member == nullptr)
+        return;
+    const int oldPosition = member->GetPosition();
+    if (member->SetPosition(static_cast<unsigned int>(record.position)) == 0)
+        return;
+    // A leader who hands the office over learns it from the box already.
+    if (IsLocalPlayer(id) && oldPosition != kPositionLeader)
+        ShowNameTip(kTipMyPositionChanged, member->GetPositionName());
+    RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnMemberJoined(FamilyMemberRecord record)
+{
+    if (m_family == nullptr)
+        return;
+    if (LocalPlayer() != nullptr) {
+        if (IsLocalPlayer(LoadField<uint64_t>(record.memberId)))
+            ShowTip(kTipJoinedFamily);
+        else
+            ShowNameTip(kTipMemberJoined, BoundedText(record.name).c_str());
+    }
+    if (m_family->AddMember(record) != 0)
+        RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnMemberLeft(MemberLeftRecord record)
+{
+    if (m_family == nullptr)
+        return;
+    const uint64_t id = LoadField<uint64_t>(record.member.memberId);
+    if (IsLocalPlayer(id)) {
+        ForgetFamily();
+        if (record.reason == kReasonLeft || record.reason == kReasonLeftToo)
+            ShowTip(kTipLeftFamily);
+        else if (record.reason == kReasonDismissed)
+            ShowTip(kTipDismissedFromFamily);
+        RaiseFamilyLeft();
+        return;
+    }
+    if (LocalPlayer() != nullptr)
+        ShowNameTip(kTipMemberLeft, BoundedText(record.member.name).c_str());
+    if (m_family->RemoveMember(LowHalf(id), HighHalf(id)) != 0)
+        RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnMemberUpdated(FamilyMemberRecord record)
+{
+    if (m_family != nullptr && m_family->UpdateMember(record) != 0)
+        RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnMemberStateChanged(MemberStateRecord record)
+{
+    if (m_family == nullptr)
+        return;
+    const uint64_t id = LoadField<uint64_t>(record.memberId);
+    IFamilyMember* member = m_family->FindMember(LowHalf(id), HighHalf(id));
+    if (member == nullptr)
+        return;
+    member->SetOnline(record.online);
+    member->SetStatus(record.state);
+    m_family->RebuildOnlineList();
+    RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnNoticeChanged(const char* notice)
+{
+    if (m_family == nullptr || m_family->SetNotice(notice) == 0)
+        return;
+    PostNoticeToChat();
+    if (m_noticeSetByMe) {
+        m_noticeSetByMe = false;
+        ShowTip(kTipNoticeChanged);
+    }
+    RefreshFamilyInfoUI();
+}
+
+void CFamilyMainUILogic::OnDeclarationChanged(const char* declaration)
+{
+    if (m_family == nullptr || m_family->SetDeclaration(declaration) == 0)
+        return;
+    if (m_declarationSetByMe) {
+        m_declarationSetByMe = false;
+        ShowTip(kTipDeclarationChanged);
+    }
+    RefreshFamilyInfoUI();
+}
+
+void CFamilyMainUILogic::OnUpgradeStateChanged(int value)
+{
+    if (m_family != nullptr && m_family->SetUpgradeState(static_cast<uint32_t>(value)) != 0)
+        RefreshBothParts();
+}
+
+void CFamilyMainUILogic::OnApplicantFlagChanged(int flag)
+{
+    if (m_family != nullptr)
+        m_family->SetApplySetting(static_cast<uint8_t>(flag));
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
+}
+
+void CFamilyMainUILogic::OnMemberNotice(MemberNoticeRecord record)
+{
+    const std::string nameA = BoundedText(record.nameA);
+    const std::string nameB = BoundedText(record.nameB);
+    switch (record.kind) {
+    case kNoticeOneName: return ShowNameTip(kTipOneMemberNotice, nameA.c_str());
+    case kNoticeTwoNames: return ShowTwoNameTip(kTipTwoMemberNotice, nameB.c_str(), nameA.c_str());
+    case kNoticeThirdKind: return ShowTwoNameTip(kTipThirdMemberNotice, nameB.c_str(), nameA.c_str());
+    default: return;
+    }
+}
+
+void CFamilyMainUILogic::OnInfoValueChanged(int value)
+{
+    if (m_family == nullptr)
+        return;
+    m_family->SetInfoValue7(value);
+    RefreshBothParts();
+}
+
+// One invitation at a time: a second one is refused for the player while the first waits.
+void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord record)
+{
+    if (LoadField<uint64_t>(m_invitation.words[0]) != 0) {
+        RefuseInvitation(record);
+        return;
+    }
+    m_invitation = record;
+    TerminateField(m_invitation.name);
+    ShowInvitationWindow();
+}
 
 void CFamilyMainUILogic::OnInvitationAccepted(uint32_t, uint32_t) {}
 
-void CFamilyMainUILogic::OnInvitationRefused(uint32_t, uint32_t) {}
+void CFamilyMainUILogic::OnInvitationRefused(uint32_t, uint32_t) { ShowTip(kTipInvitationRefused); }
 
-void CFamilyMainUILogic::OnRemovedFromFamily() {}
+void CFamilyMainUILogic::OnRemovedFromFamily()
+{
+    if (m_family == nullptr)
+        return;
+    ForgetFamily();
+    RaiseFamilyLeft();
+}
 
-void CFamilyMainUILogic::OnFamilyRecord(const void*) {}
+void CFamilyMainUILogic::OnFamilyRecord(const void* record)
+{
+    if (record == nullptr)
+        return;
+    const auto* family = static_cast<const FamilyRecord*>(record);
+    m_talkRoomId = LoadField<int32_t>(family->talkRoomId);
+    m_memberLimit = LoadField<int16_t>(family->memberLimit);
+    m_territoryFlag = family->territoryFlag;
+    if (m_territory != nullptr)
+        m_territory->SetFamilyFlag(m_territoryFlag);
+    if (m_family == nullptr || m_family->SetFamilyRecord(family) == 0)
+        return;
+    RefreshFamilyInfoUI();
+    if (m_gameUI != nullptr) {
+        m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
+        m_gameUI->FireUIEvent(ui_callback::kUpdateGuildUpperLimit, OneNumberFormat(), m_memberLimit);
+    }
+}
 
-void CFamilyMainUILogic::OnMemberList(const void*) {}
+void CFamilyMainUILogic::OnMemberList(const void* record)
+{
+    if (m_family != nullptr && m_family->SetMemberList(static_cast<const uint8_t*>(record)) != 0)
+        RefreshFamilyInfoUI();
+}
 
-void CFamilyMainUILogic::OnApplicantAdded(const void*) {}
+void CFamilyMainUILogic::OnApplicantAdded(const void* message)
+{
+    if (message == nullptr || MessageType(message) != kApplicantAdded)
+        return;
+    if (m_family != nullptr)
+        m_family->AddApplicant(reinterpret_cast<const FamilyApplicant*>(MessageValue(message)));
+    if (m_gameUI != nullptr) {
+        m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
+        m_gameUI->FireUIEvent(ui_callback::kShowFamilyBtnEffect, "");
+    }
+}
 
-void CFamilyMainUILogic::OnApplicantRemoved(const void*) {}
+void CFamilyMainUILogic::OnApplicantRemoved(const void* message)
+{
+    if (message == nullptr || MessageType(message) != kApplicantRemoved)
+        return;
+    const uint64_t id = LoadField<uint64_t>(MessageValue(message));
+    if (m_family != nullptr)
+        m_family->RemoveApplicant(LowHalf(id), HighHalf(id));
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
+}
 
-void CFamilyMainUILogic::OnFamilyTalkRoomChanged(const void*) {}
+void CFamilyMainUILogic::OnFamilyTalkRoomChanged(const void* message)
+{
+    if (message == nullptr || MessageType(message) != kTalkRoomChanged)
+        return;
+    m_talkRoomId = LoadField<int32_t>(MessageValue(message));
+    RefreshFamilyInfoUI();
+}
 
-void CFamilyMainUILogic::OnFamilyLimitChanged(const void*) {}
+void CFamilyMainUILogic::OnFamilyLimitChanged(const void* message)
+{
+    if (message == nullptr)
+        return;
+    switch (MessageType(message)) {
+    case kMemberLimitChanged:
+        m_memberLimit = LoadField<int16_t>(MessageValue(message));
+        if (m_gameUI != nullptr)
+            m_gameUI->FireUIEvent(ui_callback::kUpdateGuildUpperLimit, OneNumberFormat(), m_memberLimit);
+        return;
+    case kOfficeSlotsOpened:
+        if (m_family != nullptr)
+            m_family->UpdateOfficialSlots(message);
+        return;
+    default: return;
+    }
+}

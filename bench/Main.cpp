@@ -1,0 +1,139 @@
+// kinhall_bench: Google Benchmark's usual output, then the table of every benchmark next
+// to its baseline. Any Google Benchmark flag works (--benchmark_filter=member_sort ...).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Registry.h"
+
+namespace kinhall::bench {
+
+namespace {
+
+struct Measured {
+    std::string name;
+    std::string family;
+    double nanoseconds;
+};
+
+std::map<std::string, std::string>& Baselines()
+{
+    static std::map<std::string, std::string> baselines;
+    return baselines;
+}
+
+std::string Readable(double nanoseconds)
+{
+    char text[32];
+    if (nanoseconds >= 1e6)
+        std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+    else if (nanoseconds >= 1e3)
+        std::snprintf(text, sizeof text, "%.2f us", nanoseconds / 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.1f ns", nanoseconds);
+    return text;
+}
+
+// Keeps each benchmark's time per iteration (the median when repetitions are asked for)
+// and prints the table once every benchmark has run.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "median")
+                continue;
+            // CPU time: the paths run on one thread, and on a busy machine the time the
+            // program waits for a processor says nothing about them.
+            const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            Keep({run.run_name.str(), run.run_name.function_name, nanoseconds}, aggregate);
+        }
+    }
+
+    void Finalize() override
+    {
+        benchmark::ConsoleReporter::Finalize();
+        std::map<std::string, double> byName;
+        for (const Measured& measured : m_measured)
+            byName[measured.name] = measured.nanoseconds;
+
+        std::FILE* out = stdout;
+        std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
+        std::fprintf(out, "%s\n", std::string(104, '-').c_str());
+        for (const Measured& measured : m_measured) {
+            const std::string baseline = BaselineOf(measured.family);
+            if (baseline.empty())
+                continue;
+            const auto found = byName.find(baseline);
+            if (found == byName.end()) {
+                std::fprintf(out, "%-34s %12s   %-32s %12s %9s\n", measured.name.c_str(),
+                             Readable(measured.nanoseconds).c_str(), baseline.c_str(), "-", "-");
+                continue;
+            }
+            std::fprintf(out, "%-34s %12s   %-32s %12s %9.1f\n", measured.name.c_str(),
+                         Readable(measured.nanoseconds).c_str(), baseline.c_str(), Readable(found->second).c_str(),
+                         measured.nanoseconds / found->second);
+        }
+    }
+
+private:
+    // With repetitions the median replaces the single runs reported before it.
+    void Keep(Measured measured, bool aggregate)
+    {
+        for (Measured& kept : m_measured) {
+            if (kept.name == measured.name) {
+                if (aggregate)
+                    kept = measured;
+                return;
+            }
+        }
+        m_measured.push_back(std::move(measured));
+    }
+
+    std::vector<Measured> m_measured;
+};
+
+}  // namespace
+
+benchmark::internal::Benchmark* Register(const char* name, Function function, const char* baseline)
+{
+    if (baseline != nullptr)
+        Baselines()[name] = baseline;
+    return benchmark::RegisterBenchmark(name, function);
+}
+
+std::string BaselineOf(const std::string& family)
+{
+    const auto found = Baselines().find(family);
+    return found == Baselines().end() ? std::string() : found->second;
+}
+
+}  // namespace kinhall::bench
+
+int main(int argc, char** argv)
+{
+    using namespace kinhall::bench;
+    RegisterBaselines();
+    RegisterRecordIntake();
+    RegisterRoad();
+    RegisterSmallReply();
+    RegisterRequests();
+    RegisterMemberSort();
+    RegisterUnscramble();
+    RegisterFrameUpdate();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

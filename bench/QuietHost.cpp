@@ -1,0 +1,91 @@
+#include "QuietHost.h"
+
+#include <array>
+#include <utility>
+
+#include "frame/Factories.h"
+
+namespace kinhall::bench {
+
+namespace {
+
+using Factory = IModule* (*)(IKernel*, IModuleManager*, const char*);
+
+// The game client's creation order.
+const std::array<std::pair<Factory, const char*>, 13> kLibraryModules = {{
+    {CreateFamily, module_names::kFamily},
+    {CreateFamilyScene, module_names::kFamilyScene},
+    {CreateFamilyProtocolHandler, module_names::kProtocolHandler},
+    {CreateFamilyProtocolHandlerEventPublisher, module_names::kProtocolEventPublisher},
+    {CreateFamilyUIEventPublisher, module_names::kUIEventPublisher},
+    {CreateCrateFamilyUILogic, module_names::kCreateFamilyUILogic},
+    {CreateFamilyMainUILogic, module_names::kFamilyMainUILogic},
+    {CreateFamilyListUILogic, module_names::kFamilyListUILogic},
+    {CreateFamilyDineUILogic, module_names::kFamilyDineUILogic},
+    {CreateFamilyUpgradeUILogic, module_names::kFamilyUpgradeUILogic},
+    {CreateFamilyFinanceUILogic, module_names::kFamilyFinanceUILogic},
+    {CreateFamilyStarUILogic, module_names::kFamilyStarUILogic},
+    {CreateFamilyLampUILogic, module_names::kFamilyLampUILogic},
+}};
+
+constexpr int kModulesCreated[] = {2, 1};
+constexpr int kShutdown[] = {2, 4};
+
+bool Matches(int row, int value) { return row == 0 || row == value; }
+
+}  // namespace
+
+void Dispatcher::Deliver(SystemEvent& event) const
+{
+    IEventListener* last = nullptr;
+    for (const Row& row : m_rows) {
+        if (row.listener == last || !Matches(row.category, event.category) || !Matches(row.id, event.id))
+            continue;
+        last = row.listener;
+        row.listener->OnEvent(&event);
+    }
+}
+
+QuietHost::QuietHost()
+{
+    actors.mainPlayer = &localPlayer;
+    host.manager.Add(module_names::kGameUI, &ui);
+    host.manager.Add(module_names::kRemind, &tips);
+    host.manager.Add(module_names::kChat, &chat);
+    host.manager.Add(module_names::kActorMgr, static_cast<IModule*>(&actors));
+    host.manager.Add(module_names::kNetwork, &network);
+    host.manager.Add(module_names::kRelay, &relay);
+    host.manager.Add(module_names::kSync, static_cast<IModule*>(&sync));
+
+    int id = 0;
+    for (const auto& [factory, name] : kLibraryModules) {
+        IModule* module = factory(&host.kernel, &host.manager, name);
+        module->SetId(++id);
+        dynamic_cast<IEventListener*>(module)->RegisterEvents(&dispatcher);
+        host.manager.Add(name, module);
+        modules.push_back(module);
+    }
+    Deliver(kModulesCreated[0], kModulesCreated[1]);
+}
+
+QuietHost::~QuietHost()
+{
+    Deliver(kShutdown[0], kShutdown[1]);
+    for (IModule* module : modules)
+        module->Destroy();
+}
+
+void QuietHost::Deliver(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3)
+{
+    SystemEvent event;
+    event.category = category;
+    event.id = id;
+    event.param1 = p1;
+    event.param2 = p2;
+    event.param3 = p3;
+    dispatcher.Deliver(event);
+}
+
+IModule* QuietHost::Module(const char* name) { return host.manager.FindModule(name); }
+
+}  // namespace kinhall::bench

@@ -1,0 +1,41 @@
+// Every benchmark of the library is registered together with the baseline it is read
+// against, a plain operation of comparable size measured in the same run:
+//
+//   kinhall::bench::Register("member_sort", SortMembers, kinhall::bench::kSortIntegers)->DenseRange(1, 20);
+//
+// The program's reporter prints, after Google Benchmark's own lines, one table of every
+// benchmark with its baseline and the ratio of the two.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace kinhall::bench {
+
+// The baselines, by their benchmark names.
+inline constexpr char kMemcpyRecord[] = "baseline/memcpy_family_record";
+inline constexpr char kSortIntegers[] = "baseline/sort_300_integers";
+inline constexpr char kMapLookup[] = "baseline/unordered_map_lookup";
+inline constexpr char kEightVirtualCalls[] = "baseline/virtual_calls/8";
+inline constexpr char kTwoVirtualCalls[] = "baseline/virtual_calls/2";
+
+using Function = void (*)(benchmark::State&);
+
+// `baseline` names the baseline's full benchmark name; null for a baseline itself.
+benchmark::internal::Benchmark* Register(const char* name, Function function, const char* baseline = nullptr);
+
+// The baseline registered for a benchmark family; empty when it has none.
+std::string BaselineOf(const std::string& family);
+
+// The registrations of each file, called by main in the order of the table.
+void RegisterBaselines();
+void RegisterRecordIntake();
+void RegisterSmallReply();
+void RegisterRoad();
+void RegisterRequests();
+void RegisterMemberSort();
+void RegisterUnscramble();
+void RegisterFrameUpdate();
+
+}  // namespace kinhall::bench
