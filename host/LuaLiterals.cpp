@@ -75,6 +75,7 @@ private:
             case '\'': value += '\''; break;
             case '"': value += '"'; break;
             case 'n': value += '\n'; break;
+            case 'r': value += '\r'; break;
             default: return std::nullopt;
             }
         }

@@ -1,6 +1,6 @@
 // Reads a UI callback's argument text as data: a comma-separated list of Lua literals
-// (numbers, strings in single or double quotes with the escapes \\ \' \" \n, nil, true,
-// false). Anything else is refused, so an argument text never runs as code.
+// (numbers, strings in single or double quotes with the escapes \\ \' \" \n \r, nil,
+// true, false). Anything else is refused, so an argument text never runs as code.
 #pragma once
 
 #include <optional>
