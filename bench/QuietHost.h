@@ -20,6 +20,7 @@
 #include "host/Remind.h"
 #include "host/Time.h"
 #include "support/FakeHost.h"
+#include "support/RecordingServices.h"
 #include "support/ServiceStub.h"
 
 namespace kinhall::bench {
@@ -59,32 +60,6 @@ public:
     void RecallMember(uint32_t, uint32_t, int) override {}
 
     int64_t names = 0;
-};
-
-class QuietPlayer : public IPlayer {
-public:
-    explicit QuietPlayer(uint64_t id) : m_id(id) {}
-    const char* GetName() override { return "self"; }
-    uint64_t GetRoleId() override { return m_id; }
-    int GetAttribute(int, int) override { return 0; }
-    unsigned char GetCamp() override { return 0; }
-
-private:
-    uint64_t m_id;
-};
-
-class QuietActorMgr : public IActorMgr, public ModuleStub {
-public:
-    IPlayer* GetMainPlayer() override { return mainPlayer; }
-    IPlayer* FindPlayerById(uint32_t, uint32_t) override { return nullptr; }
-    const char* GetNameById(uint32_t, uint32_t) override { return ""; }
-    IActor* FindActor(int) override { return nullptr; }
-    IActor* FindActorForTitle(int) override { return nullptr; }
-    void RefreshActor(IActor*) override {}
-    void RemoveActor(int, int) override {}
-    int AllocFakeActorId() override { return -1; }
-
-    IPlayer* mainPlayer = nullptr;
 };
 
 // Takes every record and keeps only the count, like a network that has nothing to wait for.
@@ -154,8 +129,8 @@ public:
     QuietGameUI ui;
     QuietRemind tips;
     QuietChat chat;
-    QuietActorMgr actors;
-    QuietPlayer localPlayer {kLocalPlayerId};
+    kinhall::testing::FakeActorMgr actors;
+    kinhall::testing::FakePlayer localPlayer {kLocalPlayerId};
     QuietNetwork network;
     QuietRelay relay;
     FixedSync sync;

@@ -1,7 +1,9 @@
 -- A tour of the Kinhall library inside the simulated game client: one game session from
 -- the client's side. The client creates the library's modules, the player connects, the
--- server tells the family's basic data and later that they changed, the player leaves
--- the game and the client shuts down. After each step the tour shows what the library
+-- server tells the family's basic data and sends the family record with its members, the
+-- leader appoints one member and dismisses another, changes the notice, an invitation
+-- from another family arrives and is accepted, the player leaves the game and the client
+-- shuts down. After each step the tour shows what the library
 -- asked of the client: requests by operation name, UI callbacks by name, tips by text
 -- id, chat lines as text, events the library raised.
 --
@@ -10,6 +12,7 @@
 
 local playerId = 10001
 local familyId = 77001
+local ann, bob, cid = 8589934609, 12884901921, 17179869233  -- three members' 64-bit ids
 
 -- Family operation codes and the sub-operations the tour meets.
 local operations = {
@@ -22,6 +25,9 @@ local operations = {
     [28] = "extra info", [29] = "talk room", [31] = "family limits", [32] = "rename family",
 }
 local subOperations = {
+    [5] = {[2] = "notice", [3] = "declaration"},
+    [8] = {[1] = "invite", [3] = "answer"},
+    [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
     [28] = {[11] = "request"},
 }
@@ -47,11 +53,16 @@ local function showReached(reached)
     print("  reached " .. table.concat(names, ", "))
 end
 
--- A request as its operation and sub-operation: "family data / whole record".
+-- A request as its operation and sub-operation: "family data / whole record". Operations
+-- without a sub-operation byte show their name only.
+local withoutSubOperation = {[1] = true, [4] = true, [9] = true, [16] = true, [17] = true, [18] = true, [32] = true}
 local function describeRequest(bytes)
     local low, high, sub = string.byte(bytes, 1, 3)
     local code = low + 256 * high
     local name = operations[code] or ("operation " .. code)
+    if withoutSubOperation[code] then
+        return name
+    end
     local subName = subOperations[code] and subOperations[code][sub]
     return name .. " / " .. (subName or ("sub-operation " .. tostring(sub)))
 end
@@ -109,6 +120,30 @@ local function familyInfoUpdateReply()
             familyId, "Oakhall", 0, 0, 20, 30, 1, 7001, 5, 0)
 end
 
+-- The family record (reply 10/1): the members, then the family's own fields.
+local function member(id, name, position, online)
+    return host.pack("u64 i8 u8 u8 x24 s32 x75", id, position, online, 0, name)
+end
+
+local function familyRecordReply(notice)
+    local members = {
+        member(playerId, "Wanderer", 2, 1),
+        member(ann, "Ann", 0, 1),
+        member(bob, "Bob", 0, 0),
+        member(cid, "Cid", 4, 1),
+    }
+    local head = host.pack("x4 u8 i16", 1, #members) .. table.concat(members) ..
+        string.rep("\0", (300 - #members) * 142)
+    local body = host.pack("u64 u8 s32 s32 s361 x361 x20 i32 x8315 u32 x2 i16 x9 i8",
+        familyId, 0, "Oakhall", "Wanderer", notice, 5, 0, 120, 0)
+    return host.pack("i16 u8 u8", 0, 10, 1) .. head .. body
+end
+
+-- An invitation from another family (reply 8/2): who invites, then the inviter's name.
+local function invitationReply()
+    return host.pack("i16 u8 u8 u32 u32 u32 u32 s32", 0, 8, 2, 55001, 0, 66001, 0, "Riverhold")
+end
+
 host.player {id = playerId, name = "Wanderer", level = 35, camp = 1}
 host.time(os.time())
 
@@ -136,6 +171,42 @@ showRecords()
 
 section("The upkeep is paid: the next family info brings no warning")
 host.reply(familyInfoReply(0))
+showRecords()
+
+section("The server sends the family record: Oakhall with four members, the player leads")
+showReached(host.reply(familyRecordReply("Welcome to Oakhall")))
+showRecords()
+
+section("The leader appoints Ann elder (UI command 7007, position 4)")
+host.command(7007, 4, tostring(ann))
+showRecords()
+
+section("The server confirms Ann's new position (reply 9)")
+host.reply(host.pack("i16 u8 u64 i8", 0, 9, ann, 4))
+showRecords()
+
+section("The leader dismisses Bob (UI command 7006)")
+host.command(7006, 0, tostring(bob))
+showRecords()
+
+section("The server says Bob has left (reply 12/2)")
+host.reply(host.pack("i16 u8 u8 u8", 0, 12, 2, 3) .. member(bob, "Bob", 0, 0))
+showRecords()
+
+section("The leader changes the notice (UI command 7013)")
+host.command(7013, 0, "Banquet at eight tonight")
+showRecords()
+
+section("The server spreads the new notice (reply 11/3)")
+host.reply(host.pack("i16 u8 u8 s361", 0, 11, 3, "Banquet at eight tonight"))
+showRecords()
+
+section("Another family invites the player (reply 8/2)")
+host.reply(invitationReply())
+showRecords()
+
+section("The player accepts the invitation (UI command 7009)")
+host.command(7009, 0, "")
 showRecords()
 
 section("One frame of 16 ms")

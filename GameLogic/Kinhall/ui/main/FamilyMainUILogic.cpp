@@ -3,6 +3,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <lua.hpp>
+
 #include "HostImage.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
@@ -24,6 +26,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyPublishers.h"
+#include "texts/GbkTexts.h"
 #include "ui/star/FamilyStarUILogic.h"
 
 namespace {
@@ -43,8 +46,51 @@ constexpr int kInitialMemberListKind = 1;  // all members
 constexpr int kInitialExtraColumn = 6;
 constexpr int kNoSelectedMember = -1;
 
-// The answer of a script function whose body comes with its window view: no result.
-int NoResults(lua_State*) { return 0; }
+// Until the window's views give the script functions their bodies, each answers as it
+// does without family data: a command does nothing, a query pushes its empty answer, so
+// that a script reading the window always finds the results it counts on.
+constexpr int kSelectedMemberNotShown = 0;
+constexpr int kNoApplicants = 0;
+constexpr int kNoGuildWarScore = 0;
+constexpr int kNotLeader = 0;
+constexpr int kRecallWithoutMember = 2;
+
+int PushNothing(lua_State*) { return 0; }
+
+int PushEmptyTable(lua_State* state)
+{
+    lua_createtable(state, 0, 0);
+    return 1;
+}
+
+// Fields are set only through the host's table filler; without it the table stays empty.
+int PushTableMarkedInvalid(lua_State* state, const char* validityKey)
+{
+    lua_createtable(state, 0, 0);
+    const CFamilyMainUILogic* self = CFamilyMainUILogic::Instance();
+    if (self != nullptr && self->TableHelper() != nullptr)
+        self->TableHelper()->SetIntField(state, validityKey, 0, -1);
+    return 1;
+}
+
+int PushText(lua_State* state, const char* text)
+{
+    lua_pushstring(state, text);
+    return 1;
+}
+
+template <int Value>
+int PushNumber(lua_State* state)
+{
+    lua_pushnumber(state, Value);
+    return 1;
+}
+
+int PushEmptyText(lua_State* state) { return PushText(state, ""); }
+int PushInfoInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nInfoValid")); }
+int PushMemberInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nMemberValid")); }
+int PushApplicantInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nApplicantValid")); }
+int PushNoApplicantTitle(lua_State* state) { return PushText(state, UNSCRAMBLED(gbk::kNoApplicantTitle)); }
 
 struct ScriptFunctionRow {
     const char* name;
@@ -142,34 +188,34 @@ void CFamilyMainUILogic::RegisterHooks()
 }
 
 // The window's views (tables, member list, applicants and logs, election and rename)
-// fill these in; until then each answers with no result.
+// give these their bodies.
 void CFamilyMainUILogic::RegisterScriptFunctions()
 {
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetFamilyInfo"), &NoResults},
-        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &NoResults},
-        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &NoResults},
-        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &NoResults},
-        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &NoResults},
-        {UNSCRAMBLED("lua_GetBlankText"), &NoResults},
-        {UNSCRAMBLED("lua_GetInvitationName"), &NoResults},
-        {UNSCRAMBLED("lua_LoadSampleFamily"), &NoResults},
-        {UNSCRAMBLED("lua_SetFamilySetting"), &NoResults},
-        {UNSCRAMBLED("lua_GetFamilyFlag"), &NoResults},
-        {UNSCRAMBLED("lua_GetApplicantCount"), &NoResults},
-        {UNSCRAMBLED("lua_GetApplicantTitle"), &NoResults},
-        {UNSCRAMBLED("lua_GetApplicantInfo"), &NoResults},
-        {UNSCRAMBLED("lua_HandleApplicant"), &NoResults},
-        {UNSCRAMBLED("lua_GetClientDirectory"), &NoResults},
-        {UNSCRAMBLED("lua_GetFamilyLog"), &NoResults},
-        {UNSCRAMBLED("lua_GetFamilyLogList"), &NoResults},
-        {UNSCRAMBLED("lua_GetExtraColumn"), &NoResults},
-        {"lua_GuildMasterElect", &NoResults},
-        {"lua_GetMyGuildWarScore", &NoResults},
-        {"lua_IsIamFamilyLeader", &NoResults},
-        {"lua_ChangeFamilyName", &NoResults},
-        {"lua_GetFamilyMemberCallBackShowInfo", &NoResults},
-        {"lua_CallFamilyMemberBack", &NoResults},
+        {UNSCRAMBLED("lua_GetFamilyInfo"), &PushInfoInvalid},
+        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &PushInfoInvalid},
+        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &PushNumber<kSelectedMemberNotShown>},
+        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &PushNothing},
+        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &PushMemberInvalid},
+        {UNSCRAMBLED("lua_GetBlankText"), &PushEmptyText},
+        {UNSCRAMBLED("lua_GetInvitationName"), &PushEmptyText},
+        {UNSCRAMBLED("lua_LoadSampleFamily"), &PushNothing},
+        {UNSCRAMBLED("lua_SetFamilySetting"), &PushNothing},
+        {UNSCRAMBLED("lua_GetFamilyFlag"), &PushEmptyTable},
+        {UNSCRAMBLED("lua_GetApplicantCount"), &PushNumber<kNoApplicants>},
+        {UNSCRAMBLED("lua_GetApplicantTitle"), &PushNoApplicantTitle},
+        {UNSCRAMBLED("lua_GetApplicantInfo"), &PushApplicantInvalid},
+        {UNSCRAMBLED("lua_HandleApplicant"), &PushNothing},
+        {UNSCRAMBLED("lua_GetClientDirectory"), &PushEmptyText},
+        {UNSCRAMBLED("lua_GetFamilyLog"), &PushNothing},
+        {UNSCRAMBLED("lua_GetFamilyLogList"), &PushNothing},
+        {UNSCRAMBLED("lua_GetExtraColumn"), &PushNumber<kInitialExtraColumn>},
+        {"lua_GuildMasterElect", &PushNothing},
+        {"lua_GetMyGuildWarScore", &PushNumber<kNoGuildWarScore>},
+        {"lua_IsIamFamilyLeader", &PushNumber<kNotLeader>},
+        {"lua_ChangeFamilyName", &PushNothing},
+        {"lua_GetFamilyMemberCallBackShowInfo", &PushNumber<kRecallWithoutMember>},
+        {"lua_CallFamilyMemberBack", &PushNothing},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());

@@ -88,6 +88,8 @@ public:
     IActorMgr* ActorMgr() const { return m_actorMgr; }
     IRemindSystem* TipHost() const { return m_tipHost; }
     IChatSystem* ChatHost() const { return m_chatHost; }
+    // Fills the script tables of the window's queries; null until found.
+    ILuaTableHelper* TableHelper() const { return m_tableHelper; }
 
     // The local player's 64-bit role id; 0 without actor manager or main player.
     uint64_t GetMainPlayerId() const;

@@ -1,0 +1,58 @@
+-- The main window's script functions before the player has a family record: each query
+-- gives the answer a window without family data shows (a table marked invalid, an empty
+-- table, an empty or fixed text, a number), each command gives no result and asks the
+-- server for nothing.
+local check = require "support.check"
+
+local function results(...)
+    return {n = select("#", ...), ...}
+end
+
+local none = {n = 0}
+local function one(value)
+    return {n = 1, value}
+end
+
+-- The title of a missing applicant, in GBK.
+local noApplicantTitle = "\212\221\206\222\201\234\199\235\213\223"
+
+local cases = {
+    {"lua_GetFamilyInfo", {}, one {nInfoValid = 0}},
+    {"lua_GetFamilyAgateInfo", {}, one {nInfoValid = 0}},
+    {"lua_GetSelectedMemberIndex", {}, one(0)},
+    {"lua_SetSelectedMemberIndex", {3}, none},
+    {"lua_GetSelectedMemberInfo", {}, one {nMemberValid = 0}},
+    {"lua_GetBlankText", {}, one ""},
+    {"lua_GetInvitationName", {}, one ""},
+    {"lua_LoadSampleFamily", {}, none},
+    {"lua_SetFamilySetting", {1}, none},
+    {"lua_GetFamilyFlag", {}, one {}},
+    {"lua_GetApplicantCount", {}, one(0)},
+    {"lua_GetApplicantTitle", {0}, one(noApplicantTitle)},
+    {"lua_GetApplicantInfo", {0}, one {nApplicantValid = 0}},
+    {"lua_HandleApplicant", {1, 0}, none},
+    {"lua_GetClientDirectory", {}, one ""},
+    {"lua_GetFamilyLog", {-1}, none},
+    {"lua_GetFamilyLog", {0}, none},
+    {"lua_GetFamilyLogList", {0}, none},
+    {"lua_GetExtraColumn", {}, one(6)},
+    {"lua_GuildMasterElect", {2}, none},
+    {"lua_GetMyGuildWarScore", {}, one(0)},
+    {"lua_IsIamFamilyLeader", {}, one(0)},
+    {"lua_ChangeFamilyName", {"Newhall"}, none},
+    {"lua_GetFamilyMemberCallBackShowInfo", {0, 0}, one(2)},
+    {"lua_CallFamilyMemberBack", {0, 0}, none},
+}
+
+host.player {id = 4242, name = "Tester", level = 35, camp = 1}
+host.start()
+host.take()
+
+for _, case in ipairs(cases) do
+    local name, arguments, expected = case[1], case[2], case[3]
+    local f = _G[name]
+    check.same(type(f), "function", name .. " is registered")
+    check.same(results(f(unpack(arguments))), expected, name)
+end
+check.same(host.take(), {}, "no request, callback or tip")
+
