@@ -27,7 +27,7 @@
 #include "ModuleNames.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
-#include "frame/Factories.h"
+#include "host/LinkedFactories.h"
 
 namespace kinhall::fuzz {
 
@@ -59,21 +59,7 @@ inline constexpr size_t kMessageCapacity = 65535;
 inline constexpr int kMaxRecordMessages = 4;
 inline constexpr uint8_t kFamilyDataOperation = 10;
 
-inline const simhost::FactoryTable kLinkedFactories = {
-    &CreateFamily,
-    &CreateFamilyScene,
-    &CreateFamilyProtocolHandler,
-    &CreateFamilyProtocolHandlerEventPublisher,
-    &CreateFamilyUIEventPublisher,
-    &CreateCrateFamilyUILogic,
-    &CreateFamilyMainUILogic,
-    &CreateFamilyListUILogic,
-    &CreateFamilyDineUILogic,
-    &CreateFamilyUpgradeUILogic,
-    &CreateFamilyFinanceUILogic,
-    &CreateFamilyStarUILogic,
-    &CreateFamilyLampUILogic,
-};
+using simhost::testing::kLinkedFactories;
 
 // Every UI callback gets a script function, so that each argument text the library
 // formats is read as Lua literals; one that is not data shows as a script error.
