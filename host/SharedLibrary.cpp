@@ -51,4 +51,18 @@ void* SharedLibrary::Symbol(const char* name) const { return m_handle != nullptr
 
 #endif
 
+std::optional<FactoryTable> ResolveFactories(const SharedLibrary& library, std::string& missing)
+{
+    FactoryTable factories {};
+    for (size_t i = 0; i < kLibraryModules.size(); ++i) {
+        void* entry = library.Symbol(kLibraryModules[i].factoryName);
+        if (entry == nullptr) {
+            missing = kLibraryModules[i].factoryName;
+            return std::nullopt;
+        }
+        factories[i] = reinterpret_cast<ModuleFactory>(entry);
+    }
+    return factories;
+}
+
 }  // namespace simhost

@@ -1,7 +1,10 @@
 // Loading the library the way the game client does: dlopen, or LoadLibrary on Windows.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "LibraryModules.h"
 
 namespace simhost {
 
@@ -22,5 +25,9 @@ private:
     void* m_handle = nullptr;
     std::string m_error;
 };
+
+// The library's 13 factories in creation order, or none when one is not exported (its
+// name is then in `missing`).
+std::optional<FactoryTable> ResolveFactories(const SharedLibrary& library, std::string& missing);
 
 }  // namespace simhost

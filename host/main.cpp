@@ -45,20 +45,6 @@ std::optional<Options> ParseOptions(int argc, char** argv)
     return options;
 }
 
-std::optional<simhost::FactoryTable> ResolveFactories(const simhost::SharedLibrary& library)
-{
-    simhost::FactoryTable factories {};
-    for (size_t i = 0; i < simhost::kLibraryModules.size(); ++i) {
-        void* entry = library.Symbol(simhost::kLibraryModules[i].factoryName);
-        if (entry == nullptr) {
-            std::fprintf(stderr, "kinhall-host: the library exports no %s\n", simhost::kLibraryModules[i].factoryName);
-            return std::nullopt;
-        }
-        factories[i] = reinterpret_cast<simhost::ModuleFactory>(entry);
-    }
-    return factories;
-}
-
 int AddTraceback(lua_State* state)
 {
     const char* message = lua_tostring(state, 1);
@@ -107,9 +93,12 @@ int Run(const Options& options)
         std::fprintf(stderr, "kinhall-host: %s\n", library.Error().c_str());
         return kCannotRun;
     }
-    const std::optional<simhost::FactoryTable> factories = ResolveFactories(library);
-    if (!factories)
+    std::string missing;
+    const std::optional<simhost::FactoryTable> factories = simhost::ResolveFactories(library, missing);
+    if (!factories) {
+        std::fprintf(stderr, "kinhall-host: the library exports no %s\n", missing.c_str());
         return kCannotRun;
+    }
 
     // Ends before the library is unloaded: the modules' code lives there.
     simhost::SimHost host(*factories);
