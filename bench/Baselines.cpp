@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Registry.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 namespace kinhall::bench {
 

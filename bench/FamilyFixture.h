@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 namespace kinhall::bench {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 
 namespace kinhall::bench {
 

@@ -8,7 +8,7 @@
 #include "FamilyFixture.h"
 #include "Registry.h"
 #include "SimHost.h"
-#include "host/LinkedFactories.h"
+#include "support/LinkedFactories.h"
 
 namespace kinhall::bench {
 

@@ -21,7 +21,7 @@
 #include "FuzzHost.h"
 #include "FuzzInput.h"
 #include "ModuleNames.h"
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 #include "support/FakeHost.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"

@@ -27,7 +27,7 @@
 #include "ModuleNames.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
-#include "host/LinkedFactories.h"
+#include "support/LinkedFactories.h"
 
 namespace kinhall::fuzz {
 

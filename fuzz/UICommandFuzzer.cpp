@@ -22,9 +22,9 @@
 #include "FuzzInput.h"
 #include "UICommandInput.h"
 #include "ModuleNames.h"
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 #include "support/FakeHost.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/FamilyUIEvent.h"
 
 namespace kinhall::fuzz {

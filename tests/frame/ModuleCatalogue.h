@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ModuleNames.h"
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 #include "model/Family.h"
 #include "scene/FamilyScene.h"
 #include "ui/create/CreateFamilyUILogic.h"

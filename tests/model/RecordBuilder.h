@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ByteStream.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 namespace kinhall::testing {
 

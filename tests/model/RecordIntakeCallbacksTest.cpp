@@ -11,7 +11,7 @@
 #include "ModuleNames.h"
 #include "RecordBuilder.h"
 #include "SimHost.h"
-#include "host/LinkedFactories.h"
+#include "support/LinkedFactories.h"
 #include "model/Family.h"
 
 namespace kinhall::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ModuleNames.h"
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 #include "protocol/FamilyEventRecorders.h"
 #include "support/FakeHost.h"
 

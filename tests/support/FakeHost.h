@@ -1,7 +1,7 @@
 // The smallest host a unit test needs: a kernel whose module manager finds the services
 // a test registers by name, records the events the library posts and the modules it
 // releases, and a dispatcher that records subscriptions. For whole-library tests use the
-// simulated client (host/) instead.
+// simulated client (simhost/) instead.
 #pragma once
 
 #include <map>

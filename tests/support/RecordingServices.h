@@ -13,7 +13,7 @@
 #include "host/Chat.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "support/ServiceStub.h"
 
 namespace kinhall::testing {

@@ -1,4 +1,4 @@
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 // The library's 13 exports: each creates one module for the host.
 #pragma once
 
-#include "frame/Export.h"
+#include "exports/Export.h"
 #include "kernel.h"
 
 #define KINHALL_FACTORY(name) KINHALL_EXPORT IModule* KINHALL_CALL name(IKernel* kernel, IModuleManager* owner, const char* moduleName)

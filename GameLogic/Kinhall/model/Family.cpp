@@ -13,7 +13,6 @@
 #include "model/FamilyHost.h"
 #include "model/FamilyMember.h"
 #include "protocol/FamilyInfoRecords.h"
-#include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 using kinhall::LoadField;
 using kinhall::StoreField;
@@ -38,7 +37,6 @@ constexpr int kNoMainPlayerLine = 379;
 constexpr char kNoLogSelected[] = "-1, ''";
 constexpr char kOfficialInfoFormat[] = "%d, %d, %d, %d, '%s'";
 
-CFamilyUpgradeUILogic* UpgradeLogic() { return CSingleton<CFamilyUpgradeUILogic>::Instance(); }
 
 int NotNegative(const uint8_t (&field)[4]) { return std::max(LoadField<int32_t>(field), 0); }
 
@@ -222,22 +220,13 @@ int CFamily::AddMember(FamilyMemberRecord record)
     return 1;
 }
 
-int CFamily::GetItemLevel(int32_t itemId)
-{
-    CFamilyUpgradeUILogic* upgrade = UpgradeLogic();
-    return upgrade ? upgrade->GetItemLevel(itemId) : 0;
-}
+int CFamily::GetItemLevel(int32_t itemId) { return host::ItemLevel(itemId); }
 
-int CFamily::GetValidItemLevel(int32_t itemId)
-{
-    CFamilyUpgradeUILogic* upgrade = UpgradeLogic();
-    return upgrade ? upgrade->GetValidItemLevel(itemId) : 0;
-}
+int CFamily::GetValidItemLevel(int32_t itemId) { return host::ValidItemLevel(itemId); }
 
 void CFamily::SetItemLevels(uint8_t count, const ItemLevelEntry* entries)
 {
-    if (CFamilyUpgradeUILogic* upgrade = UpgradeLogic())
-        upgrade->StoreItemLevels(count, entries);
+    host::StoreItemLevels(count, entries);
 }
 
 int CFamily::GetMemberCount() { return static_cast<int>(m_members.size()); }

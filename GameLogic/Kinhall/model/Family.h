@@ -15,7 +15,7 @@
 #include "frame/Module.h"
 #include "model/FamilyLogs.h"
 #include "model/FamilyOffices.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "model/MemberOrdering.h"
 
 class IFamilyMember;

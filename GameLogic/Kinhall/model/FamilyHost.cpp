@@ -1,11 +1,13 @@
 #include "model/FamilyHost.h"
 
 #include "ui/main/FamilyMainUILogic.h"
+#include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 namespace kinhall::family_host {
 
 namespace {
 CFamilyMainUILogic* MainLogic() { return CSingleton<CFamilyMainUILogic>::Instance(); }
+CFamilyUpgradeUILogic* UpgradeLogic() { return CSingleton<CFamilyUpgradeUILogic>::Instance(); }
 }  // namespace
 
 IGameUI* GameUI() { return MainLogic() ? MainLogic()->GameUI() : nullptr; }
@@ -13,5 +15,14 @@ IRemindSystem* TipHost() { return MainLogic() ? MainLogic()->TipHost() : nullptr
 IChatSystem* ChatHost() { return MainLogic() ? MainLogic()->ChatHost() : nullptr; }
 IActorMgr* ActorMgr() { return MainLogic() ? MainLogic()->ActorMgr() : nullptr; }
 uint64_t LocalPlayerId() { return MainLogic() ? MainLogic()->GetMainPlayerId() : 0; }
+
+int ItemLevel(int32_t itemId) { return UpgradeLogic() ? UpgradeLogic()->GetItemLevel(itemId) : 0; }
+int ValidItemLevel(int32_t itemId) { return UpgradeLogic() ? UpgradeLogic()->GetValidItemLevel(itemId) : 0; }
+
+void StoreItemLevels(uint8_t count, const ItemLevelEntry* entries)
+{
+    if (CFamilyUpgradeUILogic* upgrade = UpgradeLogic())
+        upgrade->StoreItemLevels(count, entries);
+}
 
 }  // namespace kinhall::family_host

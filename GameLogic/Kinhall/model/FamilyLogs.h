@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 using FamilyLogList = std::vector<const FamilyLogEntry*>;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "kernel.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 class IFamilyMember {
 public:

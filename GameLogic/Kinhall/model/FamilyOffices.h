@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 class IFamilyMember;
 

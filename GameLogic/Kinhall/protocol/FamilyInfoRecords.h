@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/FamilyDineTime.h"
 
 #pragma pack(push, 1)

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/EventPublisher.h"
 #include "protocol/FamilyInfoRecords.h"
 #include "protocol/MemberEventRecords.h"

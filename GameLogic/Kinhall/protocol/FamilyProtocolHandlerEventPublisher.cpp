@@ -7,7 +7,7 @@
 
 #include "ByteStream.h"
 #include "ModuleNames.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyReply.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 namespace {
 

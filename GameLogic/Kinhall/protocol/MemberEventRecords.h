@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 
 #pragma pack(push, 1)
 

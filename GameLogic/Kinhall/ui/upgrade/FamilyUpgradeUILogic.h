@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "frame/Module.h"
-#include "model/FamilyRecords.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/FamilyEvents.h"
 
 class IFamilyUpgradeUILogic : public IModule {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "LinkedFactories.h"
+#include "support/LinkedFactories.h"
 #include "ScenarioApi.h"
 #include "SimHost.h"
 #include "frame/Module.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "LibraryModules.h"
-#include "frame/Factories.h"
+#include "exports/Factories.h"
 
 namespace simhost::testing {
 

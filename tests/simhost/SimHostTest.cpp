@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include "LinkedFactories.h"
+#include "support/LinkedFactories.h"
 #include "UICallbackNames.h"
 #include "frame/Module.h"
 #include "host/Actors.h"
