@@ -11,7 +11,8 @@ constexpr char kMailClientName[] = "outlook";
 
 bool MapiMailer::MailClientPresent()
 {
-    // The original probe reads into room for one character and its terminator.
+    // The key is read into room for one character and its terminator: only its first
+    // character decides.
     const std::string value = platform::ReadProfileString("MAIL", "MAPI", "0").substr(0, 1);
     return value != "0";
 }

@@ -256,10 +256,10 @@ public:
 
     // The family of these members, taken in as the server's family record; what that
     // wrote into the journal is dropped.
-    void Join(std::initializer_list<MemberSpec> members)
+    void Join(std::initializer_list<MemberFields> members)
     {
         FamilyRecordBuilder builder;
-        for (const MemberSpec& member : members)
+        for (const MemberFields& member : members)
             builder.Member(member);
         family->SetFamilyRecord(builder.Build().get());
         journal.clear();

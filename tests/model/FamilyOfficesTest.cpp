@@ -24,7 +24,7 @@ struct OfficeCase {
     const char* what;
     int level;
     std::vector<std::pair<uint8_t, uint8_t>> pairs;
-    std::vector<MemberSpec> members;
+    std::vector<MemberFields> members;
     std::vector<Row> rows;
 };
 
@@ -60,7 +60,7 @@ TEST(FamilyOffices, RowsByLevelOpenedSlotsAndHolders)
         builder.Level(c.level);
         for (const auto& [position, slots] : c.pairs)
             builder.OfficePair(position, slots);
-        for (const MemberSpec& member : c.members)
+        for (const MemberFields& member : c.members)
             builder.Member(member);
         host.family->SetFamilyRecord(builder.Build().get());
 

@@ -23,7 +23,7 @@ void FillText(char (&field)[N], const char* text)
     std::memcpy(field, text, std::min(std::strlen(text), N));
 }
 
-struct MemberSpec {
+struct MemberFields {
     uint64_t id = 0;
     const char* name = "";
     int position = 0;
@@ -34,17 +34,17 @@ struct MemberSpec {
     uint32_t lastOnline = 0;
 };
 
-inline FamilyMemberRecord MakeMember(const MemberSpec& spec)
+inline FamilyMemberRecord MakeMember(const MemberFields& fields)
 {
     FamilyMemberRecord record {};
-    StoreField(record.memberId, spec.id);
-    FillText(record.name, spec.name);
-    record.position = static_cast<int8_t>(spec.position);
-    StoreField(record.level, static_cast<int16_t>(spec.level));
-    record.online = spec.online ? 1 : 0;
-    StoreField(record.territoryContribution, spec.contribution);
-    StoreField(record.titleMarkCount, spec.titleMarks);
-    StoreField(record.lastOnline, spec.lastOnline);
+    StoreField(record.memberId, fields.id);
+    FillText(record.name, fields.name);
+    record.position = static_cast<int8_t>(fields.position);
+    StoreField(record.level, static_cast<int16_t>(fields.level));
+    record.online = fields.online ? 1 : 0;
+    StoreField(record.territoryContribution, fields.contribution);
+    StoreField(record.titleMarkCount, fields.titleMarks);
+    StoreField(record.lastOnline, fields.lastOnline);
     return record;
 }
 
@@ -97,7 +97,7 @@ public:
         StoreField(m_record->familyLevel, level);
         return *this;
     }
-    FamilyRecordBuilder& Member(const MemberSpec& spec) { return Member(MakeMember(spec)); }
+    FamilyRecordBuilder& Member(const MemberFields& fields) { return Member(MakeMember(fields)); }
     FamilyRecordBuilder& Member(const FamilyMemberRecord& member)
     {
         const int16_t count = LoadField<int16_t>(m_record->memberCount);

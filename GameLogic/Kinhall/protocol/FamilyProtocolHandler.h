@@ -24,7 +24,8 @@ public:
     // a to d: the first 16 bytes of the invitation received.
     virtual int AcceptInvitation(uint32_t a, uint32_t b, uint32_t c, uint32_t d) = 0;
     virtual int RefuseInvitation(uint32_t a, uint32_t b, uint32_t c, uint32_t d) = 0;
-    // Part 1 is the whole family record, part 2 the member list; nothing else is asked.
+    // Sub-operation 1 asks for the whole family record, 2 for the member list; the server
+    // is asked for nothing else.
     virtual int RequestFamilyData(uint8_t part) = 0;
     virtual int RequestFamilyRecord() = 0;
     virtual int RequestMemberList() = 0;
