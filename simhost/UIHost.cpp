@@ -116,6 +116,14 @@ int UIHost::CallHooks(int kind, int controlId, void* data)
     return 0;
 }
 
+std::vector<std::string> UIHost::FunctionNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, owner] : m_functionOwners)
+        names.push_back(name);
+    return names;
+}
+
 void UIHost::UnregisterAll(int moduleId)
 {
     for (auto owner = m_functionOwners.begin(); owner != m_functionOwners.end();) {

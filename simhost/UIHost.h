@@ -40,6 +40,8 @@ public:
     IUIWindow* FindWindow(const char*) override { return nullptr; }
 
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
+    // The names of the script functions registered now, in name order.
+    std::vector<std::string> FunctionNames() const;
     // The hooks of the kind for the control (or for control 0), in registration order,
     // until one answers non-zero; that answer, or 0.
     int CallHooks(int kind, int controlId, void* data);
