@@ -1,11 +1,12 @@
 -- A tour of the Kinhall library inside the simulated game client: one game session from
 -- the client's side. The client creates the library's modules, the player connects, the
 -- server tells the family's basic data and sends the family record with its members, the
--- leader appoints one member and dismisses another, changes the notice, an invitation
--- from another family arrives and is accepted, the player leaves the game and the client
--- shuts down. After each step the tour shows what the library
--- asked of the client: requests by operation name, UI callbacks by name, tips by text
--- id, chat lines as text, events the library raised.
+-- leader appoints one member and dismisses another, hands the leadership over through a
+-- message box, changes the notice, the window's scripts ask for the family's data, an
+-- invitation from another family arrives and is accepted, the player leaves the game and
+-- the client shuts down. After each step the tour shows which of the library's modules the
+-- step reached and what the library asked of the client: requests by operation name, UI
+-- callbacks by name, tips by text id, chat lines as text, events the library raised.
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
@@ -50,16 +51,47 @@ local function showReached(reached)
     for i, module in ipairs(reached) do
         names[i] = shortName(module.name)
     end
-    print("  reached " .. table.concat(names, ", "))
+    local line = "  reached " .. table.concat(names, ", ")
+    if #reached == 1 and names[1] == "FamilyUIEventPublisher" then
+        line = line .. ", which hands the command to the window logics"
+    end
+    print(line)
 end
 
 -- A request as its operation and sub-operation: "family data / whole record". Operations
 -- without a sub-operation byte show their name only.
 local withoutSubOperation = {[1] = true, [4] = true, [9] = true, [16] = true, [17] = true, [18] = true, [32] = true}
+local memberNames = {}
+local memberPositionOperation = 9
+local positionNames = {[0] = "out of the family", [2] = "leader", [3] = "sub-leader", [4] = "elder", [5] = "officer"}
+
+-- Reads the little-endian integer of `size` bytes at the 1-based position `at`.
+local function readInteger(bytes, at, size)
+    local value = 0
+    for i = size, 1, -1 do
+        value = value * 256 + string.byte(bytes, at + i - 1)
+    end
+    return value
+end
+
+-- A member-position request carries the member's 64-bit id at byte 2 and the position at
+-- byte 10; position 0 dismisses the member.
+local function describePositionRequest(bytes)
+    local id, position = readInteger(bytes, 3, 8), string.byte(bytes, 11)
+    local name = memberNames[id] or tostring(id)
+    if position == 0 then
+        return "dismiss " .. name
+    end
+    return "appoint " .. name .. " to position " .. position .. " (" .. (positionNames[position] or "member") .. ")"
+end
+
 local function describeRequest(bytes)
     local low, high, sub = string.byte(bytes, 1, 3)
     local code = low + 256 * high
     local name = operations[code] or ("operation " .. code)
+    if code == memberPositionOperation then
+        return name .. ": " .. describePositionRequest(bytes)
+    end
     if withoutSubOperation[code] then
         return name
     end
@@ -80,18 +112,49 @@ local describers = {
     confirm = function(r) return "confirmation box " .. r.text end,
     chat = function(r) return "chat line [" .. r.channel .. "]: " .. readableText(r) end,
     event = function(r) return "event (" .. r.category .. ", " .. r.id .. ") for the client's other modules" end,
-    box = function(r) return "message box " .. host.describe(r) end,
+    box = function(r) return "message box: " .. string.gsub(host.describe(r), "^box ", "") end,
 }
+
+local officeRowCallback = 561
+local function isOfficeRow(record)
+    return record.kind == "ui" and record.id == officeRowCallback
+end
 
 local function showRecords()
     local records = host.take()
     if #records == 0 then
         print("  the library asked nothing of the client")
     end
+    local officeRowsIntroduced = false
     for _, record in ipairs(records) do
+        if isOfficeRow(record) and not officeRowsIntroduced then
+            print("  the office list, one row each: family level, position index, slot, state " ..
+                "(1 held, 2 vacant, 3 next to open, 4 locked), holder")
+            officeRowsIntroduced = true
+        end
         local describe = describers[record.kind]
         print("  " .. (describe and describe(record) or host.describe(record)))
     end
+end
+
+-- A step that reaches modules: which ones, then what they asked of the client.
+local function showStep(reached)
+    showReached(reached)
+    showRecords()
+end
+
+-- A script table as "key=value" pairs in key order.
+local function describeTable(values)
+    local keys = {}
+    for key in pairs(values) do
+        keys[#keys + 1] = tostring(key)
+    end
+    table.sort(keys)
+    local parts = {}
+    for i, key in ipairs(keys) do
+        parts[i] = key .. "=" .. tostring(values[key])
+    end
+    return "{" .. table.concat(parts, ", ") .. "}"
 end
 
 local function describeEvents(events)
@@ -125,6 +188,8 @@ local function member(id, name, position, online)
     return host.pack("u64 i8 u8 u8 x24 s32 x75", id, position, online, 0, name)
 end
 
+memberNames = {[playerId] = "Wanderer", [ann] = "Ann", [bob] = "Bob", [cid] = "Cid"}
+
 local function familyRecordReply(notice)
     local members = {
         member(playerId, "Wanderer", 2, 1),
@@ -144,8 +209,11 @@ local function invitationReply()
     return host.pack("i16 u8 u8 u32 u32 u32 u32 s32", 0, 8, 2, 55001, 0, 66001, 0, "Riverhold")
 end
 
+-- A fixed server time keeps every run's output the same (examples/tour.transcript holds it).
+local serverTime = 1767225600  -- 2026-01-01 00:00 UTC
+
 host.player {id = playerId, name = "Wanderer", level = 35, camp = 1}
-host.time(os.time())
+host.time(serverTime)
 
 section("The library's modules and the host events each one subscribed")
 local created = host.start()
@@ -154,70 +222,69 @@ for _, module in ipairs(host.modules()) do
 end
 
 section("All modules created (2, 1)")
-showReached(created)
-showRecords()
+showStep(created)
 
 section("The player connects to the game server (2700, 3)")
-showReached(host.event(2700, 3))
-showRecords()
+showStep(host.event(2700, 3))
 
 section("The server tells the family's basic data: Oakhall, level 5, upkeep unpaid for 3 days")
-showReached(host.reply(familyInfoReply(3)))
-showRecords()
+showStep(host.reply(familyInfoReply(3)))
 
 section("The family's basic data changed: a building was upgraded")
-showReached(host.reply(familyInfoUpdateReply()))
-showRecords()
+showStep(host.reply(familyInfoUpdateReply()))
 
 section("The upkeep is paid: the next family info brings no warning")
-host.reply(familyInfoReply(0))
-showRecords()
+showStep(host.reply(familyInfoReply(0)))
 
 section("The server sends the family record: Oakhall with four members, the player leads")
-showReached(host.reply(familyRecordReply("Welcome to Oakhall")))
-showRecords()
+showStep(host.reply(familyRecordReply("Welcome to Oakhall")))
 
 section("The leader appoints Ann elder (UI command 7007, position 4)")
-host.command(7007, 4, tostring(ann))
-showRecords()
+showStep(host.command(7007, 4, tostring(ann)))
 
 section("The server confirms Ann's new position (reply 9)")
-host.reply(host.pack("i16 u8 u64 i8", 0, 9, ann, 4))
-showRecords()
+showStep(host.reply(host.pack("i16 u8 u64 i8", 0, 9, ann, 4)))
 
 section("The leader dismisses Bob (UI command 7006)")
-host.command(7006, 0, tostring(bob))
-showRecords()
+showStep(host.command(7006, 0, tostring(bob)))
 
 section("The server says Bob has left (reply 12/2)")
-host.reply(host.pack("i16 u8 u8 u8", 0, 12, 2, 3) .. member(bob, "Bob", 0, 0))
+showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 12, 2, 3) .. member(bob, "Bob", 0, 0)))
+
+section("The leader hands the leadership to Cid (UI command 7007, position 2): a box asks first")
+showStep(host.command(7007, 2, tostring(cid)))
+
+section("The player clicks OK in the box: the client calls the library's box hook (UI hook 33)")
+local handOverBox = 99887766  -- the value the library opened its box with
+local boxClosed, okButton = 2, 1
+print("  the hook answers " .. host.hook(33, 0, boxClosed, okButton, handOverBox) .. " (1: its box)")
+showRecords()
+
+section("The window's scripts read the family data (script functions lua_GetFamilyInfo, lua_GetExtraColumn)")
+print("  lua_GetFamilyInfo() gives " .. describeTable(lua_GetFamilyInfo()))
+print("  lua_GetExtraColumn() gives " .. lua_GetExtraColumn())
 showRecords()
 
 section("The leader changes the notice (UI command 7013)")
-host.command(7013, 0, "Banquet at eight tonight")
-showRecords()
+showStep(host.command(7013, 0, "Banquet at eight tonight"))
 
 section("The server spreads the new notice (reply 11/3)")
-host.reply(host.pack("i16 u8 u8 s361", 0, 11, 3, "Banquet at eight tonight"))
-showRecords()
+showStep(host.reply(host.pack("i16 u8 u8 s361", 0, 11, 3, "Banquet at eight tonight")))
 
 section("Another family invites the player (reply 8/2)")
-host.reply(invitationReply())
-showRecords()
+showStep(host.reply(invitationReply()))
 
 section("The player accepts the invitation (UI command 7009)")
-host.command(7009, 0, "")
-showRecords()
+showStep(host.command(7009, 0, ""))
 
 section("One frame of 16 ms")
 host.update(16)
+print("  the frame goes to the modules that animate: FamilyScene, FamilyStarUILogic")
 showRecords()
 
 section("The player leaves the game (2700, 4)")
-showReached(host.event(2700, 4))
-showRecords()
+showStep(host.event(2700, 4))
 
 section("Shutdown (2, 4), then every module is released")
-showReached(host.shutdown())
-showRecords()
+showStep(host.shutdown())
 print(string.format("  %d modules remain", #host.modules()))
