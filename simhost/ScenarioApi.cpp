@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include <lua.hpp>
@@ -106,8 +107,13 @@ int64_t IntegerField(lua_State* state, int table, const char* key, double lowest
         return fallback;
     }
     const double value = lua_tonumber(state, -1);
-    if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value || value < lowest || value > highest)
-        luaL_error(state, "host.player: %s must be an integer from %.0f to %.0f", key, lowest, highest);
+    if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value || value < lowest || value > highest) {
+        // Lua's own formatting knows no precision, so the bounds are written here.
+        char message[160];
+        std::snprintf(message, sizeof message, "host.player: %s must be an integer from %.0f to %.0f", key, lowest,
+                      highest);
+        luaL_error(state, "%s", message);
+    }
     lua_pop(state, 1);
     return static_cast<int64_t>(value);
 }

@@ -1,11 +1,14 @@
 // kinhall-host: loads the library like the game client and runs a Lua scenario against it.
 //
 //   kinhall-host [--trace] [--library PATH] SCENARIO.lua
+//   kinhall-host --help
 //
 // A scenario that returns ends the program with 0; a Lua error ends it with 1 and the
-// message on standard error.
+// message on standard error; a program that cannot start (usage, no scenario file, no
+// library) ends with 2.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -21,26 +24,51 @@ constexpr int kScenarioPassed = 0;
 constexpr int kScenarioFailed = 1;
 constexpr int kCannotRun = 2;
 
+constexpr char kUsage[] =
+    "usage: kinhall-host [--trace] [--library PATH] SCENARIO.lua\n"
+    "       kinhall-host --help\n"
+    "Runs a Lua scenario against the Kinhall library in the simulated game client.\n"
+    "  --trace         print every record as it happens\n"
+    "  --library PATH  load this build of the library (a bare file name: from the current folder)\n"
+    "Exit status: 0 the scenario returned, 1 it raised an error, 2 the program could not start.\n";
+
 struct Options {
+    bool help = false;
     bool trace = false;
     std::string library = KINHALL_LIBRARY_PATH;
     std::string scenario;
 };
 
+// The dynamic loader would search the system's folders for a bare file name; a user who
+// names the library that way means the one in the current folder.
+std::string LibraryPath(const std::string& given)
+{
+#ifdef _WIN32
+    constexpr char kCurrentFolder[] = ".\\";
+#else
+    constexpr char kCurrentFolder[] = "./";
+#endif
+    if (given.find_first_of("/\\") != std::string::npos)
+        return given;
+    return kCurrentFolder + given;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--trace") == 0)
+        if (std::strcmp(argv[i], "--help") == 0 && argc == 2)
+            options.help = true;
+        else if (std::strcmp(argv[i], "--trace") == 0)
             options.trace = true;
         else if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc)
-            options.library = argv[++i];
+            options.library = LibraryPath(argv[++i]);
         else if (argv[i][0] != '-' && options.scenario.empty())
             options.scenario = argv[i];
         else
             return std::nullopt;
     }
-    if (options.scenario.empty())
+    if (options.scenario.empty() && !options.help)
         return std::nullopt;
     return options;
 }
@@ -88,6 +116,10 @@ std::optional<std::string> RunScenario(lua_State* state, const std::string& path
 
 int Run(const Options& options)
 {
+    if (!std::ifstream(options.scenario)) {
+        std::fprintf(stderr, "kinhall-host: cannot open the scenario %s\n", options.scenario.c_str());
+        return kCannotRun;
+    }
     const simhost::SharedLibrary library(options.library);
     if (!library.Loaded()) {
         std::fprintf(stderr, "kinhall-host: %s\n", library.Error().c_str());
@@ -127,8 +159,12 @@ int main(int argc, char** argv)
 {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: kinhall-host [--trace] [--library PATH] SCENARIO.lua\n");
+        std::fputs(kUsage, stderr);
         return kCannotRun;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return kScenarioPassed;
     }
     return Run(*options);
 }

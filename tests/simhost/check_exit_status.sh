@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
-# kinhall-host ends with 0 for a scenario that returns, and with 1 and the message on
-# standard error for a scenario that raises an error.
+# kinhall-host's exit statuses and messages: 0 for a scenario that returns, 1 with the
+# message on standard error for one that raises an error or does not compile, 2 for a
+# program that cannot start; --help prints the usage on standard output.
 set -uo pipefail
-# check_exit_status.sh FIXTURES HOST...: HOST may start with a launcher (wine).
+# check_exit_status.sh FIXTURES LIBRARY HOST...: HOST may start with a launcher (wine).
 fixtures=$1
-shift
+library=$2
+shift 2
 host=("$@")
+failures=0
 
-"${host[@]}" "$fixtures/returns.lua"
-status=$?
-if [ $status -ne 0 ]; then
-    echo "returns.lua ended with $status, want 0"; exit 1
-fi
+fail() { echo "$*"; failures=$((failures + 1)); }
 
-message=$("${host[@]}" "$fixtures/raises.lua" 2>&1 >/dev/null)
-status=$?
-if [ $status -ne 1 ]; then
-    echo "raises.lua ended with $status, want 1"; exit 1
-fi
-if ! grep -q "raises.lua:2: raised on purpose" <<<"$message"; then
-    echo "raises.lua: the error message is not on standard error: $message"; exit 1
-fi
+# expect STATUS TEXT STREAM ARGUMENTS...: the status, and TEXT in the stream (out or err).
+expect() {
+    local want=$1 text=$2 stream=$3
+    shift 3
+    local out err status
+    out=$(mktemp) err=$(mktemp)
+    "${host[@]}" "$@" >"$out" 2>"$err"
+    status=$?
+    [ "$status" -eq "$want" ] || fail "kinhall-host $*: ended with $status, want $want"
+    if [ -n "$text" ] && ! grep -qF -- "$text" "$( [ "$stream" = out ] && echo "$out" || echo "$err")"; then
+        fail "kinhall-host $*: no \"$text\" on standard $stream: $(cat "$out" "$err")"
+    fi
+    rm -f "$out" "$err"
+}
+
+expect 0 "" out "$fixtures/returns.lua"
+expect 1 "raises.lua:2: raised on purpose" err "$fixtures/raises.lua"
+expect 1 "syntax_error.lua:2:" err "$fixtures/syntax_error.lua"
+expect 1 "id must be an integer from 0 to 9007199254740992" err "$fixtures/player_out_of_range.lua"
+expect 0 "usage: kinhall-host" out --help
+expect 2 "usage: kinhall-host" err --bogus "$fixtures/returns.lua"
+expect 2 "usage: kinhall-host" err
+expect 2 "usage: kinhall-host" err --library
+expect 2 "cannot open the scenario" err "$fixtures/no_such_scenario.lua"
+expect 2 "" err --library "$fixtures/no_such_library.so" "$fixtures/returns.lua"
+
+# A bare library name is looked for in the current folder.
+folder=$(mktemp -d)
+cp "$library" "$folder/"
+cd "$folder"
+expect 0 "" out --library "$(basename "$library")" "$fixtures/starts.lua"
+expect 2 "" err --library "no_such_library" "$fixtures/starts.lua"
+cd - >/dev/null
+rm -rf "$folder"
+
+[ "$failures" -eq 0 ]
