@@ -1,5 +1,6 @@
 #include "ScenarioApi.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -37,9 +38,44 @@ int CheckInt(lua_State* state, int index)
 
 int OptInt(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : CheckInt(state, index); }
 
+// The words of the host events that carry a pointer: the library reads the record there
+// as far as its layout goes, so a text given for one is passed in a zero-filled copy of at
+// least that size, and a number (but 0, the null pointer) is refused. The protocol
+// message is only given through host.reply, which also declares its length.
+struct PointerWord {
+    int category;
+    int id;
+    int word;  // 1 to 3
+    size_t recordSize;
+    bool takesText;
+    const char* instead;  // the call that gives this word, or null
+};
+
+// The map records are read up to their map-kind byte.
+constexpr size_t kEnteredMapRecordSize = 84301;
+constexpr size_t kChangedMapRecordSize = 14;
+constexpr size_t kFamilyIdSize = 8;
+
+constexpr PointerWord kPointerWords[] = {
+    {2700, 50, 2, 0, false, "host.reply(bytes)"},
+    {2700, 50, 3, 0, false, "host.reply(bytes)"},
+    {2600, 1301, 3, 0, true, "host.command(type, number, text)"},
+    {3500, 101, 1, kEnteredMapRecordSize, true, nullptr},
+    {3500, 103, 1, kChangedMapRecordSize, true, nullptr},
+    {4900, 2, 1, kFamilyIdSize, true, nullptr},
+};
+
+const PointerWord* FindPointerWord(int category, int id, int word)
+{
+    for (const PointerWord& pointer : kPointerWords)
+        if (pointer.category == category && pointer.id == id && pointer.word == word)
+            return &pointer;
+    return nullptr;
+}
+
 // An event parameter word: an integer, or a text passed as a pointer to a terminated copy
-// that `copies` keeps alive for the call.
-intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies)
+// (zero-filled up to `minimumSize`) that `copies` keeps alive for the call.
+intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies, size_t minimumSize = 0)
 {
     switch (lua_type(state, index)) {
     case LUA_TNONE:
@@ -48,14 +84,35 @@ intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char
     case LUA_TSTRING: {
         size_t length = 0;
         const char* text = lua_tolstring(state, index, &length);
-        auto copy = std::make_unique<char[]>(length + 1);
+        const size_t size = std::max(length + 1, minimumSize);
+        auto copy = std::make_unique<char[]>(size);
+        std::memset(copy.get(), 0, size);
         std::memcpy(copy.get(), text, length);
-        copy[length] = '\0';
         copies.push_back(std::move(copy));
         return reinterpret_cast<intptr_t>(copies.back().get());
     }
     default: return luaL_argerror(state, index, "a number, a text or nil is needed");
     }
+}
+
+// A word of host.event: where the event carries a pointer, only nil, 0 or a text.
+intptr_t CheckEventWord(lua_State* state, int category, int id, int word,
+                        std::vector<std::unique_ptr<char[]>>& copies)
+{
+    const int index = word + 2;
+    const PointerWord* pointer = FindPointerWord(category, id, word);
+    if (pointer == nullptr)
+        return CheckWord(state, index, copies);
+    const bool refused = lua_type(state, index) == LUA_TSTRING
+        ? !pointer->takesText
+        : lua_type(state, index) == LUA_TNUMBER && lua_tonumber(state, index) != 0;
+    if (refused && pointer->instead != nullptr)
+        return luaL_error(state, "host.event(%d, %d): parameter %d carries a pointer; use %s", category, id, word,
+                          pointer->instead);
+    if (refused)
+        return luaL_error(state, "host.event(%d, %d): parameter %d carries a pointer; give a text or nil", category,
+                          id, word);
+    return CheckWord(state, index, copies, pointer->recordSize);
 }
 
 void SetNumberField(lua_State* state, const char* key, double value)
@@ -153,9 +210,9 @@ int Event(lua_State* state)
     const int category = CheckInt(state, 1);
     const int id = CheckInt(state, 2);
     std::vector<std::unique_ptr<char[]>> copies;
-    const intptr_t p1 = CheckWord(state, 3, copies);
-    const intptr_t p2 = CheckWord(state, 4, copies);
-    const intptr_t p3 = CheckWord(state, 5, copies);
+    const intptr_t p1 = CheckEventWord(state, category, id, 1, copies);
+    const intptr_t p2 = CheckEventWord(state, category, id, 2, copies);
+    const intptr_t p3 = CheckEventWord(state, category, id, 3, copies);
     SimHost& host = Host(state);
     return Finish(state, host, host.Deliver(category, id, p1, p2, p3));
 }

@@ -31,6 +31,7 @@ expect 0 "" out "$fixtures/returns.lua"
 expect 1 "raises.lua:2: raised on purpose" err "$fixtures/raises.lua"
 expect 1 "syntax_error.lua:2:" err "$fixtures/syntax_error.lua"
 expect 1 "id must be an integer from 0 to 9007199254740992" err "$fixtures/player_out_of_range.lua"
+expect 1 "parameter 2 carries a pointer; use host.reply(bytes)" err "$fixtures/pointer_as_number.lua"
 expect 0 "usage: kinhall-host" out --help
 expect 2 "usage: kinhall-host" err --bogus "$fixtures/returns.lua"
 expect 2 "usage: kinhall-host" err
