@@ -6,7 +6,7 @@ namespace kinhall {
 
 LoadTime::LoadTime()
     : emptyText(""),
-      eightTexts {UNSCRAMBLED("/C01"), UNSCRAMBLED("/C02"), UNSCRAMBLED("/C03"), UNSCRAMBLED("/C04"), "/C42",
+      colourCodes {UNSCRAMBLED("/C01"), UNSCRAMBLED("/C02"), UNSCRAMBLED("/C03"), UNSCRAMBLED("/C04"), "/C42",
                   UNSCRAMBLED("/C05"), UNSCRAMBLED("/C06"), UNSCRAMBLED("/C07")}
 {
 }

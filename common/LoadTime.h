@@ -21,7 +21,7 @@ struct LoadTime {
     MapiMailer mailer {0};
     // A pointer to the empty text, then eight colour codes; nothing reads them.
     const char* emptyText;
-    std::array<const char*, 8> eightTexts;
+    std::array<const char*, 8> colourCodes;
 };
 
 LoadTime& LoadTimeServices();

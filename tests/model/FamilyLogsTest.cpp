@@ -32,7 +32,7 @@ TEST(FamilyLogs, BothBlocksMergeByTimeAndSplitByEvent)
     EXPECT_EQ(host.ui.ArgsOf(ui_callback::kSetFamilyUILog), (std::vector<std::string> {"-1, ''", "-1, ''"}));
 }
 
-TEST(FamilyLogs, EveryFirstPageCodeGoesToListAOnly)
+TEST(FamilyLogs, EveryDevelopmentCodeGoesToTheDevelopmentLogOnly)
 {
     for (uint16_t code : {5, 10, 13, 14, 15, 16, 17, 29, 30, 34}) {
         ModelHost host;

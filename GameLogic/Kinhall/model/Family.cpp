@@ -455,7 +455,7 @@ void CFamily::SetRecentLogs(const FamilyLogBlock* block)
     RebuildLogs();
 }
 
-const FamilyLogList& CFamily::GetLogList(int which) { return which == 0 ? m_logs.ListA() : m_logs.ListB(); }
+const FamilyLogList& CFamily::GetLogList(int which) { return which == 0 ? m_logs.DevelopmentLog() : m_logs.EventLog(); }
 
 void CFamily::PushOfficialInfo()
 {

@@ -8,10 +8,10 @@ namespace {
 
 using kinhall::LoadField;
 
-// Event codes shown on the first log page only; 113 and 114 are shown on both pages and
-// every other code on the second.
-constexpr uint16_t kListAOnlyEvents[] = {5, 10, 13, 14, 15, 16, 17, 29, 30, 34};
-constexpr uint16_t kBothListsEvents[] = {113, 114};
+// Event codes of the development log only; the war results 113 and 114 are in both logs
+// and every other code in the event log.
+constexpr uint16_t kDevelopmentOnlyEvents[] = {5, 10, 13, 14, 15, 16, 17, 29, 30, 34};
+constexpr uint16_t kWarResultEvents[] = {113, 114};
 
 template <size_t N>
 bool IsOneOf(uint16_t code, const uint16_t (&codes)[N])
@@ -38,19 +38,19 @@ void FamilyLogLists::Rebuild(const FamilyLogBlock& recordLogs, const FamilyLogBl
     std::stable_sort(m_all.begin(), m_all.end(), EarlierLog);
     for (const FamilyLogEntry* entry : m_all) {
         const uint16_t code = LoadField<uint16_t>(entry->wEvent);
-        const bool listAOnly = IsOneOf(code, kListAOnlyEvents);
-        if (listAOnly || IsOneOf(code, kBothListsEvents))
-            m_listA.push_back(entry);
-        if (!listAOnly)
-            m_listB.push_back(entry);
+        const bool developmentOnly = IsOneOf(code, kDevelopmentOnlyEvents);
+        if (developmentOnly || IsOneOf(code, kWarResultEvents))
+            m_development.push_back(entry);
+        if (!developmentOnly)
+            m_events.push_back(entry);
     }
 }
 
 void FamilyLogLists::Clear()
 {
     m_all.clear();
-    m_listA.clear();
-    m_listB.clear();
+    m_development.clear();
+    m_events.clear();
 }
 
 void FamilyLogLists::Append(const FamilyLogBlock& block)
