@@ -12,7 +12,6 @@ constexpr int kPositionCheckLine = 15;
 constexpr int kLengthCheckLine = 303;
 constexpr int kEllipsisLength = 3;
 
-bool StartsDoubleByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 }  // namespace
 
 int GetCharKind(int pos, const char* text)

@@ -5,6 +5,13 @@ namespace kinhall {
 
 enum CharKind { kSingleByte = 0, kLeadByte = 1, kTrailByte = 2 };
 
+// True for a byte that starts a two-byte character.
+constexpr bool StartsDoubleByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
 // What the byte at `pos` of `text` is. Positions at or past the end are reported and
 // answered without reading past the terminator.
 int GetCharKind(int pos, const char* text);

@@ -1,5 +1,6 @@
 #include "protocol/FamilyProtocolHandler.h"
 
+#include "InRange.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "host/Network.h"
@@ -14,6 +15,7 @@ const EventMapEntry<CFamilyProtocolHandler> CFamilyProtocolHandler::kEventMap[] 
 namespace {
 
 using Op = FamilyOp;
+using kinhall::InRange;
 
 constexpr int kRefused = 0;
 constexpr int kNotHandled = 0;
@@ -100,7 +102,6 @@ constexpr uint8_t kQuestionAnswerLead = 3;
 
 bool IsZeroId(uint32_t idLow, uint32_t idHigh) { return idLow == 0 && idHigh == 0; }
 
-bool InRange(int value, int first, int last) { return value >= first && value <= last; }
 
 // A list of `count` entries that a caller may pass: none, or a list that is there.
 template <class Entry>

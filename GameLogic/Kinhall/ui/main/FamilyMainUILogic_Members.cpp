@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "ByteStream.h"
+#include "CharStr.h"
+#include "InRange.h"
 #include "Scramble.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
@@ -15,6 +17,9 @@
 #include "texts/GbkTexts.h"
 
 namespace {
+
+using kinhall::InRange;
+using kinhall::StartsDoubleByte;
 
 constexpr int kTipLeaderCannotLeave = 22169;
 constexpr int kTipNoRightToDismiss = 22175;
@@ -40,20 +45,12 @@ constexpr int kFirstExtraColumn = 5;
 constexpr int kLastExtraColumn = 21;
 constexpr int kDefaultExtraColumn = 6;
 
-bool InRange(int value, int first, int last) { return value >= first && value <= last; }
-
 // Positions 1..5 are offices: their holders must be appointed down before they can go.
 bool HoldsOffice(int position) { return InRange(position, kPositionElite, kPositionSteward); }
 
 bool MayInvite(int position) { return InRange(position, kPositionElite, kPositionSteward); }
 
 bool MayDismissOthers(int position) { return InRange(position, kPositionLeader, kPositionElder); }
-
-bool StartsDoubleByte(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
 
 // Only ASCII letters fold; the host's locale has no say.
 char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
