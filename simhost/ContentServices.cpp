@@ -23,6 +23,14 @@ const void* SimTable::GetRowAt(int index)
     return m_rows[static_cast<size_t>(index)].bytes.data();
 }
 
+SimTable& ResourceHost::Table(int tableId)
+{
+    std::unique_ptr<SimTable>& table = m_tables[tableId];
+    if (table == nullptr)
+        table = std::make_unique<SimTable>();
+    return *table;
+}
+
 SimTable& ConfigHost::Table(const std::string& name)
 {
     std::unique_ptr<SimTable>& table = m_tables[name];

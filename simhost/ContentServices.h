@@ -54,6 +54,23 @@ private:
     std::vector<TableRow> m_rows;
 };
 
+// The resource manager's numbered tables, found by key.
+class ResourceHost final : public HostService<IResourceMgr> {
+public:
+    explicit ResourceHost(int id) : HostService(module_names::kResourceMgr, id) {}
+
+    // The table of that number, made empty on first use.
+    SimTable& Table(int tableId);
+
+    IDataTable* GetTable(int tableId) override { return &Table(tableId); }
+    const void* FindRow(int tableId, int key, int column) override { return Table(tableId).FindRow(key, column); }
+    // The simulated client keeps no records by id.
+    const void* GetRecord(int) override { return nullptr; }
+
+private:
+    std::map<int, std::unique_ptr<SimTable>> m_tables;
+};
+
 class ConfigHost final : public HostService<IConfigSystem> {
 public:
     explicit ConfigHost(int id) : HostService(module_names::kConfig, id) {}

@@ -73,6 +73,13 @@ void ModuleManager::ReleaseAll()
 
 IModule* ModuleManager::FindModule(const char* moduleName)
 {
+    IModule* found = Find(moduleName);
+    m_lookUps.push_back({moduleName != nullptr ? moduleName : "", found != nullptr});
+    return found;
+}
+
+IModule* ModuleManager::Find(const char* moduleName) const
+{
     if (moduleName == nullptr || IsMissing(moduleName))
         return nullptr;
     for (const Owned& owned : m_owned)

@@ -45,6 +45,13 @@ public:
     // Releases every owned module, the last arrived first.
     void ReleaseAll();
 
+    // Every look-up by name, in call order, and whether it found a module.
+    struct LookUp {
+        std::string name;
+        bool found;
+    };
+    const std::vector<LookUp>& LookUps() const { return m_lookUps; }
+
     IModule* FindModule(const char* moduleName) override;
     int HasModule(const char* systemName) override;
     IModule* CreateModule(const char* className) override;
@@ -61,6 +68,7 @@ private:
     };
 
     bool IsMissing(const char* name) const { return m_missing.count(name) > 0; }
+    IModule* Find(const char* moduleName) const;
     // Unsubscribes the module, forgets it and destroys it.
     void End(int moduleId);
 
@@ -69,6 +77,7 @@ private:
     IKernel* m_kernel = nullptr;
     std::vector<Owned> m_owned;
     std::vector<IModule*> m_services;
+    std::vector<LookUp> m_lookUps;
     std::set<std::string> m_missing;
     std::map<std::string, ModuleMaker> m_classes;
     int m_nextId = kFirstModuleId;

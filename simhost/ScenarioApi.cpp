@@ -317,6 +317,20 @@ int Modules(lua_State* state)
     return 1;
 }
 
+int LookUps(lua_State* state)
+{
+    const std::vector<ModuleManager::LookUp>& lookUps = Host(state).Manager().LookUps();
+    lua_createtable(state, static_cast<int>(lookUps.size()), 0);
+    for (size_t i = 0; i < lookUps.size(); ++i) {
+        lua_createtable(state, 0, 2);
+        SetTextField(state, "name", lookUps[i].name);
+        lua_pushboolean(state, lookUps[i].found);
+        lua_setfield(state, -2, "found");
+        lua_rawseti(state, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
 void PushRecordLines(lua_State* state)
 {
     lua_getfield(state, LUA_REGISTRYINDEX, kRecordLinesKey);
@@ -407,6 +421,7 @@ void InstallScenarioApi(SimHost& host)
         {"reply", Reply},       {"command", Command},   {"answer", Answer},   {"hook", Hook},
         {"update", Update},     {"time", Time},         {"shutdown", Shutdown}, {"modules", Modules},
         {"take", Take},         {"describe", Describe}, {"pack", PackBytes},  {"hex", HexBytes},
+        {"lookups", LookUps},
     };
     lua_State* state = host.Lua();
     lua_createtable(state, 0, static_cast<int>(std::size(kFunctions)));

@@ -26,6 +26,7 @@ enum ServiceId {
     kEntitiesId,
     kItemsId,
     kTerritoryId,
+    kResourcesId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -60,6 +61,7 @@ SimHost::SimHost(const FactoryTable& factories)
       m_entities(kEntitiesId, m_records),
       m_items(kItemsId),
       m_territory(kTerritoryId, m_records),
+      m_resources(kResourcesId),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -78,7 +80,7 @@ void SimHost::AddServices()
     IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
-                           &m_territory};
+                           &m_territory, &m_resources};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);

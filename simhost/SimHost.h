@@ -98,6 +98,7 @@ public:
     DisplayHost& Display() { return m_display; }
     MapDataHost& Maps() { return m_maps; }
     ConfigHost& Config() { return m_config; }
+    ResourceHost& Resources() { return m_resources; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
 
@@ -137,6 +138,7 @@ private:
     EntityHost m_entities;
     ItemLogicHost m_items;
     TerritoryHost m_territory;
+    ResourceHost m_resources;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

@@ -7,14 +7,6 @@ host.player {id = 4242, name = "Tester", level = 35}
 host.start()
 host.take()
 
-local function refusal(...)
-    local ok, message = pcall(host.event, ...)
-    if ok then
-        error("host.event(" .. tostring((...)) .. ", ...) was not refused", 2)
-    end
-    return message
-end
-
 local cases = {
     {{2700, 50, 0, 12345, 3}, "parameter 2 carries a pointer; use host.reply(bytes)"},
     {{2700, 50, 0, "\0\0\10\1", 4}, "parameter 2 carries a pointer; use host.reply(bytes)"},
@@ -25,8 +17,7 @@ local cases = {
     {{4900, 2, 777}, "parameter 1 carries a pointer; give a text or nil"},
 }
 for _, case in ipairs(cases) do
-    local message = refusal(unpack(case[1], 1, 5))
-    assert(string.find(message, case[2], 1, true), "unexpected refusal: " .. message)
+    check.fails(case[2], host.event, unpack(case[1], 1, 5))
 end
 check.same(host.take(), {}, "a refused event reaches no module")
 

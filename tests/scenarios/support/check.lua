@@ -74,4 +74,13 @@ function check.names(reached)
     return names
 end
 
+-- The kinds of a list of records, as host.take() returns it.
+function check.kinds(records)
+    local kinds = {}
+    for i, record in ipairs(records) do
+        kinds[i] = record.kind
+    end
+    return kinds
+end
+
 return check
