@@ -10,6 +10,7 @@ foreach(runtime libgcc_s_dw2-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                     OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     file(COPY ${runtime_path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    install(FILES ${runtime_path} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
 # Lua 5.1 for the Windows build, where Debian ships no mingw Lua: built from Debian's own
@@ -47,6 +48,10 @@ target_include_directories(kinhall_lua SYSTEM PUBLIC "${KINHALL_LUA_SOURCE_DIR}/
 # Lua marks nothing for export, so the linker exports its functions; keep the static
 # runtime's symbols out of that.
 target_link_options(kinhall_lua PRIVATE -Wl,--exclude-libs,ALL)
+
+# Installed beside the library and kinhall-host, which both need it; its import library
+# stays in the build.
+install(FILES $<TARGET_FILE:kinhall_lua> DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 add_library(PkgConfig::LUA INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::LUA INTERFACE kinhall_lua)
