@@ -19,45 +19,13 @@ using kinhall::ByteReader;
 
 constexpr int kTipReserved = 0;
 
-namespace application {
-constexpr uint8_t kApplied = 1;
-constexpr uint8_t kAppliedWithText = 2;
-constexpr uint8_t kApplicantAdded = 4;
-constexpr uint8_t kApplicantRemoved = 5;
-constexpr uint8_t kAnswer = 6;
-}  // namespace application
+// The joined or updated member follows the sub-operation and one byte.
+constexpr size_t kChangedMemberOffset = 5;
 
-namespace invitation {
-constexpr uint8_t kReceived = 2;
-constexpr uint8_t kAnswered = 4;
-constexpr size_t kAnswerOffset = 12;
-constexpr uint8_t kAccepted = 1;
-constexpr uint8_t kRefused = 2;
-constexpr size_t kIdLoOffset = 4;
-constexpr size_t kIdHiOffset = 8;
-}  // namespace invitation
-
-namespace query {
-constexpr uint8_t kWholeRecord = 1;
-constexpr uint8_t kMemberList = 2;
-}  // namespace query
-
-namespace news {
-constexpr uint8_t kMemberState = 1;
-constexpr uint8_t kNotice = 3;
-constexpr uint8_t kDeclaration = 4;
-constexpr uint8_t kUpgradeState = 5;
-constexpr uint8_t kApplicantFlag = 6;
-constexpr uint8_t kMemberNotice = 10;
-constexpr uint8_t kInfoValue = 11;
-}  // namespace news
-
-namespace member_change {
-constexpr uint8_t kJoined = 1;
-constexpr uint8_t kLeft = 2;
-constexpr uint8_t kUpdated = 3;
-constexpr size_t kMemberOffset = 5;  // after the sub-operation and one byte
-}  // namespace member_change
+// The invitation answer (8/4): the id the invitation came with, then the answer byte.
+constexpr size_t kInvitationIdLoOffset = 4;
+constexpr size_t kInvitationIdHiOffset = 8;
+constexpr size_t kInvitationAnswerOffset = 12;
 
 // Pointer messages and most records start at the sub-operation byte, which the listeners
 // read first as the message type; the rest start after it.
@@ -144,36 +112,36 @@ public:
 private:
     void RouteApplication()
     {
-        switch (ChoiceByte(family_reply::kSubOperationOffset).value_or(0)) {
-        case application::kApplied:
+        switch (TypeAt<ApplicationType>(family_reply::kSubOperationOffset)) {
+        case ApplicationType::kApply:
             return RaiseMessage(kMessageOffset, kApplyResultLayout, &Event::OnApplyJoinFamilyResult);
-        case application::kAppliedWithText:
+        case ApplicationType::kApplyWithText:
             return RaiseMessage(kMessageOffset, kApplyResultLayout, &Event::OnApplyJoinFamilyWithTextResult);
-        case application::kApplicantAdded:
+        case ApplicationType::kApplicantAdded:
             return RaiseMessage(kMessageOffset, kApplicantAddedLayout, &Event::OnApplicantAdded);
-        case application::kApplicantRemoved:
+        case ApplicationType::kApplicantRemoved:
             return RaiseMessage(kMessageOffset, kApplicantRemovedLayout, &Event::OnApplicantRemoved);
-        case application::kAnswer: return RaiseMessage(kMessageOffset, kApplyAnswerLayout, &Event::OnFamilyApplyAnswer);
+        case ApplicationType::kAnswer: return RaiseMessage(kMessageOffset, kApplyAnswerLayout, &Event::OnFamilyApplyAnswer);
         default: return;
         }
     }
 
     void RouteInvitation()
     {
-        switch (ChoiceByte(family_reply::kSubOperationOffset).value_or(0)) {
-        case invitation::kReceived: return RaiseRecord(kPayloadOffset, &Event::OnInvitationReceived);
-        case invitation::kAnswered: return RouteInvitationAnswer();
+        switch (TypeAt<InvitationType>(family_reply::kSubOperationOffset)) {
+        case InvitationType::kReceived: return RaiseRecord(kPayloadOffset, &Event::OnInvitationReceived);
+        case InvitationType::kAnswered: return RouteInvitationAnswer();
         default: return;
         }
     }
 
     void RouteInvitationAnswer()
     {
-        const uint32_t idLo = PaddedU32(invitation::kIdLoOffset);
-        const uint32_t idHi = PaddedU32(invitation::kIdHiOffset);
-        switch (ChoiceByte(invitation::kAnswerOffset).value_or(0)) {
-        case invitation::kAccepted: return m_listeners.Publish(&Event::OnInvitationAccepted, idLo, idHi);
-        case invitation::kRefused: return m_listeners.Publish(&Event::OnInvitationRefused, idLo, idHi);
+        const uint32_t idLo = PaddedU32(kInvitationIdLoOffset);
+        const uint32_t idHi = PaddedU32(kInvitationIdHiOffset);
+        switch (TypeAt<FamilyAnswer>(kInvitationAnswerOffset)) {
+        case FamilyAnswer::kAccept: return m_listeners.Publish(&Event::OnInvitationAccepted, idLo, idHi);
+        case FamilyAnswer::kRefuse: return m_listeners.Publish(&Event::OnInvitationRefused, idLo, idHi);
         default: return;
         }
     }
@@ -183,25 +151,25 @@ private:
         const std::optional<uint8_t> part = ChoiceByte(family_reply::kSubOperationOffset);
         if (!part)
             return;
-        switch (*part) {
-        case query::kWholeRecord: return RaiseMessage(kPayloadOffset, sizeof(FamilyRecord), &Event::OnFamilyRecord);
-        case query::kMemberList: return RaiseMessage(kPayloadOffset, kMemberListSize, &Event::OnMemberList);
+        switch (static_cast<FamilyDataType>(*part)) {
+        case FamilyDataType::kWholeRecord: return RaiseMessage(kPayloadOffset, sizeof(FamilyRecord), &Event::OnFamilyRecord);
+        case FamilyDataType::kMemberList: return RaiseMessage(kPayloadOffset, kMemberListSize, &Event::OnMemberList);
         default: return m_listeners.Publish(&Event::OnFamilyQueryEmpty);
         }
     }
 
     void RouteFamilyNews()
     {
-        switch (ChoiceByte(family_reply::kSubOperationOffset).value_or(0)) {
-        case news::kMemberState: return RaiseRecord(kPayloadOffset, &Event::OnMemberStateChanged);
-        case news::kNotice: return RaiseText(kPayloadOffset, &Event::OnNoticeChanged);
-        case news::kDeclaration: return RaiseText(kPayloadOffset, &Event::OnDeclarationChanged);
-        case news::kUpgradeState:
+        switch (TypeAt<FamilyNewsType>(family_reply::kSubOperationOffset)) {
+        case FamilyNewsType::kMemberState: return RaiseRecord(kPayloadOffset, &Event::OnMemberStateChanged);
+        case FamilyNewsType::kNotice: return RaiseText(kPayloadOffset, &Event::OnNoticeChanged);
+        case FamilyNewsType::kDeclaration: return RaiseText(kPayloadOffset, &Event::OnDeclarationChanged);
+        case FamilyNewsType::kUpgradeState:
             return m_listeners.Publish(&Event::OnUpgradeStateChanged, static_cast<int>(PaddedU32(kPayloadOffset)));
-        case news::kApplicantFlag:
+        case FamilyNewsType::kApplicantFlag:
             return m_listeners.Publish(&Event::OnApplicantFlagChanged, static_cast<int>(PaddedU8(kPayloadOffset)));
-        case news::kMemberNotice: return RaiseRecord(kPayloadOffset, &Event::OnMemberNotice);
-        case news::kInfoValue:
+        case FamilyNewsType::kMemberNotice: return RaiseRecord(kPayloadOffset, &Event::OnMemberNotice);
+        case FamilyNewsType::kInfoValue:
             return m_listeners.Publish(&Event::OnInfoValueChanged, static_cast<int>(PaddedU32(kPayloadOffset)));
         default: return;
         }
@@ -209,21 +177,27 @@ private:
 
     void RouteMemberChange()
     {
-        switch (ChoiceByte(family_reply::kSubOperationOffset).value_or(0)) {
-        case member_change::kJoined: return RaiseRecord(member_change::kMemberOffset, &Event::OnMemberJoined);
-        case member_change::kLeft: return RaiseRecord(kMessageOffset, &Event::OnMemberLeft);
-        case member_change::kUpdated: return RaiseRecord(member_change::kMemberOffset, &Event::OnMemberUpdated);
+        switch (TypeAt<MemberChangeType>(family_reply::kSubOperationOffset)) {
+        case MemberChangeType::kJoined: return RaiseRecord(kChangedMemberOffset, &Event::OnMemberJoined);
+        case MemberChangeType::kLeft: return RaiseRecord(kMessageOffset, &Event::OnMemberLeft);
+        case MemberChangeType::kUpdated: return RaiseRecord(kChangedMemberOffset, &Event::OnMemberUpdated);
         default: return;
         }
     }
 
     // A byte that decides which event is raised; none when the message does not hold it.
-    // Routes that take no event for 0 read a missing byte as 0.
     std::optional<uint8_t> ChoiceByte(size_t offset) const
     {
         ByteReader reader(m_message, m_size);
         const uint8_t value = reader.U8(offset);
         return reader.ok() ? std::optional<uint8_t>(value) : std::nullopt;
+    }
+
+    // The type byte of the routes that raise no event for 0: a missing byte reads as 0.
+    template <class Type>
+    Type TypeAt(size_t offset) const
+    {
+        return static_cast<Type>(ChoiceByte(offset).value_or(0));
     }
 
     uint32_t PaddedU32(size_t offset) const
