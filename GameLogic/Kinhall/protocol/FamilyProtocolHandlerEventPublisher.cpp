@@ -7,8 +7,9 @@
 
 #include "ByteStream.h"
 #include "ModuleNames.h"
-#include "protocol/FamilyRecords.h"
+#include "protocol/FamilyMessages.h"
 #include "protocol/FamilyOperation.h"
+#include "protocol/FamilyRecords.h"
 #include "protocol/FamilyReply.h"
 
 namespace {
@@ -19,38 +20,18 @@ using kinhall::ByteReader;
 
 constexpr int kTipReserved = 0;
 
-// The joined or updated member follows the sub-operation and one byte.
-constexpr size_t kChangedMemberOffset = 5;
-
-// The invitation answer (8/4): the id the invitation came with, then the answer byte.
-constexpr size_t kInvitationIdLoOffset = 4;
-constexpr size_t kInvitationIdHiOffset = 8;
-constexpr size_t kInvitationAnswerOffset = 12;
-
 // Pointer messages and most records start at the sub-operation byte, which the listeners
 // read first as the message type; the rest start after it.
 constexpr size_t kMessageOffset = family_reply::kSubOperationOffset;
 constexpr size_t kPayloadOffset = family_reply::kPayloadOffset;
 
-// The notice and the declaration arrive in a 361-byte field: at most 360 bytes of text.
-constexpr size_t kFamilyTextField = 361;
+// The joined or updated member follows the sub-operation and one byte.
+constexpr size_t kChangedMemberOffset = 5;
 
-// How many bytes from the message offset the listeners of each pointer message read at
-// most. A shorter message reaches them in a zeroed buffer of this size.
-constexpr size_t kApplyResultLayout = 1;  // nothing past the type
-constexpr size_t kApplicantAddedLayout = 1 + sizeof(FamilyApplicant);
-constexpr size_t kApplicantRemovedLayout = 1 + 8;  // type, applicant id
-constexpr size_t kApplyAnswerLayout = 82;  // answer byte at 81
-constexpr size_t kFamilyListLayout = 41571;  // header, 500 rows of 83 bytes, 5 applied families
-constexpr size_t kFamilyDetailLayout = 369;  // family id, 361-byte detail text
-constexpr size_t kDineLayout = 384;  // type, banquet block, award count
-constexpr size_t kFinanceLayout = 14;  // type, wage block
-constexpr size_t kUpgradeLayout = 2 + 255 * 5;  // the longest level list a count byte can announce
-constexpr size_t kFriendValuesLayout = 2 + 255 * 5;
-constexpr size_t kStarLayout = 54;  // type, portrait and look
-constexpr size_t kLampLayout = 1 + 4169;  // type, ranking block
-constexpr size_t kTalkRoomLayout = 5;  // type, room id
-constexpr size_t kMemberLimitLayout = 4;  // type, count, position
+// The notice and the declaration arrive in the width of the record's fields, terminator
+// included.
+constexpr size_t kFamilyTextField = sizeof FamilyRecord::notice;
+static_assert(sizeof FamilyRecord::declaration == kFamilyTextField);
 
 // Turns one reply into at most one event on every listener. The reply's length bounds every
 // read: the fields that choose the event must be there, the rest reads as zero when missing.
@@ -67,13 +48,12 @@ public:
         case FamilyOp::kCreateFamily: return m_listeners.Publish(&Event::OnCreateFamilyFailed, result);
         case FamilyOp::kFamilySettings: return m_listeners.Publish(&Event::OnModifyFamilyFailed, result);
         case FamilyOp::kApplication: return m_listeners.Publish(&Event::OnApplyJoinFamilyFailed, result);
-        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineFailed);
-        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceFailed);
-        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeFailed);
-        case FamilyOp::kFriendValues:
-            return RaiseMessage(kMessageOffset, kFriendValuesLayout, &Event::OnFamilyFriendValuesFailed);
-        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarFailed);
-        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampFailed);
+        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, &Event::OnFamilyDineFailed);
+        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, &Event::OnFamilyFinanceFailed);
+        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, &Event::OnFamilyUpgradeFailed);
+        case FamilyOp::kFriendValues: return RaiseMessage(kMessageOffset, &Event::OnFamilyFriendValuesFailed);
+        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, &Event::OnFamilyStarFailed);
+        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, &Event::OnFamilyLampFailed);
         default: return;
         }
     }
@@ -92,19 +72,16 @@ public:
         case FamilyOp::kFamilyNews: return RouteFamilyNews();
         case FamilyOp::kMemberChange: return RouteMemberChange();
         case FamilyOp::kFamilyInfo: return RaiseRecord(kMessageOffset, &Event::OnFamilyInfo);
-        case FamilyOp::kFamilyList: return RaiseMessage(kMessageOffset, kFamilyListLayout, &Event::OnFamilyListResult);
-        case FamilyOp::kFamilyDetail:
-            return RaiseMessage(kMessageOffset, kFamilyDetailLayout, &Event::OnFamilyDetailResult);
-        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, kDineLayout, &Event::OnFamilyDineMessage);
-        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, kFinanceLayout, &Event::OnFamilyFinanceMessage);
-        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, kUpgradeLayout, &Event::OnFamilyUpgradeMessage);
-        case FamilyOp::kFriendValues:
-            return RaiseMessage(kMessageOffset, kFriendValuesLayout, &Event::OnFamilyFriendValues);
-        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, kStarLayout, &Event::OnFamilyStarMessage);
-        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, kLampLayout, &Event::OnFamilyLampMessage);
-        case FamilyOp::kTalkRoom: return RaiseMessage(kMessageOffset, kTalkRoomLayout, &Event::OnFamilyTalkRoomChanged);
-        case FamilyOp::kFamilyLimits:
-            return RaiseMessage(kMessageOffset, kMemberLimitLayout, &Event::OnFamilyLimitChanged);
+        case FamilyOp::kFamilyList: return RaiseMessage(kMessageOffset, &Event::OnFamilyListResult);
+        case FamilyOp::kFamilyDetail: return RaiseMessage(kMessageOffset, &Event::OnFamilyDetailResult);
+        case FamilyOp::kDine: return RaiseMessage(kMessageOffset, &Event::OnFamilyDineMessage);
+        case FamilyOp::kFinance: return RaiseMessage(kMessageOffset, &Event::OnFamilyFinanceMessage);
+        case FamilyOp::kUpgrade: return RaiseMessage(kMessageOffset, &Event::OnFamilyUpgradeMessage);
+        case FamilyOp::kFriendValues: return RaiseMessage(kMessageOffset, &Event::OnFamilyFriendValues);
+        case FamilyOp::kFamilyStar: return RaiseMessage(kMessageOffset, &Event::OnFamilyStarMessage);
+        case FamilyOp::kFamilyLamp: return RaiseMessage(kMessageOffset, &Event::OnFamilyLampMessage);
+        case FamilyOp::kTalkRoom: return RaiseMessage(kMessageOffset, &Event::OnFamilyTalkRoomChanged);
+        case FamilyOp::kFamilyLimits: return RaiseMessage(kMessageOffset, &Event::OnFamilyLimitChanged);
         default: return;
         }
     }
@@ -113,15 +90,12 @@ private:
     void RouteApplication()
     {
         switch (TypeAt<ApplicationType>(family_reply::kSubOperationOffset)) {
-        case ApplicationType::kApply:
-            return RaiseMessage(kMessageOffset, kApplyResultLayout, &Event::OnApplyJoinFamilyResult);
+        case ApplicationType::kApply: return RaiseMessage(kMessageOffset, &Event::OnApplyJoinFamilyResult);
         case ApplicationType::kApplyWithText:
-            return RaiseMessage(kMessageOffset, kApplyResultLayout, &Event::OnApplyJoinFamilyWithTextResult);
-        case ApplicationType::kApplicantAdded:
-            return RaiseMessage(kMessageOffset, kApplicantAddedLayout, &Event::OnApplicantAdded);
-        case ApplicationType::kApplicantRemoved:
-            return RaiseMessage(kMessageOffset, kApplicantRemovedLayout, &Event::OnApplicantRemoved);
-        case ApplicationType::kAnswer: return RaiseMessage(kMessageOffset, kApplyAnswerLayout, &Event::OnFamilyApplyAnswer);
+            return RaiseMessage(kMessageOffset, &Event::OnApplyJoinFamilyWithTextResult);
+        case ApplicationType::kApplicantAdded: return RaiseMessage(kMessageOffset, &Event::OnApplicantAdded);
+        case ApplicationType::kApplicantRemoved: return RaiseMessage(kMessageOffset, &Event::OnApplicantRemoved);
+        case ApplicationType::kAnswer: return RaiseMessage(kMessageOffset, &Event::OnFamilyApplyAnswer);
         default: return;
         }
     }
@@ -135,11 +109,15 @@ private:
         }
     }
 
+    // A message cut before its answer byte reads it as 0 and raises nothing.
     void RouteInvitationAnswer()
     {
-        const uint32_t idLo = PaddedU32(kInvitationIdLoOffset);
-        const uint32_t idHi = PaddedU32(kInvitationIdHiOffset);
-        switch (TypeAt<FamilyAnswer>(kInvitationAnswerOffset)) {
+        InvitationAnswerMessage message;
+        ByteReader(m_message, m_size).CopyOut(kMessageOffset, &message, sizeof message);
+        const uint64_t id = kinhall::LoadField<uint64_t>(message.invitationId);
+        const uint32_t idLo = LowHalf(id);
+        const uint32_t idHi = HighHalf(id);
+        switch (message.answer) {
         case FamilyAnswer::kAccept: return m_listeners.Publish(&Event::OnInvitationAccepted, idLo, idHi);
         case FamilyAnswer::kRefuse: return m_listeners.Publish(&Event::OnInvitationRefused, idLo, idHi);
         default: return;
@@ -152,8 +130,8 @@ private:
         if (!part)
             return;
         switch (static_cast<FamilyDataType>(*part)) {
-        case FamilyDataType::kWholeRecord: return RaiseMessage(kPayloadOffset, sizeof(FamilyRecord), &Event::OnFamilyRecord);
-        case FamilyDataType::kMemberList: return RaiseMessage(kPayloadOffset, kMemberListSize, &Event::OnMemberList);
+        case FamilyDataType::kWholeRecord: return RaiseMessage(kPayloadOffset, &Event::OnFamilyRecord);
+        case FamilyDataType::kMemberList: return RaiseMessage(kPayloadOffset, &Event::OnMemberList);
         default: return m_listeners.Publish(&Event::OnFamilyQueryEmpty);
         }
     }
@@ -222,16 +200,20 @@ private:
         m_listeners.Publish(operation, record);
     }
 
-    void RaiseMessage(size_t offset, size_t layoutSize, void (Event::*operation)(const void*))
+    // In place when the message holds the whole struct, else from a zeroed copy of the
+    // struct's size: the listeners may read every field.
+    template <class Message>
+    void RaiseMessage(size_t offset, void (Event::*operation)(const Message*))
     {
+        static_assert(alignof(Message) == 1, "a message is read where it lies, at any address");
         ByteReader reader(m_message, m_size);
-        if (reader.Has(offset, layoutSize)) {
-            m_listeners.Publish(operation, static_cast<const void*>(m_message + offset));
+        if (reader.Has(offset, sizeof(Message))) {
+            m_listeners.Publish(operation, reinterpret_cast<const Message*>(m_message + offset));
             return;
         }
-        std::vector<uint8_t> padded(layoutSize);
+        std::vector<uint8_t> padded(sizeof(Message));
         reader.CopyOut(offset, padded.data(), padded.size());
-        m_listeners.Publish(operation, static_cast<const void*>(padded.data()));
+        m_listeners.Publish(operation, reinterpret_cast<const Message*>(padded.data()));
     }
 
     void RaiseText(size_t offset, void (Event::*operation)(const char*))
