@@ -319,11 +319,12 @@ TEST(InvitationReplies, ASecondInvitationIsRefusedWhileTheFirstWaits)
 {
     MainWindow window;
     InvitationRecord first {};
-    StoreField(first.words[0], uint32_t {1});
+    StoreField(first.invitationId, uint64_t {1});
     FillText(first.name, "First");
     InvitationRecord second {};
-    for (uint32_t i = 0; i < 4; ++i)
-        StoreField(second.words[i], 0x20 + i);
+    StoreField(second.invitationId, uint64_t {0x0000002100000020});
+    StoreField(second.echoedWords[0], uint32_t {0x22});
+    StoreField(second.echoedWords[1], uint32_t {0x23});
 
     window.logic->OnInvitationReceived(first);
     window.logic->OnInvitationReceived(second);

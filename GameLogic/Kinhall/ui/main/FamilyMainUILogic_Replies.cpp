@@ -238,7 +238,7 @@ void CFamilyMainUILogic::OnInfoValueChanged(int value)
 // One invitation at a time: a second one is refused for the player while the first waits.
 void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord record)
 {
-    if (LoadField<uint64_t>(m_invitation.words[0]) != 0) {
+    if (LoadField<uint64_t>(m_invitation.invitationId) != 0) {
         RefuseInvitation(record);
         return;
     }
