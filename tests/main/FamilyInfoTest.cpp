@@ -70,7 +70,7 @@ std::vector<std::pair<int, int>> Requests(const FakeNetwork& network)
 {
     std::vector<std::pair<int, int>> requests;
     for (const SentProtocol& sent : network.sent)
-        requests.emplace_back(LoadField<uint16_t>(sent.bytes.data()), sent.bytes.at(2));
+        requests.emplace_back(ByteReader(sent.bytes.data(), sent.bytes.size()).U16(0), sent.bytes.at(2));
     return requests;
 }
 

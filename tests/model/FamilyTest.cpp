@@ -28,8 +28,8 @@ struct InfoRecord {
     explicit InfoRecord(int position, int32_t column8 = 0, int32_t warScore = 0)
     {
         bytes[41] = static_cast<uint8_t>(position);
-        StoreField(&bytes[256], column8);
-        StoreField(&bytes[264], warScore);
+        ByteWriter(bytes.data(), bytes.size()).I32(256, column8);
+        ByteWriter(bytes.data(), bytes.size()).I32(264, warScore);
     }
     const FamilyInfoRecord* get() const { return reinterpret_cast<const FamilyInfoRecord*>(bytes.data()); }
 
