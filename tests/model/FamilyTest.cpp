@@ -28,8 +28,9 @@ struct InfoRecord {
     explicit InfoRecord(int position, int32_t column8 = 0, int32_t warScore = 0)
     {
         bytes[41] = static_cast<uint8_t>(position);
-        ByteWriter(bytes.data(), bytes.size()).I32(256, column8);
-        ByteWriter(bytes.data(), bytes.size()).I32(264, warScore);
+        ByteWriter writer(bytes.data(), bytes.size());
+        writer.I32(256, column8);
+        writer.I32(264, warScore);
     }
     const FamilyInfoRecord* get() const { return reinterpret_cast<const FamilyInfoRecord*>(bytes.data()); }
 
@@ -125,7 +126,8 @@ TEST(FamilyIntake, TheStoredRecordCanBeTakenInAgain)
     ModelHost host;
     host.family->SetFamilyRecord(FamilyRecordBuilder().Name("Oakhall").Member({.id = 11}).Build().get());
 
-    EXPECT_EQ(host.family->SetMemberList(reinterpret_cast<const FamilyMemberList*>(host.family->GetFamilyRecord())), 1);
+    const auto* stored = reinterpret_cast<const FamilyMemberList*>(host.family->GetFamilyRecord());
+    EXPECT_EQ(host.family->SetMemberList(stored), 1);
     EXPECT_EQ(host.family->SetFamilyRecord(host.family->GetFamilyRecord()), 1);
 
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
