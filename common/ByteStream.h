@@ -105,19 +105,32 @@ private:
     bool m_ok = true;
 };
 
-// Little-endian fields of packed records, read and written without alignment.
-template <class T>
-T LoadField(const void* at)
+// Little-endian fields of packed records, read and written without alignment. A field is
+// a byte array as wide as its value, so that reading or writing it as a value of another
+// width does not compile:
+//
+//   uint8_t level[2];
+//   LoadField<int16_t>(level);   // fine
+//   LoadField<int32_t>(level);   // error: the constraint sizeof(T) == N is not met
+//
+// Bytes at a computed offset are no field: ByteReader and ByteWriter read and write them.
+template <class T, size_t N>
+concept FieldOfWidth = std::is_trivially_copyable_v<T> && sizeof(T) == N;
+
+template <class T, size_t N>
+    requires FieldOfWidth<T, N>
+T LoadField(const uint8_t (&field)[N])
 {
     T value;
-    std::memcpy(&value, at, sizeof(T));
+    std::memcpy(&value, field, N);
     return value;
 }
 
-template <class T>
-void StoreField(void* at, T value)
+template <class T, size_t N>
+    requires FieldOfWidth<T, N>
+void StoreField(uint8_t (&field)[N], T value)
 {
-    std::memcpy(at, &value, sizeof(T));
+    std::memcpy(field, &value, N);
 }
 
 }  // namespace kinhall

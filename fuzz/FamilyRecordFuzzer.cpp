@@ -170,10 +170,12 @@ private:
             if (!TakeIntake())
                 return;
             return InExactCopy(m_record.get(), kMemberListSize,
-                               [this](uint8_t* bytes) { m_family.SetMemberList(bytes); });
+                               [this](uint8_t* bytes) {
+                                   m_family.SetMemberList(reinterpret_cast<const FamilyMemberList*>(bytes));
+                               });
         case Op::kResubmitStored:
             if (TakeIntake())
-                m_family.SetMemberList(reinterpret_cast<const uint8_t*>(m_family.GetFamilyRecord()));
+                m_family.SetMemberList(reinterpret_cast<const FamilyMemberList*>(m_family.GetFamilyRecord()));
             return;
         case Op::kPatchRecentLogs: return Patch(&m_recentLogs, sizeof m_recentLogs);
         case Op::kSetRecentLogs:
@@ -197,7 +199,9 @@ private:
         case Op::kUpdateOfficialSlots: {
             const std::vector<uint8_t> message = Padded(m_input.Bytes(sizeof(OfficeSlotAnswer)), 4);
             return InExactCopy(message.data(), message.size(),
-                               [this](uint8_t* bytes) { m_family.UpdateOfficialSlots(bytes); });
+                               [this](uint8_t* bytes) {
+                                   m_family.UpdateOfficialSlots(reinterpret_cast<const OfficeSlotAnswer*>(bytes));
+                               });
         }
         case Op::kSetSortColumn: m_family.SetSortColumn(m_input.I32()); return;
         case Op::kSetText: return SetText();
@@ -209,11 +213,12 @@ private:
             });
         }
         case Op::kSetItemLevels: {
-            const uint8_t count = m_input.U8();
-            const size_t size = sizeof(ItemLevelEntry) * kInfoItemLevels;
-            const std::vector<uint8_t> entries = Padded(m_input.Bytes(size), size);
-            return InExactCopy(entries.data(), entries.size(), [this, count](uint8_t* bytes) {
-                m_family.SetItemLevels(count, reinterpret_cast<const ItemLevelEntry*>(bytes));
+            std::vector<uint8_t> levels = {m_input.U8()};
+            const std::vector<uint8_t> entries = Padded(m_input.Bytes(sizeof ItemLevelList::entries),
+                                                        sizeof ItemLevelList::entries);
+            levels.insert(levels.end(), entries.begin(), entries.end());
+            return InExactCopy(levels.data(), levels.size(), [this](uint8_t* bytes) {
+                m_family.SetItemLevels(reinterpret_cast<const ItemLevelList*>(bytes));
             });
         }
         case Op::kChangeMember: return ChangeMember();

@@ -26,9 +26,9 @@ FamilyInfoRecord InfoRecord(int daysUnmaintained = 0)
     StoreField(record.familyId, kFamilyId);
     std::strcpy(record.familyName, "Oakhall");
     record.myPosition = 3;
-    record.itemLevelCount = 1;
-    StoreField(record.itemLevels[0].itemId, kBarracks);
-    record.itemLevels[0].level = 4;
+    record.itemLevels.count = 1;
+    StoreField(record.itemLevels.entries[0].itemId, kBarracks);
+    record.itemLevels.entries[0].level = 4;
     record.familyLevel = 5;
     StoreField(record.myMemberValue, int32_t {250});
     StoreField(record.infoValue7, int32_t {77});
@@ -42,9 +42,9 @@ FamilyInfoUpdateRecord UpdateRecord(int daysUnmaintained = 0)
     FamilyInfoUpdateRecord record {};
     StoreField(record.familyId, kFamilyId);
     std::strcpy(record.familyName, "Renamed");
-    record.itemLevelCount = 1;
-    StoreField(record.itemLevels[0].itemId, kBarracks);
-    record.itemLevels[0].level = 6;
+    record.itemLevels.count = 1;
+    StoreField(record.itemLevels.entries[0].itemId, kBarracks);
+    record.itemLevels.entries[0].level = 6;
     record.daysUnmaintained = static_cast<uint8_t>(daysUnmaintained);
     return record;
 }
@@ -70,7 +70,7 @@ std::vector<std::pair<int, int>> Requests(const FakeNetwork& network)
 {
     std::vector<std::pair<int, int>> requests;
     for (const SentProtocol& sent : network.sent)
-        requests.emplace_back(LoadField<uint16_t>(sent.bytes.data()), sent.bytes.at(2));
+        requests.emplace_back(ByteReader(sent.bytes.data(), sent.bytes.size()).U16(0), sent.bytes.at(2));
     return requests;
 }
 

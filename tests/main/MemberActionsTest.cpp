@@ -232,10 +232,9 @@ TEST(Invitation, AcceptingAndRefusingEchoTheStoredInvitationOnce)
         const std::string operation = accept ? "AcceptInvitation" : "RefuseInvitation";
         MainWindow window;
         InvitationRecord invitation {};
-        kinhall::StoreField(invitation.words[0], uint32_t {0xA1});
-        kinhall::StoreField(invitation.words[1], uint32_t {0xB2});
-        kinhall::StoreField(invitation.words[2], uint32_t {0xC3});
-        kinhall::StoreField(invitation.words[3], uint32_t {0xD4});
+        kinhall::StoreField(invitation.invitationId, uint64_t {0x000000B2000000A1});
+        kinhall::StoreField(invitation.echoedWords[0], uint32_t {0xC3});
+        kinhall::StoreField(invitation.echoedWords[1], uint32_t {0xD4});
         window.logic->OnInvitationReceived(invitation);
         window.Take();
 

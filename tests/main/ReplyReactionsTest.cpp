@@ -25,6 +25,13 @@ const std::string kFamilyLeft = "4900 5";
 
 std::string Tip(int id, const std::string& args = "") { return "tip " + std::to_string(id) + (args.empty() ? "" : " " + args); }
 
+// Message bytes as the server sends them, seen as the message the listener takes.
+template <class Message>
+const Message* As(const uint8_t* bytes)
+{
+    return reinterpret_cast<const Message*>(bytes);
+}
+
 Journal Then(Journal first, const Journal& second)
 {
     first.insert(first.end(), second.begin(), second.end());
@@ -312,11 +319,12 @@ TEST(InvitationReplies, ASecondInvitationIsRefusedWhileTheFirstWaits)
 {
     MainWindow window;
     InvitationRecord first {};
-    StoreField(first.words[0], uint32_t {1});
+    StoreField(first.invitationId, uint64_t {1});
     FillText(first.name, "First");
     InvitationRecord second {};
-    for (uint32_t i = 0; i < 4; ++i)
-        StoreField(second.words[i], 0x20 + i);
+    StoreField(second.invitationId, uint64_t {0x0000002100000020});
+    StoreField(second.echoedWords[0], uint32_t {0x22});
+    StoreField(second.echoedWords[1], uint32_t {0x23});
 
     window.logic->OnInvitationReceived(first);
     window.logic->OnInvitationReceived(second);
@@ -345,22 +353,22 @@ TEST(ApplicantReplies, AddAndRemoveByTheirMessageType)
     std::memcpy(added.data() + 1, &applicant, sizeof applicant);
 
     added[0] = 3;
-    window.logic->OnApplicantAdded(added.data());
+    window.logic->OnApplicantAdded(As<ApplicantAddedMessage>(added.data()));
     EXPECT_EQ(window.Take(), Journal());
     EXPECT_EQ(window.family->GetApplicantCount(), 0);
 
     added[0] = 4;
-    window.logic->OnApplicantAdded(added.data());
+    window.logic->OnApplicantAdded(As<ApplicantAddedMessage>(added.data()));
     EXPECT_EQ(window.Take(), Journal({"ui 310 ", "ui 89 "}));
     EXPECT_EQ(window.family->GetApplicantCount(), 1);
 
     uint8_t removed[9] = {5};
-    StoreField(removed + 1, uint64_t {0x0000000700000041});
+    kinhall::ByteWriter(removed, sizeof removed).U64(1, uint64_t {0x0000000700000041});
     removed[0] = 4;
-    window.logic->OnApplicantRemoved(removed);
+    window.logic->OnApplicantRemoved(As<ApplicantRemovedMessage>(removed));
     EXPECT_EQ(window.family->GetApplicantCount(), 1);
     removed[0] = 5;
-    window.logic->OnApplicantRemoved(removed);
+    window.logic->OnApplicantRemoved(As<ApplicantRemovedMessage>(removed));
     EXPECT_EQ(window.Take(), Journal({"ui 310 "}));
     EXPECT_EQ(window.family->GetApplicantCount(), 0);
 
@@ -376,21 +384,21 @@ TEST(LimitReplies, MemberLimitTalkRoomAndOfficeSlotsByMessageType)
 
     const uint8_t limit[4] = {1, 120, 0, 0};
     const uint8_t otherLimitKind[4] = {3, 120, 0, 0};
-    window.logic->OnFamilyLimitChanged(limit);
-    window.logic->OnFamilyLimitChanged(otherLimitKind);
+    window.logic->OnFamilyLimitChanged(As<FamilyLimitMessage>(limit));
+    window.logic->OnFamilyLimitChanged(As<FamilyLimitMessage>(otherLimitKind));
     window.logic->OnFamilyLimitChanged(nullptr);
     EXPECT_EQ(window.Take(), Journal({"ui 524 120"}));
 
     const uint8_t room[5] = {2, 9, 0, 0, 0};
     const uint8_t otherRoomKind[5] = {1, 9, 0, 0, 0};
-    window.logic->OnFamilyTalkRoomChanged(room);
-    window.logic->OnFamilyTalkRoomChanged(otherRoomKind);
+    window.logic->OnFamilyTalkRoomChanged(As<TalkRoomMessage>(room));
+    window.logic->OnFamilyTalkRoomChanged(As<TalkRoomMessage>(otherRoomKind));
     window.logic->OnFamilyTalkRoomChanged(nullptr);
     EXPECT_EQ(window.Take(), Journal({"ui 179 1"}));
 
     // The family module sends the office rows again, then the material count.
     const uint8_t slots[4] = {2, 1, 0, 3};
-    window.logic->OnFamilyLimitChanged(slots);
+    window.logic->OnFamilyLimitChanged(As<FamilyLimitMessage>(slots));
     const Journal journal = window.Take();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), "ui 293 ");
@@ -401,7 +409,7 @@ TEST(MemberListReply, RedrawsTheFamilyInfo)
     MainWindow window;
     JoinWithTwoOthers(window);
     const auto record = FamilyRecordBuilder().Member({.id = kLocalPlayerId, .name = "Me"}).Build();
-    window.logic->OnMemberList(reinterpret_cast<const uint8_t*>(record.get()));
+    window.logic->OnMemberList(reinterpret_cast<const FamilyMemberList*>(record.get()));
     EXPECT_EQ(window.family->GetMemberCount(), 1);
     EXPECT_EQ(CallbacksOf(window.Take(), {179}), Journal({"ui 179 1"}));
 }

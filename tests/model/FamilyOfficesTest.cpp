@@ -101,7 +101,7 @@ TEST(FamilyOffices, RowsReachTheScriptsWithTheNameEscaped)
 
 OfficeSlotAnswer Answer(uint16_t slots, int8_t position)
 {
-    OfficeSlotAnswer answer {2, {}, position};
+    OfficeSlotAnswer answer {FamilyLimitType::kOfficeSlots, {}, position};
     StoreField(answer.slotCount, slots);
     return answer;
 }

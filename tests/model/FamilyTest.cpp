@@ -28,8 +28,9 @@ struct InfoRecord {
     explicit InfoRecord(int position, int32_t column8 = 0, int32_t warScore = 0)
     {
         bytes[41] = static_cast<uint8_t>(position);
-        StoreField(&bytes[256], column8);
-        StoreField(&bytes[264], warScore);
+        ByteWriter writer(bytes.data(), bytes.size());
+        writer.I32(256, column8);
+        writer.I32(264, warScore);
     }
     const FamilyInfoRecord* get() const { return reinterpret_cast<const FamilyInfoRecord*>(bytes.data()); }
 
@@ -113,7 +114,7 @@ TEST(FamilyIntake, MemberListReplacesOnlyTheHeadAndTheMembers)
     host.family->SetFamilyRecord(FamilyRecordBuilder().Name("Oakhall").Member({.id = 11}).Build().get());
     const auto list = FamilyRecordBuilder().Name("Elmhall").Member({.id = 12}).Member({.id = 13}).Build();
 
-    EXPECT_EQ(host.family->SetMemberList(reinterpret_cast<const uint8_t*>(list.get())), 1);
+    EXPECT_EQ(host.family->SetMemberList(reinterpret_cast<const FamilyMemberList*>(list.get())), 1);
 
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
     EXPECT_EQ(MemberIds(*host.family), (std::vector<uint64_t> {12, 13}));
@@ -125,7 +126,8 @@ TEST(FamilyIntake, TheStoredRecordCanBeTakenInAgain)
     ModelHost host;
     host.family->SetFamilyRecord(FamilyRecordBuilder().Name("Oakhall").Member({.id = 11}).Build().get());
 
-    EXPECT_EQ(host.family->SetMemberList(reinterpret_cast<const uint8_t*>(host.family->GetFamilyRecord())), 1);
+    const auto* stored = reinterpret_cast<const FamilyMemberList*>(host.family->GetFamilyRecord());
+    EXPECT_EQ(host.family->SetMemberList(stored), 1);
     EXPECT_EQ(host.family->SetFamilyRecord(host.family->GetFamilyRecord()), 1);
 
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
@@ -431,24 +433,27 @@ TEST(FamilyReset, ClearsRecordMembersLogsAndTheSortOrder)
 
 TEST(FamilyItemLevels, AreKeptByTheUpgradeLogic)
 {
-    ItemLevelEntry entries[kMaxItemLevels] = {};
-    StoreField(entries[0].itemId, int32_t {38963});
-    entries[0].level = 4;
-    StoreField(entries[1].itemId, int32_t {38964});
-    entries[1].level = 2;
+    ItemLevelList levels {};
+    StoreField(levels.entries[0].itemId, int32_t {38963});
+    levels.entries[0].level = 4;
+    StoreField(levels.entries[1].itemId, int32_t {38964});
+    levels.entries[1].level = 2;
 
     {
         ModelHost host({.upgradeLogic = true});
-        host.family->SetItemLevels(2, entries);
+        levels.count = 2;
+        host.family->SetItemLevels(&levels);
         EXPECT_EQ(host.family->GetItemLevel(38963), 4);
         EXPECT_EQ(host.family->GetItemLevel(38965), 0);
-        host.family->SetItemLevels(1, entries);
+        levels.count = 1;
+        host.family->SetItemLevels(&levels);
         EXPECT_EQ(host.family->GetItemLevel(38964), 0);
-        host.family->SetItemLevels(2, nullptr);
+        host.family->SetItemLevels(nullptr);
         EXPECT_EQ(host.family->GetItemLevel(38963), 4);
     }
     ModelHost withoutUpgrade;
-    withoutUpgrade.family->SetItemLevels(2, entries);
+    levels.count = 2;
+    withoutUpgrade.family->SetItemLevels(&levels);
     EXPECT_EQ(withoutUpgrade.family->GetItemLevel(38963), 0);
     EXPECT_EQ(withoutUpgrade.family->GetValidItemLevel(38963), 0);
 }
@@ -456,11 +461,12 @@ TEST(FamilyItemLevels, AreKeptByTheUpgradeLogic)
 TEST(FamilyItemLevels, ACountAboveTheListIsKeptToIt)
 {
     ModelHost host({.upgradeLogic = true});
-    ItemLevelEntry entries[kMaxItemLevels] = {};
-    StoreField(entries[39].itemId, int32_t {7});
-    entries[39].level = 9;
+    ItemLevelList levels {};
+    StoreField(levels.entries[39].itemId, int32_t {7});
+    levels.entries[39].level = 9;
+    levels.count = 45;
 
-    host.family->SetItemLevels(45, entries);
+    host.family->SetItemLevels(&levels);
 
     EXPECT_EQ(host.family->GetItemLevel(7), 9);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ModelHost.h"
@@ -27,7 +28,11 @@ std::vector<uint64_t> Ids(IFamily& family, bool online)
 template <auto Field, class T>
 void Set(FamilyMemberRecord& record, int64_t key)
 {
-    StoreField(&(record.*Field), static_cast<T>(key));
+    auto& field = record.*Field;
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
+        StoreField(field, static_cast<T>(key));
+    else
+        field = static_cast<T>(key);
 }
 
 void SetName(FamilyMemberRecord& record, int64_t key)

@@ -55,31 +55,34 @@ public:
     void OnInvitationAccepted(uint32_t lo, uint32_t hi) override { Note("OnInvitationAccepted", {lo, hi}); }
     void OnInvitationRefused(uint32_t lo, uint32_t hi) override { Note("OnInvitationRefused", {lo, hi}); }
     void OnRemovedFromFamily() override { Note("OnRemovedFromFamily"); }
-    void OnFamilyRecord(const void* p) override { Pointer("OnFamilyRecord", p); }
-    void OnMemberList(const void* p) override { Pointer("OnMemberList", p); }
+    void OnFamilyRecord(const FamilyRecord* p) override { Pointer("OnFamilyRecord", p); }
+    void OnMemberList(const FamilyMemberList* p) override { Pointer("OnMemberList", p); }
     void OnFamilyQueryEmpty() override { Note("OnFamilyQueryEmpty"); }
-    void OnFamilyListResult(const void* p) override { Pointer("OnFamilyListResult", p); }
-    void OnFamilyDetailResult(const void* p) override { Pointer("OnFamilyDetailResult", p); }
-    void OnApplicantAdded(const void* p) override { Pointer("OnApplicantAdded", p); }
-    void OnApplicantRemoved(const void* p) override { Pointer("OnApplicantRemoved", p); }
-    void OnFamilyApplyAnswer(const void* p) override { Pointer("OnFamilyApplyAnswer", p); }
-    void OnApplyJoinFamilyResult(const void* p) override { Pointer("OnApplyJoinFamilyResult", p); }
-    void OnApplyJoinFamilyWithTextResult(const void* p) override { Pointer("OnApplyJoinFamilyWithTextResult", p); }
+    void OnFamilyListResult(const FamilyListMessage* p) override { Pointer("OnFamilyListResult", p); }
+    void OnFamilyDetailResult(const FamilyDetail* p) override { Pointer("OnFamilyDetailResult", p); }
+    void OnApplicantAdded(const ApplicantAddedMessage* p) override { Pointer("OnApplicantAdded", p); }
+    void OnApplicantRemoved(const ApplicantRemovedMessage* p) override { Pointer("OnApplicantRemoved", p); }
+    void OnFamilyApplyAnswer(const ApplyAnswerMessage* p) override { Pointer("OnFamilyApplyAnswer", p); }
+    void OnApplyJoinFamilyResult(const ApplyResultMessage* p) override { Pointer("OnApplyJoinFamilyResult", p); }
+    void OnApplyJoinFamilyWithTextResult(const ApplyResultMessage* p) override
+    {
+        Pointer("OnApplyJoinFamilyWithTextResult", p);
+    }
     void OnApplyJoinFamilyFailed(int result) override { Note("OnApplyJoinFamilyFailed", {result}); }
-    void OnFamilyDineMessage(const void* p) override { Pointer("OnFamilyDineMessage", p); }
-    void OnFamilyDineFailed(const void* p) override { Pointer("OnFamilyDineFailed", p); }
-    void OnFamilyUpgradeMessage(const void* p) override { Pointer("OnFamilyUpgradeMessage", p); }
-    void OnFamilyUpgradeFailed(const void* p) override { Pointer("OnFamilyUpgradeFailed", p); }
-    void OnFamilyFinanceMessage(const void* p) override { Pointer("OnFamilyFinanceMessage", p); }
-    void OnFamilyFinanceFailed(const void* p) override { Pointer("OnFamilyFinanceFailed", p); }
-    void OnFamilyFriendValues(const void* p) override { Pointer("OnFamilyFriendValues", p); }
-    void OnFamilyFriendValuesFailed(const void* p) override { Pointer("OnFamilyFriendValuesFailed", p); }
-    void OnFamilyStarMessage(const void* p) override { Pointer("OnFamilyStarMessage", p); }
-    void OnFamilyStarFailed(const void* p) override { Pointer("OnFamilyStarFailed", p); }
-    void OnFamilyLampMessage(const void* p) override { Pointer("OnFamilyLampMessage", p); }
-    void OnFamilyLampFailed(const void* p) override { Pointer("OnFamilyLampFailed", p); }
-    void OnFamilyTalkRoomChanged(const void* p) override { Pointer("OnFamilyTalkRoomChanged", p); }
-    void OnFamilyLimitChanged(const void* p) override { Pointer("OnFamilyLimitChanged", p); }
+    void OnFamilyDineMessage(const DineMessage* p) override { Pointer("OnFamilyDineMessage", p); }
+    void OnFamilyDineFailed(const DineMessage* p) override { Pointer("OnFamilyDineFailed", p); }
+    void OnFamilyUpgradeMessage(const FamilyUpgradeMessage* p) override { Pointer("OnFamilyUpgradeMessage", p); }
+    void OnFamilyUpgradeFailed(const FamilyUpgradeMessage* p) override { Pointer("OnFamilyUpgradeFailed", p); }
+    void OnFamilyFinanceMessage(const FinanceMessage* p) override { Pointer("OnFamilyFinanceMessage", p); }
+    void OnFamilyFinanceFailed(const FinanceMessage* p) override { Pointer("OnFamilyFinanceFailed", p); }
+    void OnFamilyFriendValues(const FriendValuesMessage* p) override { Pointer("OnFamilyFriendValues", p); }
+    void OnFamilyFriendValuesFailed(const FriendValuesMessage* p) override { Pointer("OnFamilyFriendValuesFailed", p); }
+    void OnFamilyStarMessage(const FamilyStarMessage* p) override { Pointer("OnFamilyStarMessage", p); }
+    void OnFamilyStarFailed(const FamilyStarMessage* p) override { Pointer("OnFamilyStarFailed", p); }
+    void OnFamilyLampMessage(const FamilyLampMessage* p) override { Pointer("OnFamilyLampMessage", p); }
+    void OnFamilyLampFailed(const FamilyLampMessage* p) override { Pointer("OnFamilyLampFailed", p); }
+    void OnFamilyTalkRoomChanged(const TalkRoomMessage* p) override { Pointer("OnFamilyTalkRoomChanged", p); }
+    void OnFamilyLimitChanged(const FamilyLimitMessage* p) override { Pointer("OnFamilyLimitChanged", p); }
 
     std::vector<ProtocolCall> calls;
 

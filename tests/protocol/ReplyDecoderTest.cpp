@@ -302,10 +302,10 @@ class LayoutReader : public TIFamilyProtocolHandlerEventHelper {
 public:
     explicit LayoutReader(size_t layout) : m_layout(layout) {}
 
-    void OnFamilyRecord(const void* record) override { Take(record); }
-    void OnFamilyListResult(const void* message) override { Take(message); }
-    void OnFamilyLampMessage(const void* message) override { Take(message); }
-    void OnFamilyUpgradeFailed(const void* message) override { Take(message); }
+    void OnFamilyRecord(const FamilyRecord* record) override { Take(record); }
+    void OnFamilyListResult(const FamilyListMessage* message) override { Take(message); }
+    void OnFamilyLampMessage(const FamilyLampMessage* message) override { Take(message); }
+    void OnFamilyUpgradeFailed(const FamilyUpgradeMessage* message) override { Take(message); }
 
     Bytes seen;
 

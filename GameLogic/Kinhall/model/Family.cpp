@@ -160,11 +160,11 @@ int CFamily::SetFamilyRecord(const FamilyRecord* record)
     return 1;
 }
 
-int CFamily::SetMemberList(const uint8_t* memberList)
+int CFamily::SetMemberList(const FamilyMemberList* memberList)
 {
     if (memberList == nullptr)
         return 0;
-    std::memmove(&m_record, memberList, kMemberListSize);
+    std::memmove(&m_record, memberList, sizeof *memberList);
     return SetFamilyRecord(&m_record);
 }
 
@@ -224,10 +224,7 @@ int CFamily::GetItemLevel(int32_t itemId) { return host::ItemLevel(itemId); }
 
 int CFamily::GetValidItemLevel(int32_t itemId) { return host::ValidItemLevel(itemId); }
 
-void CFamily::SetItemLevels(uint8_t count, const ItemLevelEntry* entries)
-{
-    host::StoreItemLevels(count, entries);
-}
+void CFamily::SetItemLevels(const ItemLevelList* levels) { host::StoreItemLevels(levels); }
 
 int CFamily::GetMemberCount() { return static_cast<int>(m_members.size()); }
 
@@ -428,13 +425,11 @@ std::string CFamily::GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh)
     return TitleIcons(member->GetPosition(), LoadField<uint16_t>(member->GetRecord()->titleMarkCount));
 }
 
-int CFamily::UpdateOfficialSlots(const void* message)
+int CFamily::UpdateOfficialSlots(const OfficeSlotAnswer* answer)
 {
-    if (message == nullptr)
+    if (answer == nullptr)
         return 0;
-    OfficeSlotAnswer answer;
-    std::memcpy(&answer, message, sizeof answer);
-    OpenOfficeSlots(m_record, answer.position, static_cast<uint8_t>(LoadField<uint16_t>(answer.slotCount)));
+    OpenOfficeSlots(m_record, answer->position, static_cast<uint8_t>(LoadField<uint16_t>(answer->slotCount)));
     PushOfficialInfo();
     return 1;
 }

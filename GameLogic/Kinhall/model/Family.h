@@ -15,6 +15,7 @@
 #include "frame/Module.h"
 #include "model/FamilyLogs.h"
 #include "model/FamilyOffices.h"
+#include "protocol/FamilyMessages.h"
 #include "protocol/FamilyRecords.h"
 #include "model/MemberOrdering.h"
 
@@ -32,8 +33,8 @@ public:
     virtual void SetFamilyLevel(int32_t level) = 0;
     virtual void SetInfoValue7(int32_t value) = 0;
     virtual int SetFamilyRecord(const FamilyRecord* record) = 0;
-    // The member-list reply: the first kMemberListSize bytes of a family record.
-    virtual int SetMemberList(const uint8_t* memberList) = 0;
+    // The member-list reply: the family record's head and members.
+    virtual int SetMemberList(const FamilyMemberList* memberList) = 0;
     virtual int SetNotice(const char* notice) = 0;
     virtual int SetDeclaration(const char* declaration) = 0;
     virtual int SetUpgradeState(uint32_t state) = 0;
@@ -42,8 +43,8 @@ public:
     virtual int AddMember(FamilyMemberRecord record) = 0;
     virtual int GetItemLevel(int32_t itemId) = 0;
     virtual int GetValidItemLevel(int32_t itemId) = 0;
-    // `entries` points to the 40 entries of a family-info record.
-    virtual void SetItemLevels(uint8_t count, const ItemLevelEntry* entries) = 0;
+    // The item-level list of a family-info record.
+    virtual void SetItemLevels(const ItemLevelList* levels) = 0;
     virtual int GetMemberCount() = 0;
     virtual int GetOnlineMemberCount() = 0;
     virtual const char* GetFamilyName() = 0;
@@ -85,8 +86,7 @@ public:
     virtual void SetTerritoryState(int16_t state) = 0;
     virtual int GetFamilyAgate() = 0;
     virtual std::string GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh) = 0;
-    // `message`: the office-slot answer (OfficeSlotAnswer).
-    virtual int UpdateOfficialSlots(const void* message) = 0;
+    virtual int UpdateOfficialSlots(const OfficeSlotAnswer* answer) = 0;
     virtual std::vector<FamilyOfficialSlot> BuildOfficialList() = 0;
     virtual void SetRecentLogs(const FamilyLogBlock* block) = 0;
     // 0: the first log page's list; any other value: the second's.
@@ -114,7 +114,7 @@ public:
     void SetFamilyLevel(int32_t level) override;
     void SetInfoValue7(int32_t value) override;
     int SetFamilyRecord(const FamilyRecord* record) override;
-    int SetMemberList(const uint8_t* memberList) override;
+    int SetMemberList(const FamilyMemberList* memberList) override;
     int SetNotice(const char* notice) override;
     int SetDeclaration(const char* declaration) override;
     int SetUpgradeState(uint32_t state) override;
@@ -123,7 +123,7 @@ public:
     int AddMember(FamilyMemberRecord record) override;
     int GetItemLevel(int32_t itemId) override;
     int GetValidItemLevel(int32_t itemId) override;
-    void SetItemLevels(uint8_t count, const ItemLevelEntry* entries) override;
+    void SetItemLevels(const ItemLevelList* levels) override;
     int GetMemberCount() override;
     int GetOnlineMemberCount() override;
     const char* GetFamilyName() override;
@@ -165,7 +165,7 @@ public:
     void SetTerritoryState(int16_t state) override;
     int GetFamilyAgate() override;
     std::string GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh) override;
-    int UpdateOfficialSlots(const void* message) override;
+    int UpdateOfficialSlots(const OfficeSlotAnswer* answer) override;
     std::vector<FamilyOfficialSlot> BuildOfficialList() override;
     void SetRecentLogs(const FamilyLogBlock* block) override;
     const FamilyLogList& GetLogList(int which) override;

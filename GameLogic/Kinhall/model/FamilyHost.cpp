@@ -19,10 +19,10 @@ uint64_t LocalPlayerId() { return MainLogic() ? MainLogic()->GetMainPlayerId() :
 int ItemLevel(int32_t itemId) { return UpgradeLogic() ? UpgradeLogic()->GetItemLevel(itemId) : 0; }
 int ValidItemLevel(int32_t itemId) { return UpgradeLogic() ? UpgradeLogic()->GetValidItemLevel(itemId) : 0; }
 
-void StoreItemLevels(uint8_t count, const ItemLevelEntry* entries)
+void StoreItemLevels(const ItemLevelList* levels)
 {
     if (CFamilyUpgradeUILogic* upgrade = UpgradeLogic())
-        upgrade->StoreItemLevels(count, entries);
+        upgrade->StoreItemLevels(levels);
 }
 
 }  // namespace kinhall::family_host

@@ -11,7 +11,7 @@ class IActorMgr;
 class IChatSystem;
 class IGameUI;
 class IRemindSystem;
-struct ItemLevelEntry;
+struct ItemLevelList;
 
 namespace kinhall::family_host {
 
@@ -27,6 +27,6 @@ uint64_t LocalPlayerId();
 int ItemLevel(int32_t itemId);
 int ValidItemLevel(int32_t itemId);
 // Hands the item-level list of a family-info record to the upgrade logic, if there is one.
-void StoreItemLevels(uint8_t count, const ItemLevelEntry* entries);
+void StoreItemLevels(const ItemLevelList* levels);
 
 }  // namespace kinhall::family_host

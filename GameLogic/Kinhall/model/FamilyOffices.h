@@ -5,7 +5,6 @@
 // slot of the four positions, holders first, then opened vacant slots, then locked ones.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,18 +36,6 @@ struct FamilyOfficialSlot {
     int32_t state;          // OfficialSlotState
     std::string name;       // the holder's name for an occupied slot, else empty
 };
-
-#pragma pack(push, 1)
-// The answer that opens office slots: kind 2, the slots now open, the position.
-struct OfficeSlotAnswer {
-    uint8_t kind;
-    uint8_t slotCount[2];
-    int8_t position;
-};
-#pragma pack(pop)
-static_assert(sizeof(OfficeSlotAnswer) == 4);
-static_assert(offsetof(OfficeSlotAnswer, slotCount) == 1);
-static_assert(offsetof(OfficeSlotAnswer, position) == 3);
 
 // The title of a position; the empty text outside 0..7.
 const char* FamilyPositionName(int position);

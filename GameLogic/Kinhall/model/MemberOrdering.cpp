@@ -29,34 +29,34 @@ constexpr ColumnKey Unsigned(size_t offset, size_t width) { return {KeyKind::Uns
 constexpr ColumnKey kColumnKeys[kLastSortColumn + 1] = {
     {},
     {KeyKind::Name, offsetof(FamilyMemberRecord, name), sizeof FamilyMemberRecord::name, false},
-    Signed(offsetof(FamilyMemberRecord, gender), 1, true),
-    Signed(offsetof(FamilyMemberRecord, level), 2),
-    Signed(offsetof(FamilyMemberRecord, job), 1),
-    Signed(offsetof(FamilyMemberRecord, position), 1, true),
-    Signed(offsetof(FamilyMemberRecord, mapId), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column7), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column8), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column9), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column10), 2),
-    Unsigned(offsetof(FamilyMemberRecord, column11), 2),
-    Unsigned(offsetof(FamilyMemberRecord, column12), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column13), 2),
-    Signed(offsetof(FamilyMemberRecord, column14), 4),
-    Signed(offsetof(FamilyMemberRecord, column15Time), 4),
-    Unsigned(offsetof(FamilyMemberRecord, lastOnline), 4),
-    Unsigned(offsetof(FamilyMemberRecord, column17), 2),
-    Unsigned(offsetof(FamilyMemberRecord, column18), 1),
-    Unsigned(offsetof(FamilyMemberRecord, column19), 1),
-    Signed(offsetof(FamilyMemberRecord, warScore), 4),
+    Signed(offsetof(FamilyMemberRecord, gender), sizeof FamilyMemberRecord::gender, true),
+    Signed(offsetof(FamilyMemberRecord, level), sizeof FamilyMemberRecord::level),
+    Signed(offsetof(FamilyMemberRecord, job), sizeof FamilyMemberRecord::job),
+    Signed(offsetof(FamilyMemberRecord, position), sizeof FamilyMemberRecord::position, true),
+    Signed(offsetof(FamilyMemberRecord, mapId), sizeof FamilyMemberRecord::mapId),
+    Unsigned(offsetof(FamilyMemberRecord, column7), sizeof FamilyMemberRecord::column7),
+    Unsigned(offsetof(FamilyMemberRecord, column8), sizeof FamilyMemberRecord::column8),
+    Unsigned(offsetof(FamilyMemberRecord, column9), sizeof FamilyMemberRecord::column9),
+    Unsigned(offsetof(FamilyMemberRecord, column10), sizeof FamilyMemberRecord::column10),
+    Unsigned(offsetof(FamilyMemberRecord, column11), sizeof FamilyMemberRecord::column11),
+    Unsigned(offsetof(FamilyMemberRecord, column12), sizeof FamilyMemberRecord::column12),
+    Unsigned(offsetof(FamilyMemberRecord, column13), sizeof FamilyMemberRecord::column13),
+    Signed(offsetof(FamilyMemberRecord, column14), sizeof FamilyMemberRecord::column14),
+    Signed(offsetof(FamilyMemberRecord, column15Time), sizeof FamilyMemberRecord::column15Time),
+    Unsigned(offsetof(FamilyMemberRecord, lastOnline), sizeof FamilyMemberRecord::lastOnline),
+    Unsigned(offsetof(FamilyMemberRecord, column17), sizeof FamilyMemberRecord::column17),
+    Unsigned(offsetof(FamilyMemberRecord, column18), sizeof FamilyMemberRecord::column18),
+    Unsigned(offsetof(FamilyMemberRecord, column19), sizeof FamilyMemberRecord::column19),
+    Signed(offsetof(FamilyMemberRecord, warScore), sizeof FamilyMemberRecord::warScore),
 };
 
 int64_t NumberAt(const uint8_t* at, size_t width, bool isSigned)
 {
-    using kinhall::LoadField;
+    kinhall::ByteReader field(at, width);
     switch (width) {
-    case 1: return isSigned ? int64_t {LoadField<int8_t>(at)} : int64_t {LoadField<uint8_t>(at)};
-    case 2: return isSigned ? int64_t {LoadField<int16_t>(at)} : int64_t {LoadField<uint16_t>(at)};
-    default: return isSigned ? int64_t {LoadField<int32_t>(at)} : int64_t {LoadField<uint32_t>(at)};
+    case 1: return isSigned ? int64_t {field.I8(0)} : int64_t {field.U8(0)};
+    case 2: return isSigned ? int64_t {field.I16(0)} : int64_t {field.U16(0)};
+    default: return isSigned ? int64_t {field.I32(0)} : int64_t {field.U32(0)};
     }
 }
 

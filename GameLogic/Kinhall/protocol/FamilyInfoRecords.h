@@ -11,32 +11,50 @@
 
 #pragma pack(push, 1)
 
-inline constexpr int kInfoItemLevels = 40;
 inline constexpr int kMaxStarLookEntries = 9;
 
+inline constexpr size_t kStarSpeechSize = 49;
 
-struct FamilyStarRecord {
-    uint8_t unused0[4];
+// Who the star is; a new-star message carries it alone.
+struct FamilyStarIdentity {
     uint8_t starMemberId[8];  // 0: no star
     char name[32];
     uint8_t votes[4];
+};
+static_assert(sizeof(FamilyStarIdentity) == 44);
+static_assert(offsetof(FamilyStarIdentity, name) == 8);
+static_assert(offsetof(FamilyStarIdentity, votes) == 40);
+
+// The star's portrait and the look of its statue; a portrait message carries it alone.
+struct FamilyStarLook {
     uint8_t portrait[2];
-    uint8_t unused50;
+    uint8_t unused2;
     uint8_t lookId[4];  // 0: no statue
     uint8_t lookCount;  // at most kMaxStarLookEntries
     uint8_t lookItemIds[kMaxStarLookEntries][4];
     uint8_t lookValues[kMaxStarLookEntries];
-    char speech[49];
+};
+static_assert(sizeof(FamilyStarLook) == 53);
+static_assert(offsetof(FamilyStarLook, lookId) == 3);
+static_assert(offsetof(FamilyStarLook, lookCount) == 7);
+static_assert(offsetof(FamilyStarLook, lookItemIds) == 8);
+static_assert(offsetof(FamilyStarLook, lookValues) == 44);
+
+struct FamilyStarRecord {
+    uint8_t unused0[4];
+    FamilyStarIdentity identity;
+    FamilyStarLook look;
+    char speech[kStarSpeechSize];
 };
 static_assert(sizeof(FamilyStarRecord) == 150);
-static_assert(offsetof(FamilyStarRecord, starMemberId) == 4);
-static_assert(offsetof(FamilyStarRecord, name) == 12);
-static_assert(offsetof(FamilyStarRecord, votes) == 44);
-static_assert(offsetof(FamilyStarRecord, portrait) == 48);
-static_assert(offsetof(FamilyStarRecord, lookId) == 51);
-static_assert(offsetof(FamilyStarRecord, lookCount) == 55);
-static_assert(offsetof(FamilyStarRecord, lookItemIds) == 56);
-static_assert(offsetof(FamilyStarRecord, lookValues) == 92);
+static_assert(offsetof(FamilyStarRecord, identity) == 4);
+static_assert(offsetof(FamilyStarRecord, identity) + offsetof(FamilyStarIdentity, name) == 12);
+static_assert(offsetof(FamilyStarRecord, identity) + offsetof(FamilyStarIdentity, votes) == 44);
+static_assert(offsetof(FamilyStarRecord, look) == 48);
+static_assert(offsetof(FamilyStarRecord, look) + offsetof(FamilyStarLook, lookId) == 51);
+static_assert(offsetof(FamilyStarRecord, look) + offsetof(FamilyStarLook, lookCount) == 55);
+static_assert(offsetof(FamilyStarRecord, look) + offsetof(FamilyStarLook, lookItemIds) == 56);
+static_assert(offsetof(FamilyStarRecord, look) + offsetof(FamilyStarLook, lookValues) == 92);
 static_assert(offsetof(FamilyStarRecord, speech) == 101);
 
 struct FamilyInfoRecord {
@@ -50,8 +68,7 @@ struct FamilyInfoRecord {
     uint8_t territoryStartHour;
     uint8_t territoryStartMinute;
     FamilyDineTime dineTime;
-    uint8_t itemLevelCount;
-    ItemLevelEntry itemLevels[kInfoItemLevels];
+    ItemLevelList itemLevels;
     uint8_t unused251[4];
     int8_t familyLevel;
     uint8_t myMemberValue[4];  // the local member's list column 8
@@ -68,8 +85,7 @@ static_assert(offsetof(FamilyInfoRecord, territoryState) == 42);
 static_assert(offsetof(FamilyInfoRecord, dineState) == 43);
 static_assert(offsetof(FamilyInfoRecord, territoryStartHour) == 45);
 static_assert(offsetof(FamilyInfoRecord, dineTime) == 47);
-static_assert(offsetof(FamilyInfoRecord, itemLevelCount) == 50);
-static_assert(offsetof(FamilyInfoRecord, itemLevels) == 51);
+static_assert(offsetof(FamilyInfoRecord, itemLevels) == 50);
 static_assert(offsetof(FamilyInfoRecord, familyLevel) == 255);
 static_assert(offsetof(FamilyInfoRecord, myMemberValue) == 256);
 static_assert(offsetof(FamilyInfoRecord, infoValue7) == 260);
@@ -88,8 +104,7 @@ struct FamilyInfoUpdateRecord {
     uint8_t territoryStartHour;
     uint8_t territoryStartMinute;
     FamilyDineTime dineTime;
-    uint8_t itemLevelCount;
-    ItemLevelEntry itemLevels[kInfoItemLevels];
+    ItemLevelList itemLevels;
     uint8_t unused250[13];
     uint8_t daysUnmaintained;
     FamilyStarRecord star;
@@ -99,8 +114,7 @@ static_assert(offsetof(FamilyInfoUpdateRecord, territoryState) == 41);
 static_assert(offsetof(FamilyInfoUpdateRecord, dineState) == 42);
 static_assert(offsetof(FamilyInfoUpdateRecord, territoryStartHour) == 44);
 static_assert(offsetof(FamilyInfoUpdateRecord, dineTime) == 46);
-static_assert(offsetof(FamilyInfoUpdateRecord, itemLevelCount) == 49);
-static_assert(offsetof(FamilyInfoUpdateRecord, itemLevels) == 50);
+static_assert(offsetof(FamilyInfoUpdateRecord, itemLevels) == 49);
 static_assert(offsetof(FamilyInfoUpdateRecord, daysUnmaintained) == 263);
 static_assert(offsetof(FamilyInfoUpdateRecord, star) == 264);
 

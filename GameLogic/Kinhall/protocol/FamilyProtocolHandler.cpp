@@ -27,48 +27,40 @@ constexpr int kNetworkAccepted = 0;
 constexpr int kRouteFlags = 1;
 constexpr int kRouteUnused = -1;
 
-constexpr FamilyRequestCode kInvitePlayer {Op::kInvitation, 1};
-constexpr FamilyRequestCode kAnswerInvitation {Op::kInvitation, 3};
-constexpr FamilyRequestCode kSetNotice {Op::kFamilySettings, 2};
-constexpr FamilyRequestCode kSetDeclaration {Op::kFamilySettings, 3};
-constexpr FamilyRequestCode kSetFamilySetting {Op::kFamilySettings, 4};
-constexpr FamilyRequestCode kSetFamilySettingPair {Op::kFamilySettings, 5};
-constexpr FamilyRequestCode kApplyJoin {Op::kApplication, 1};
-constexpr FamilyRequestCode kApplyJoinWithText {Op::kApplication, 2};
-constexpr FamilyRequestCode kCancelApplication {Op::kApplication, 3};
-constexpr FamilyRequestCode kAnswerApplicant {Op::kApplication, 6};
-constexpr FamilyRequestCode kSetDineTime {Op::kDine, 1};
-constexpr FamilyRequestCode kRequestDineInfo {Op::kDine, 2};
-constexpr FamilyRequestCode kSendDineChoice {Op::kDine, 3};
-constexpr FamilyRequestCode kSelectDineDishes {Op::kDine, 4};
-constexpr FamilyRequestCode kAnswerGuess {Op::kDine, 7};
-constexpr FamilyRequestCode kSetWageSetting {Op::kFinance, 1};
-constexpr FamilyRequestCode kRequestWageInfo {Op::kFinance, 2};
-constexpr FamilyRequestCode kRequestClaimableWage {Op::kFinance, 3};
-constexpr FamilyRequestCode kExchangeJade {Op::kFinance, 4};
-constexpr FamilyRequestCode kStartItemUpgrade {Op::kUpgrade, 1};
-constexpr FamilyRequestCode kRequestUpgradeData {Op::kUpgrade, 2};
-constexpr FamilyRequestCode kStartHallUpgrade {Op::kUpgrade, 3};
-constexpr FamilyRequestCode kCancelUpgrade {Op::kUpgrade, 7};
-constexpr FamilyRequestCode kExchangeMaterial {Op::kUpgrade, 8};
-constexpr FamilyRequestCode kRequestMaterialSum {Op::kUpgrade, 9};
-constexpr FamilyRequestCode kRequestToAnswer {Op::kTerritoryQuestion, 2};
-constexpr FamilyRequestCode kRequestFriendValues {Op::kFriendValues, 1};
-constexpr FamilyRequestCode kGiveFlower {Op::kFamilyStar, 1};
-constexpr FamilyRequestCode kDrawStarPortrait {Op::kFamilyStar, 2};
-constexpr FamilyRequestCode kSetStarSpeech {Op::kFamilyStar, 4};
-constexpr FamilyRequestCode kRequestExtraInfo {Op::kExtraInfo, 11};
-constexpr FamilyRequestCode kSetTalkRoomId {Op::kTalkRoom, 1};
-constexpr FamilyRequestCode kAddMemberUpperLimit {Op::kFamilyLimits, 1};
-constexpr FamilyRequestCode kAddOfficialSlot {Op::kFamilyLimits, 2};
-
-// Sub-operations of Op::kFamilyData.
-constexpr uint8_t kWholeFamilyRecord = 1;
-constexpr uint8_t kMemberListPart = 2;
-
-// The answer byte of an invitation or an application.
-constexpr uint8_t kAccept = 1;
-constexpr uint8_t kRefuse = 2;
+constexpr FamilyRequestCode kInvitePlayer {InvitationType::kInvite};
+constexpr FamilyRequestCode kAnswerInvitation {InvitationType::kAnswer};
+constexpr FamilyRequestCode kSetNotice {FamilySettingsType::kNotice};
+constexpr FamilyRequestCode kSetDeclaration {FamilySettingsType::kDeclaration};
+constexpr FamilyRequestCode kSetFamilySetting {FamilySettingsType::kSetting};
+constexpr FamilyRequestCode kSetFamilySettingPair {FamilySettingsType::kSettingPair};
+constexpr FamilyRequestCode kApplyJoin {ApplicationType::kApply};
+constexpr FamilyRequestCode kApplyJoinWithText {ApplicationType::kApplyWithText};
+constexpr FamilyRequestCode kCancelApplication {ApplicationType::kCancel};
+constexpr FamilyRequestCode kAnswerApplicant {ApplicationType::kAnswer};
+constexpr FamilyRequestCode kSetDineTime {DineMessageType::kSetTime};
+constexpr FamilyRequestCode kRequestDineInfo {DineMessageType::kInfo};
+constexpr FamilyRequestCode kSendDineChoice {DineMessageType::kChoice};
+constexpr FamilyRequestCode kSelectDineDishes {DineMessageType::kDishes};
+constexpr FamilyRequestCode kAnswerGuess {DineMessageType::kGuessAnswer};
+constexpr FamilyRequestCode kSetWageSetting {FinanceMessageType::kWageSetting};
+constexpr FamilyRequestCode kRequestWageInfo {FinanceMessageType::kWageInfo};
+constexpr FamilyRequestCode kRequestClaimableWage {FinanceMessageType::kClaimableWage};
+constexpr FamilyRequestCode kExchangeJade {FinanceMessageType::kJadeExchange};
+constexpr FamilyRequestCode kStartItemUpgrade {UpgradeMessageType::kStartItem};
+constexpr FamilyRequestCode kRequestUpgradeData {UpgradeMessageType::kUpgradeData};
+constexpr FamilyRequestCode kStartHallUpgrade {UpgradeMessageType::kStartHall};
+constexpr FamilyRequestCode kCancelUpgrade {UpgradeMessageType::kCancel};
+constexpr FamilyRequestCode kExchangeMaterial {UpgradeMessageType::kExchangeMaterial};
+constexpr FamilyRequestCode kRequestMaterialSum {UpgradeMessageType::kMaterialSum};
+constexpr FamilyRequestCode kRequestToAnswer {TerritoryQuestionType::kRequestToAnswer};
+constexpr FamilyRequestCode kRequestFriendValues {FriendValuesType::kValues};
+constexpr FamilyRequestCode kGiveFlower {FamilyStarType::kGiveFlower};
+constexpr FamilyRequestCode kDrawStarPortrait {FamilyStarType::kDrawPortrait};
+constexpr FamilyRequestCode kSetStarSpeech {FamilyStarType::kSetSpeech};
+constexpr FamilyRequestCode kRequestExtraInfo {ExtraInfoType::kRequest};
+constexpr FamilyRequestCode kSetTalkRoomId {TalkRoomType::kSetRoom};
+constexpr FamilyRequestCode kAddMemberUpperLimit {FamilyLimitType::kMemberLimit};
+constexpr FamilyRequestCode kAddOfficialSlot {FamilyLimitType::kOfficeSlots};
 
 // The zero byte that several payloads carry in place of an argument.
 constexpr uint8_t kNoArgument = 0;
@@ -192,19 +184,19 @@ int CFamilyProtocolHandler::SendApplication(FamilyRequestCode code, uint32_t idL
     return Send(request);
 }
 
-int CFamilyProtocolHandler::SendInvitationAnswer(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint8_t answer)
+int CFamilyProtocolHandler::SendInvitationAnswer(uint32_t a, uint32_t b, uint32_t c, uint32_t d, FamilyAnswer answer)
 {
     FamilyRequest request {};
-    FamilyRequestWriter(request, kAnswerInvitation).U32(a).U32(b).U32(c).U32(d).U8(answer);
+    FamilyRequestWriter(request, kAnswerInvitation).U32(a).U32(b).U32(c).U32(d).U8(static_cast<uint8_t>(answer));
     return Send(request);
 }
 
-int CFamilyProtocolHandler::SendApplicantAnswer(uint32_t idLow, uint32_t idHigh, uint8_t answer)
+int CFamilyProtocolHandler::SendApplicantAnswer(uint32_t idLow, uint32_t idHigh, FamilyAnswer answer)
 {
     if (IsZeroId(idLow, idHigh))
         return kRefused;
     FamilyRequest request {};
-    FamilyRequestWriter(request, kAnswerApplicant).Id(idLow, idHigh).U8(answer);
+    FamilyRequestWriter(request, kAnswerApplicant).Id(idLow, idHigh).U8(static_cast<uint8_t>(answer));
     return Send(request);
 }
 
@@ -250,24 +242,25 @@ int CFamilyProtocolHandler::InvitePlayer(uint32_t idLow, uint32_t idHigh)
 
 int CFamilyProtocolHandler::AcceptInvitation(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
-    return SendInvitationAnswer(a, b, c, d, kAccept);
+    return SendInvitationAnswer(a, b, c, d, FamilyAnswer::kAccept);
 }
 
 int CFamilyProtocolHandler::RefuseInvitation(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
-    return SendInvitationAnswer(a, b, c, d, kRefuse);
+    return SendInvitationAnswer(a, b, c, d, FamilyAnswer::kRefuse);
 }
 
 int CFamilyProtocolHandler::RequestFamilyData(uint8_t part)
 {
-    if (part != kWholeFamilyRecord && part != kMemberListPart)
+    const auto type = static_cast<FamilyDataType>(part);
+    if (type != FamilyDataType::kWholeRecord && type != FamilyDataType::kMemberList)
         return kRefused;
-    return SendCode({Op::kFamilyData, part});
+    return SendCode(type);
 }
 
-int CFamilyProtocolHandler::RequestFamilyRecord() { return RequestFamilyData(kWholeFamilyRecord); }
+int CFamilyProtocolHandler::RequestFamilyRecord() { return SendCode(FamilyDataType::kWholeRecord); }
 
-int CFamilyProtocolHandler::RequestMemberList() { return RequestFamilyData(kMemberListPart); }
+int CFamilyProtocolHandler::RequestMemberList() { return SendCode(FamilyDataType::kMemberList); }
 
 int CFamilyProtocolHandler::RequestFamilyExtraInfo() { return SendCode(kRequestExtraInfo); }
 
@@ -337,12 +330,12 @@ int CFamilyProtocolHandler::CancelFamilyApplication(uint32_t idLow, uint32_t idH
 
 int CFamilyProtocolHandler::AcceptApplicant(uint32_t idLow, uint32_t idHigh)
 {
-    return SendApplicantAnswer(idLow, idHigh, kAccept);
+    return SendApplicantAnswer(idLow, idHigh, FamilyAnswer::kAccept);
 }
 
 int CFamilyProtocolHandler::RefuseApplicant(uint32_t idLow, uint32_t idHigh)
 {
-    return SendApplicantAnswer(idLow, idHigh, kRefuse);
+    return SendApplicantAnswer(idLow, idHigh, FamilyAnswer::kRefuse);
 }
 
 int CFamilyProtocolHandler::EnterTerritory(uint32_t idLow, uint32_t idHigh, uint32_t value)
@@ -455,7 +448,7 @@ int CFamilyProtocolHandler::DrawStarPortrait() { return SendCode(kDrawStarPortra
 
 int CFamilyProtocolHandler::RequestFamilyLamp(uint8_t subOperation)
 {
-    return SendCode({Op::kFamilyLamp, subOperation});
+    return SendCode(static_cast<FamilyLampType>(subOperation));
 }
 
 int CFamilyProtocolHandler::AddMemberUpperLimit(uint16_t count)

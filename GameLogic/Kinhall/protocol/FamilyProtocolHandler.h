@@ -155,8 +155,8 @@ private:
 
     int SendText(FamilyRequestCode code, const char* text, size_t fieldSize);
     int SendApplication(FamilyRequestCode code, uint32_t idLow, uint32_t idHigh);
-    int SendInvitationAnswer(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint8_t answer);
-    int SendApplicantAnswer(uint32_t idLow, uint32_t idHigh, uint8_t answer);
+    int SendInvitationAnswer(uint32_t a, uint32_t b, uint32_t c, uint32_t d, FamilyAnswer answer);
+    int SendApplicantAnswer(uint32_t idLow, uint32_t idHigh, FamilyAnswer answer);
     int SendItemCommit(uint8_t target, const CommitItem* items, int count, uint32_t context, uint32_t kind);
     int SendCode(FamilyRequestCode code);
     int SendCodeWithZero(FamilyRequestCode code);

@@ -2,17 +2,23 @@
 // protocol-event publisher on every listener. A UI logic derives from
 // TIFamilyProtocolHandlerEventHelper and overrides the events it cares for.
 //
-// Records passed by value are the listener's own copies. Pointers (`const void*`, or
-// `const char*` for texts) are valid only during the call: a listener that needs the data
-// later copies it.
+// Records passed by value are the listener's own copies. Pointers to messages (or texts)
+// are valid only during the call: a listener that needs the data later copies it. A
+// message pointer always covers its whole struct, whatever length the server sent.
 #pragma once
 
 #include <cstdint>
 
-#include "protocol/FamilyRecords.h"
+#include "protocol/DineMessages.h"
 #include "protocol/EventPublisher.h"
 #include "protocol/FamilyInfoRecords.h"
+#include "protocol/FamilyMessages.h"
+#include "protocol/FamilyRecords.h"
+#include "protocol/FinanceMessages.h"
+#include "protocol/LampMessages.h"
 #include "protocol/MemberEventRecords.h"
+#include "protocol/StarMessages.h"
+#include "protocol/UpgradeMessages.h"
 
 #pragma pack(push, 1)
 
@@ -55,31 +61,31 @@ public:
     virtual void OnInvitationAccepted(uint32_t idLo, uint32_t idHi) = 0;
     virtual void OnInvitationRefused(uint32_t idLo, uint32_t idHi) = 0;
     virtual void OnRemovedFromFamily() = 0;
-    virtual void OnFamilyRecord(const void* record) = 0;
-    virtual void OnMemberList(const void* record) = 0;
+    virtual void OnFamilyRecord(const FamilyRecord* record) = 0;
+    virtual void OnMemberList(const FamilyMemberList* list) = 0;
     virtual void OnFamilyQueryEmpty() = 0;
-    virtual void OnFamilyListResult(const void* message) = 0;
-    virtual void OnFamilyDetailResult(const void* message) = 0;
-    virtual void OnApplicantAdded(const void* message) = 0;
-    virtual void OnApplicantRemoved(const void* message) = 0;
-    virtual void OnFamilyApplyAnswer(const void* message) = 0;
-    virtual void OnApplyJoinFamilyResult(const void* message) = 0;
-    virtual void OnApplyJoinFamilyWithTextResult(const void* message) = 0;
+    virtual void OnFamilyListResult(const FamilyListMessage* message) = 0;
+    virtual void OnFamilyDetailResult(const FamilyDetail* detail) = 0;
+    virtual void OnApplicantAdded(const ApplicantAddedMessage* message) = 0;
+    virtual void OnApplicantRemoved(const ApplicantRemovedMessage* message) = 0;
+    virtual void OnFamilyApplyAnswer(const ApplyAnswerMessage* message) = 0;
+    virtual void OnApplyJoinFamilyResult(const ApplyResultMessage* message) = 0;
+    virtual void OnApplyJoinFamilyWithTextResult(const ApplyResultMessage* message) = 0;
     virtual void OnApplyJoinFamilyFailed(int result) = 0;
-    virtual void OnFamilyDineMessage(const void* message) = 0;
-    virtual void OnFamilyDineFailed(const void* message) = 0;
-    virtual void OnFamilyUpgradeMessage(const void* message) = 0;
-    virtual void OnFamilyUpgradeFailed(const void* message) = 0;
-    virtual void OnFamilyFinanceMessage(const void* message) = 0;
-    virtual void OnFamilyFinanceFailed(const void* message) = 0;
-    virtual void OnFamilyFriendValues(const void* message) = 0;
-    virtual void OnFamilyFriendValuesFailed(const void* message) = 0;
-    virtual void OnFamilyStarMessage(const void* message) = 0;
-    virtual void OnFamilyStarFailed(const void* message) = 0;
-    virtual void OnFamilyLampMessage(const void* message) = 0;
-    virtual void OnFamilyLampFailed(const void* message) = 0;
-    virtual void OnFamilyTalkRoomChanged(const void* message) = 0;
-    virtual void OnFamilyLimitChanged(const void* message) = 0;
+    virtual void OnFamilyDineMessage(const DineMessage* message) = 0;
+    virtual void OnFamilyDineFailed(const DineMessage* message) = 0;
+    virtual void OnFamilyUpgradeMessage(const FamilyUpgradeMessage* message) = 0;
+    virtual void OnFamilyUpgradeFailed(const FamilyUpgradeMessage* message) = 0;
+    virtual void OnFamilyFinanceMessage(const FinanceMessage* message) = 0;
+    virtual void OnFamilyFinanceFailed(const FinanceMessage* message) = 0;
+    virtual void OnFamilyFriendValues(const FriendValuesMessage* message) = 0;
+    virtual void OnFamilyFriendValuesFailed(const FriendValuesMessage* message) = 0;
+    virtual void OnFamilyStarMessage(const FamilyStarMessage* message) = 0;
+    virtual void OnFamilyStarFailed(const FamilyStarMessage* message) = 0;
+    virtual void OnFamilyLampMessage(const FamilyLampMessage* message) = 0;
+    virtual void OnFamilyLampFailed(const FamilyLampMessage* message) = 0;
+    virtual void OnFamilyTalkRoomChanged(const TalkRoomMessage* message) = 0;
+    virtual void OnFamilyLimitChanged(const FamilyLimitMessage* message) = 0;
 
 protected:
     ~IFamilyProtocolHandlerEvent() = default;
@@ -119,31 +125,31 @@ public:
     void OnInvitationAccepted(uint32_t, uint32_t) override {}
     void OnInvitationRefused(uint32_t, uint32_t) override {}
     void OnRemovedFromFamily() override {}
-    void OnFamilyRecord(const void*) override {}
-    void OnMemberList(const void*) override {}
+    void OnFamilyRecord(const FamilyRecord*) override {}
+    void OnMemberList(const FamilyMemberList*) override {}
     void OnFamilyQueryEmpty() override {}
-    void OnFamilyListResult(const void*) override {}
-    void OnFamilyDetailResult(const void*) override {}
-    void OnApplicantAdded(const void*) override {}
-    void OnApplicantRemoved(const void*) override {}
-    void OnFamilyApplyAnswer(const void*) override {}
-    void OnApplyJoinFamilyResult(const void*) override {}
-    void OnApplyJoinFamilyWithTextResult(const void*) override {}
+    void OnFamilyListResult(const FamilyListMessage*) override {}
+    void OnFamilyDetailResult(const FamilyDetail*) override {}
+    void OnApplicantAdded(const ApplicantAddedMessage*) override {}
+    void OnApplicantRemoved(const ApplicantRemovedMessage*) override {}
+    void OnFamilyApplyAnswer(const ApplyAnswerMessage*) override {}
+    void OnApplyJoinFamilyResult(const ApplyResultMessage*) override {}
+    void OnApplyJoinFamilyWithTextResult(const ApplyResultMessage*) override {}
     void OnApplyJoinFamilyFailed(int) override {}
-    void OnFamilyDineMessage(const void*) override {}
-    void OnFamilyDineFailed(const void*) override {}
-    void OnFamilyUpgradeMessage(const void*) override {}
-    void OnFamilyUpgradeFailed(const void*) override {}
-    void OnFamilyFinanceMessage(const void*) override {}
-    void OnFamilyFinanceFailed(const void*) override {}
-    void OnFamilyFriendValues(const void*) override {}
-    void OnFamilyFriendValuesFailed(const void*) override {}
-    void OnFamilyStarMessage(const void*) override {}
-    void OnFamilyStarFailed(const void*) override {}
-    void OnFamilyLampMessage(const void*) override {}
-    void OnFamilyLampFailed(const void*) override {}
-    void OnFamilyTalkRoomChanged(const void*) override {}
-    void OnFamilyLimitChanged(const void*) override {}
+    void OnFamilyDineMessage(const DineMessage*) override {}
+    void OnFamilyDineFailed(const DineMessage*) override {}
+    void OnFamilyUpgradeMessage(const FamilyUpgradeMessage*) override {}
+    void OnFamilyUpgradeFailed(const FamilyUpgradeMessage*) override {}
+    void OnFamilyFinanceMessage(const FinanceMessage*) override {}
+    void OnFamilyFinanceFailed(const FinanceMessage*) override {}
+    void OnFamilyFriendValues(const FriendValuesMessage*) override {}
+    void OnFamilyFriendValuesFailed(const FriendValuesMessage*) override {}
+    void OnFamilyStarMessage(const FamilyStarMessage*) override {}
+    void OnFamilyStarFailed(const FamilyStarMessage*) override {}
+    void OnFamilyLampMessage(const FamilyLampMessage*) override {}
+    void OnFamilyLampFailed(const FamilyLampMessage*) override {}
+    void OnFamilyTalkRoomChanged(const TalkRoomMessage*) override {}
+    void OnFamilyLimitChanged(const FamilyLimitMessage*) override {}
 
 protected:
     ~TIFamilyProtocolHandlerEventHelper() = default;

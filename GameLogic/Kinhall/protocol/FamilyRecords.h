@@ -219,8 +219,20 @@ static_assert(offsetof(FamilyRecord, officePairCount) == 51749);
 static_assert(offsetof(FamilyRecord, officePairs) == 51750);
 static_assert(offsetof(FamilyRecord, territoryFlag) == 51758);
 
-// The member-list reply carries the record up to and without the family id.
-inline constexpr size_t kMemberListSize = offsetof(FamilyRecord, familyId);
+// The member-list reply (10/2): the family record up to and without the family id.
+struct FamilyMemberList {
+    uint8_t head[4];
+    uint8_t intakeMode;
+    uint8_t memberCount[2];
+    FamilyMemberRecord members[kMaxMembers];
+};
+static_assert(sizeof(FamilyMemberList) == offsetof(FamilyRecord, familyId));
+static_assert(offsetof(FamilyMemberList, head) == offsetof(FamilyRecord, head));
+static_assert(offsetof(FamilyMemberList, intakeMode) == offsetof(FamilyRecord, intakeMode));
+static_assert(offsetof(FamilyMemberList, memberCount) == offsetof(FamilyRecord, memberCount));
+static_assert(offsetof(FamilyMemberList, members) == offsetof(FamilyRecord, members));
+
+inline constexpr size_t kMemberListSize = sizeof(FamilyMemberList);
 static_assert(kMemberListSize == 42607);
 
 #pragma pack(pop)

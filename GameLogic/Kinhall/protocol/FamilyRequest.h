@@ -31,8 +31,14 @@ enum class FamilyProtocolRoute : int {
     kRenameFamily = 46,
 };
 
-// An operation code with its sub-operation byte.
+// An operation code with its sub-operation byte, made from the sub-operation's type alone:
+// the type names its operation (OperationOf, FamilyOperation.h).
 struct FamilyRequestCode {
+    template <class Type>
+    constexpr FamilyRequestCode(Type type) : operation(OperationOf(type)), subOperation(static_cast<uint8_t>(type))
+    {
+    }
+
     FamilyOp operation;
     uint8_t subOperation;
 };

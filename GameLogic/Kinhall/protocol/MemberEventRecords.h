@@ -47,12 +47,15 @@ static_assert(sizeof(MemberLeftRecord) == 144);
 static_assert(offsetof(MemberLeftRecord, reason) == 1);
 static_assert(offsetof(MemberLeftRecord, member) == 2);
 
-// An invitation to join a family (reply 8/2). Accepting or refusing echoes the four words.
+// An invitation to join a family (reply 8/2). Accepting or refusing echoes its first four
+// 32-bit words: the id's two halves, then the two words after it.
 struct InvitationRecord {
-    uint8_t words[4][4];  // the first two form a 64-bit value, non-zero for a real invitation
+    uint8_t invitationId[8];  // non-zero for a real invitation
+    uint8_t echoedWords[2][4];
     char name[32];
 };
 static_assert(sizeof(InvitationRecord) == 48);
+static_assert(offsetof(InvitationRecord, echoedWords) == 8);
 static_assert(offsetof(InvitationRecord, name) == 16);
 
 #pragma pack(pop)

@@ -138,12 +138,12 @@ public:
     void OnInvitationAccepted(uint32_t idLo, uint32_t idHi) override;
     void OnInvitationRefused(uint32_t idLo, uint32_t idHi) override;
     void OnRemovedFromFamily() override;
-    void OnFamilyRecord(const void* record) override;
-    void OnMemberList(const void* record) override;
-    void OnApplicantAdded(const void* message) override;
-    void OnApplicantRemoved(const void* message) override;
-    void OnFamilyTalkRoomChanged(const void* message) override;
-    void OnFamilyLimitChanged(const void* message) override;
+    void OnFamilyRecord(const FamilyRecord* record) override;
+    void OnMemberList(const FamilyMemberList* list) override;
+    void OnApplicantAdded(const ApplicantAddedMessage* message) override;
+    void OnApplicantRemoved(const ApplicantRemovedMessage* message) override;
+    void OnFamilyTalkRoomChanged(const TalkRoomMessage* message) override;
+    void OnFamilyLimitChanged(const FamilyLimitMessage* message) override;
 
 private:
     int OnModulesReady(SystemEvent* event);

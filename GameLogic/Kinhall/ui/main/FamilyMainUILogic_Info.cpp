@@ -47,7 +47,7 @@ void CFamilyMainUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record)
     if (m_family != nullptr) {
         const uint64_t familyId = kinhall::LoadField<uint64_t>(record.familyId);
         m_family->SetFamilyId(LowHalf(familyId), HighHalf(familyId));
-        m_family->SetItemLevels(record.itemLevelCount, record.itemLevels);
+        m_family->SetItemLevels(&record.itemLevels);
     }
     if (m_protocol != nullptr) {
         m_protocol->RequestFamilyRecord();
@@ -69,7 +69,7 @@ void CFamilyMainUILogic::TakeFamilyInfo(const FamilyInfoRecord& record)
     const uint64_t familyId = kinhall::LoadField<uint64_t>(record.familyId);
     m_family->SetFamilyId(LowHalf(familyId), HighHalf(familyId));
     m_family->SetFamilyName(record.familyName);
-    m_family->SetItemLevels(record.itemLevelCount, record.itemLevels);
+    m_family->SetItemLevels(&record.itemLevels);
     m_family->SetFamilyLevel(record.familyLevel);
     m_family->AddSelf(&record);
     m_family->SetInfoValue7(kinhall::LoadField<int32_t>(record.infoValue7));

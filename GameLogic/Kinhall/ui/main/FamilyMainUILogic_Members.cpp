@@ -1,5 +1,6 @@
 #include "ui/main/FamilyMainUILogic.h"
 
+#include <array>
 #include <cstring>
 
 #include "ByteStream.h"
@@ -77,9 +78,11 @@ bool SameTextIgnoringCase(const char* a, const char* b)
 }
 
 // The answer to an invitation echoes its first four words.
-uint32_t EchoWord(const InvitationRecord& invitation, int index)
+std::array<uint32_t, 4> EchoedWords(const InvitationRecord& invitation)
 {
-    return kinhall::LoadField<uint32_t>(invitation.words[index]);
+    const uint64_t id = kinhall::LoadField<uint64_t>(invitation.invitationId);
+    return {LowHalf(id), HighHalf(id), kinhall::LoadField<uint32_t>(invitation.echoedWords[0]),
+            kinhall::LoadField<uint32_t>(invitation.echoedWords[1])};
 }
 
 }  // namespace
@@ -268,16 +271,17 @@ void CFamilyMainUILogic::OnAcceptInvitation()
 {
     if (m_protocol == nullptr)
         return;
-    m_protocol->AcceptInvitation(EchoWord(m_invitation, 0), EchoWord(m_invitation, 1), EchoWord(m_invitation, 2),
-                                 EchoWord(m_invitation, 3));
+    const std::array<uint32_t, 4> words = EchoedWords(m_invitation);
+    m_protocol->AcceptInvitation(words[0], words[1], words[2], words[3]);
     m_invitation = {};
 }
 
 void CFamilyMainUILogic::RefuseInvitation(const InvitationRecord& invitation)
 {
-    if (m_protocol != nullptr)
-        m_protocol->RefuseInvitation(EchoWord(invitation, 0), EchoWord(invitation, 1), EchoWord(invitation, 2),
-                                     EchoWord(invitation, 3));
+    if (m_protocol == nullptr)
+        return;
+    const std::array<uint32_t, 4> words = EchoedWords(invitation);
+    m_protocol->RefuseInvitation(words[0], words[1], words[2], words[3]);
 }
 
 void CFamilyMainUILogic::OnRefuseInvitation()

@@ -41,14 +41,6 @@ constexpr uint8_t kNoticeOneName = 1;
 constexpr uint8_t kNoticeTwoNames = 2;
 constexpr uint8_t kNoticeThirdKind = 3;
 
-// The first byte of the pointer messages: the message's type.
-constexpr uint8_t kApplicantAdded = 4;
-constexpr uint8_t kApplicantRemoved = 5;
-constexpr uint8_t kTalkRoomChanged = 2;
-constexpr uint8_t kMemberLimitChanged = 1;
-constexpr uint8_t kOfficeSlotsOpened = 2;
-constexpr size_t kMessageValueOffset = 1;
-
 // Host event (4900, 5): the local player is no longer in the family.
 constexpr int kFamilyNewsCategory = 4900;
 constexpr int kFamilyLeftEvent = 5;
@@ -65,10 +57,6 @@ std::string BoundedText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }
-
-uint8_t MessageType(const void* message) { return *static_cast<const uint8_t*>(message); }
-
-const uint8_t* MessageValue(const void* message) { return static_cast<const uint8_t*>(message) + kMessageValueOffset; }
 
 }  // namespace
 
@@ -250,7 +238,7 @@ void CFamilyMainUILogic::OnInfoValueChanged(int value)
 // One invitation at a time: a second one is refused for the player while the first waits.
 void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord record)
 {
-    if (LoadField<uint64_t>(m_invitation.words[0]) != 0) {
+    if (LoadField<uint64_t>(m_invitation.invitationId) != 0) {
         RefuseInvitation(record);
         return;
     }
@@ -271,17 +259,16 @@ void CFamilyMainUILogic::OnRemovedFromFamily()
     RaiseFamilyLeft();
 }
 
-void CFamilyMainUILogic::OnFamilyRecord(const void* record)
+void CFamilyMainUILogic::OnFamilyRecord(const FamilyRecord* record)
 {
     if (record == nullptr)
         return;
-    const auto* family = static_cast<const FamilyRecord*>(record);
-    m_talkRoomId = LoadField<int32_t>(family->talkRoomId);
-    m_memberLimit = LoadField<int16_t>(family->memberLimit);
-    m_territoryFlag = family->territoryFlag;
+    m_talkRoomId = LoadField<int32_t>(record->talkRoomId);
+    m_memberLimit = LoadField<int16_t>(record->memberLimit);
+    m_territoryFlag = record->territoryFlag;
     if (m_territory != nullptr)
         m_territory->SetFamilyFlag(m_territoryFlag);
-    if (m_family == nullptr || m_family->SetFamilyRecord(family) == 0)
+    if (m_family == nullptr || m_family->SetFamilyRecord(record) == 0)
         return;
     RefreshFamilyInfoUI();
     if (m_gameUI != nullptr) {
@@ -290,56 +277,56 @@ void CFamilyMainUILogic::OnFamilyRecord(const void* record)
     }
 }
 
-void CFamilyMainUILogic::OnMemberList(const void* record)
+void CFamilyMainUILogic::OnMemberList(const FamilyMemberList* list)
 {
-    if (m_family != nullptr && m_family->SetMemberList(static_cast<const uint8_t*>(record)) != 0)
+    if (m_family != nullptr && m_family->SetMemberList(list) != 0)
         RefreshFamilyInfoUI();
 }
 
-void CFamilyMainUILogic::OnApplicantAdded(const void* message)
+void CFamilyMainUILogic::OnApplicantAdded(const ApplicantAddedMessage* message)
 {
-    if (message == nullptr || MessageType(message) != kApplicantAdded)
+    if (message == nullptr || message->type != ApplicationType::kApplicantAdded)
         return;
     if (m_family != nullptr)
-        m_family->AddApplicant(reinterpret_cast<const FamilyApplicant*>(MessageValue(message)));
+        m_family->AddApplicant(&message->applicant);
     if (m_gameUI != nullptr) {
         m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
         m_gameUI->FireUIEvent(ui_callback::kShowFamilyBtnEffect, "");
     }
 }
 
-void CFamilyMainUILogic::OnApplicantRemoved(const void* message)
+void CFamilyMainUILogic::OnApplicantRemoved(const ApplicantRemovedMessage* message)
 {
-    if (message == nullptr || MessageType(message) != kApplicantRemoved)
+    if (message == nullptr || message->type != ApplicationType::kApplicantRemoved)
         return;
-    const uint64_t id = LoadField<uint64_t>(MessageValue(message));
+    const uint64_t id = LoadField<uint64_t>(message->applicantId);
     if (m_family != nullptr)
         m_family->RemoveApplicant(LowHalf(id), HighHalf(id));
     if (m_gameUI != nullptr)
         m_gameUI->FireUIEvent(ui_callback::kUpdateHandleApply, "");
 }
 
-void CFamilyMainUILogic::OnFamilyTalkRoomChanged(const void* message)
+void CFamilyMainUILogic::OnFamilyTalkRoomChanged(const TalkRoomMessage* message)
 {
-    if (message == nullptr || MessageType(message) != kTalkRoomChanged)
+    if (message == nullptr || message->type != TalkRoomType::kRoomChanged)
         return;
-    m_talkRoomId = LoadField<int32_t>(MessageValue(message));
+    m_talkRoomId = LoadField<int32_t>(message->roomId);
     RefreshFamilyInfoUI();
 }
 
-void CFamilyMainUILogic::OnFamilyLimitChanged(const void* message)
+void CFamilyMainUILogic::OnFamilyLimitChanged(const FamilyLimitMessage* message)
 {
     if (message == nullptr)
         return;
-    switch (MessageType(message)) {
-    case kMemberLimitChanged:
-        m_memberLimit = LoadField<int16_t>(MessageValue(message));
+    switch (message->type) {
+    case FamilyLimitType::kMemberLimit:
+        m_memberLimit = LoadField<int16_t>(message->memberLimit.limit);
         if (m_gameUI != nullptr)
             m_gameUI->FireUIEvent(ui_callback::kUpdateGuildUpperLimit, OneNumberFormat(), m_memberLimit);
         return;
-    case kOfficeSlotsOpened:
+    case FamilyLimitType::kOfficeSlots:
         if (m_family != nullptr)
-            m_family->UpdateOfficialSlots(message);
+            m_family->UpdateOfficialSlots(&message->officeSlots);
         return;
     default: return;
     }

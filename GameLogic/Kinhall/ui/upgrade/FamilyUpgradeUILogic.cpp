@@ -1,6 +1,6 @@
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "ByteStream.h"
 #include "ModuleNames.h"
@@ -28,13 +28,13 @@ int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
 // which this module does not look up yet; without them there is no effective level.
 int CFamilyUpgradeUILogic::GetValidItemLevel(int) { return 0; }
 
-void CFamilyUpgradeUILogic::StoreItemLevels(uint8_t count, const ItemLevelEntry* entries)
+void CFamilyUpgradeUILogic::StoreItemLevels(const ItemLevelList* levels)
 {
-    if (entries == nullptr)
+    if (levels == nullptr)
         return;
+    m_itemLevels = *levels;
     // The server's count is kept to the list it describes.
-    m_itemLevels.count = count < kMaxItemLevels ? count : kMaxItemLevels;
-    std::memcpy(m_itemLevels.entries, entries, sizeof m_itemLevels.entries);
+    m_itemLevels.count = std::min<uint8_t>(levels->count, kMaxItemLevels);
 }
 
 int CFamilyUpgradeUILogic::OnInit(SystemEvent*)

@@ -28,9 +28,8 @@ public:
     int GetItemLevel(int itemId) override;
     int GetValidItemLevel(int itemId) override;
 
-    // Takes the item-level list of a family-info record: the count as sent and all 40
-    // entries.
-    void StoreItemLevels(uint8_t count, const ItemLevelEntry* entries);
+    // Takes the item-level list of a family-info record.
+    void StoreItemLevels(const ItemLevelList* levels);
 
 private:
     int OnInit(SystemEvent* event);

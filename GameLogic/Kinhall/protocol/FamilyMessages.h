@@ -1,0 +1,156 @@
+// The messages that the protocol-event publisher hands to the main and list windows by
+// pointer, one struct per kind of message. Each starts at the reply's sub-operation byte,
+// which most of them hold as their type. A message the server sent shorter than its
+// struct reaches the listeners zero-filled to the struct's size, so a listener may read
+// every field. Packed, little-endian; multi-byte fields are byte arrays, read through
+// kinhall::LoadField. The family record and the member list (10/1, 10/2) are in
+// FamilyRecords.h; the messages of the other windows in Dine-, Finance-, Upgrade-, Lamp-
+// and StarMessages.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "protocol/FamilyOperation.h"
+#include "protocol/FamilyRecords.h"
+
+#pragma pack(push, 1)
+
+// The server took an application (7/1, 7/2); nothing follows the type.
+struct ApplyResultMessage {
+    ApplicationType type;
+};
+static_assert(sizeof(ApplyResultMessage) == 1);
+
+// Someone applied to the player's family (7/4).
+struct ApplicantAddedMessage {
+    ApplicationType type;
+    FamilyApplicant applicant;
+};
+static_assert(sizeof(ApplicantAddedMessage) == 243);
+static_assert(offsetof(ApplicantAddedMessage, applicant) == 1);
+
+// An application to the player's family is gone (7/5).
+struct ApplicantRemovedMessage {
+    ApplicationType type;
+    uint8_t applicantId[8];
+};
+static_assert(sizeof(ApplicantRemovedMessage) == 9);
+static_assert(offsetof(ApplicantRemovedMessage, applicantId) == 1);
+
+// A family answered the player's application (7/6).
+struct ApplyAnswerMessage {
+    ApplicationType type;
+    uint8_t familyId[8];
+    uint8_t reserved9[72];
+    FamilyAnswer answer;
+};
+static_assert(sizeof(ApplyAnswerMessage) == 82);
+static_assert(offsetof(ApplyAnswerMessage, familyId) == 1);
+static_assert(offsetof(ApplyAnswerMessage, answer) == 81);
+
+// An invited player answered (8/4). The decoder reads it and raises the id's halves.
+struct InvitationAnswerMessage {
+    InvitationType type;
+    uint8_t invitationId[8];
+    FamilyAnswer answer;
+};
+static_assert(sizeof(InvitationAnswerMessage) == 10);
+static_assert(offsetof(InvitationAnswerMessage, invitationId) == 1);
+static_assert(offsetof(InvitationAnswerMessage, answer) == 9);
+
+inline constexpr int kMaxFamilyListRows = 500;
+inline constexpr int kMaxAppliedFamilies = 5;
+
+// One family of the family list.
+struct FamilyListRow {
+    uint8_t familyId[8];
+    char familyName[32];
+    char leaderName[32];
+    uint8_t joinMode;  // 1 and 3: apply directly; 2: apply with a text
+    uint8_t valueA[2];
+    uint8_t valueB[2];
+    uint8_t reserved77;
+    uint8_t smallValue1;
+    uint8_t smallValue2;
+    uint8_t weekday;  // 0..6
+    uint8_t hour;
+    uint8_t minute;
+};
+static_assert(sizeof(FamilyListRow) == 83);
+static_assert(offsetof(FamilyListRow, familyName) == 8);
+static_assert(offsetof(FamilyListRow, leaderName) == 40);
+static_assert(offsetof(FamilyListRow, joinMode) == 72);
+static_assert(offsetof(FamilyListRow, valueA) == 73);
+static_assert(offsetof(FamilyListRow, valueB) == 75);
+static_assert(offsetof(FamilyListRow, smallValue1) == 78);
+static_assert(offsetof(FamilyListRow, smallValue2) == 79);
+static_assert(offsetof(FamilyListRow, weekday) == 80);
+static_assert(offsetof(FamilyListRow, hour) == 81);
+static_assert(offsetof(FamilyListRow, minute) == 82);
+
+struct AppliedFamilyEntry {
+    uint8_t familyId[8];
+    uint8_t reserved8[4];
+};
+static_assert(sizeof(AppliedFamilyEntry) == 12);
+
+// A page of the family list (16); it has no sub-operation, its first byte is its own.
+struct FamilyListMessage {
+    uint8_t firstPage;  // 1: the lists start again with this page
+    uint8_t reserved1;
+    uint8_t rowCount[4];  // int32, valid 0..kMaxFamilyListRows
+    FamilyListRow rows[kMaxFamilyListRows];
+    uint8_t appliedCount;  // valid 0..kMaxAppliedFamilies
+    uint8_t reserved41507[4];
+    AppliedFamilyEntry applied[kMaxAppliedFamilies];
+};
+static_assert(sizeof(FamilyListMessage) == 41571);
+static_assert(offsetof(FamilyListMessage, rowCount) == 2);
+static_assert(offsetof(FamilyListMessage, rows) == 6);
+static_assert(offsetof(FamilyListMessage, appliedCount) == 41506);
+static_assert(offsetof(FamilyListMessage, applied) == 41511);
+
+// The detail text of one family (17), as the list window also keeps it.
+struct FamilyDetail {
+    uint8_t familyId[8];  // 0: no family
+    char detail[361];
+};
+static_assert(sizeof(FamilyDetail) == 369);
+static_assert(offsetof(FamilyDetail, detail) == 8);
+
+// The family's talk room (29).
+struct TalkRoomMessage {
+    TalkRoomType type;
+    uint8_t roomId[4];
+};
+static_assert(sizeof(TalkRoomMessage) == 5);
+static_assert(offsetof(TalkRoomMessage, roomId) == 1);
+
+// The family's member limit (31/1).
+struct MemberLimitMessage {
+    FamilyLimitType type;
+    uint8_t limit[2];  // int16
+};
+static_assert(sizeof(MemberLimitMessage) == 3);
+static_assert(offsetof(MemberLimitMessage, limit) == 1);
+
+// Office slots opened (31/2); handed whole to the family data module.
+struct OfficeSlotAnswer {
+    FamilyLimitType type;
+    uint8_t slotCount[2];  // the slots now open
+    int8_t position;
+};
+static_assert(sizeof(OfficeSlotAnswer) == 4);
+static_assert(offsetof(OfficeSlotAnswer, slotCount) == 1);
+static_assert(offsetof(OfficeSlotAnswer, position) == 3);
+
+// Operation 31: the type byte tells which of the messages it is.
+union FamilyLimitMessage {
+    FamilyLimitType type;
+    MemberLimitMessage memberLimit;
+    OfficeSlotAnswer officeSlots;
+};
+static_assert(sizeof(FamilyLimitMessage) == 4);
+
+#pragma pack(pop)
