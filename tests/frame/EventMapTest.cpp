@@ -32,8 +32,6 @@ public:
 
 class ProbeModule final : public kinhall::Module<ProbeModule, IProbe> {
 public:
-    static const EventMapEntry<ProbeModule> kEventMap[];
-
     std::array<int, 4> answers {};
     std::vector<int> ran;
 
@@ -48,15 +46,17 @@ private:
     int AnyCategory(SystemEvent*) { return Answer(2); }
     int Other(SystemEvent*) { return Answer(3); }
     int PastTheEnd(SystemEvent*) { return Answer(0); }
-};
 
-const EventMapEntry<ProbeModule> ProbeModule::kEventMap[] = {
-    {10, 1, &ProbeModule::Exact},
-    {10, 0, &ProbeModule::AnyId},
-    {0, 1, &ProbeModule::AnyCategory},
-    {20, 2, &ProbeModule::Other},
-    {0, 0, nullptr},
-    {10, 1, &ProbeModule::PastTheEnd},
+public:
+    static constexpr EventMapEntry<ProbeModule> kEventMap[] = {
+        {10, 1, &ProbeModule::Exact},
+        {10, 0, &ProbeModule::AnyId},
+        {0, 1, &ProbeModule::AnyCategory},
+        {20, 2, &ProbeModule::Other},
+        {0, 0, nullptr},
+        {10, 1, &ProbeModule::PastTheEnd},
+        {0, 0, nullptr},
+    };
 };
 
 TEST(EventMapWalk, TriesMatchingRowsInOrderAndStopsAtOneOrTwo)

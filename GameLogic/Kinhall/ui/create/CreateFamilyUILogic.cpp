@@ -2,11 +2,6 @@
 
 #include "protocol/FamilyPublishers.h"
 
-const EventMapEntry<CCreateFamilyUILogic> CCreateFamilyUILogic::kEventMap[] = {
-    {2, 1, &CCreateFamilyUILogic::OnModulesReady},
-    {0, 0, nullptr},
-};
-
 int CCreateFamilyUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();

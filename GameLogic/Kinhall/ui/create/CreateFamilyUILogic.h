@@ -15,9 +15,12 @@ class CCreateFamilyUILogic final : public kinhall::Module<CCreateFamilyUILogic, 
     public CSingleton<CCreateFamilyUILogic>,
     public CUtility,
     public CLogHelper {
-public:
-    static const EventMapEntry<CCreateFamilyUILogic> kEventMap[];
-
 private:
     int OnModulesReady(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CCreateFamilyUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CCreateFamilyUILogic::OnModulesReady},
+        {},
+    };
 };

@@ -2,15 +2,6 @@
 
 #include "protocol/FamilyPublishers.h"
 
-const EventMapEntry<CFamilyDineUILogic> CFamilyDineUILogic::kEventMap[] = {
-    {2, 1, &CFamilyDineUILogic::OnModulesReady},
-    {2, 4, &CFamilyDineUILogic::OnShutdown},
-    {2700, 41, &CFamilyDineUILogic::OnNothingToDo},
-    {3500, 101, &CFamilyDineUILogic::OnMapEntered},
-    {3500, 103, &CFamilyDineUILogic::OnMapChanged},
-    {0, 0, nullptr},
-};
-
 int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();

@@ -6,12 +6,6 @@ namespace {
 constexpr int kJadeExchangeQuestion = 22247;
 }  // namespace
 
-const EventMapEntry<CFamilyFinanceUILogic> CFamilyFinanceUILogic::kEventMap[] = {
-    {2, 1, &CFamilyFinanceUILogic::OnModulesReady},
-    {3900, 2, &CFamilyFinanceUILogic::OnMessageBoxResult},
-    {0, 0, nullptr},
-};
-
 int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();

@@ -11,10 +11,14 @@ class CFamilyFinanceUILogic final : public kinhall::Module<CFamilyFinanceUILogic
     public CSingleton<CFamilyFinanceUILogic>,
     public CUtility,
     public CLogHelper {
-public:
-    static const EventMapEntry<CFamilyFinanceUILogic> kEventMap[];
-
 private:
     int OnModulesReady(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyFinanceUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyFinanceUILogic::OnModulesReady},
+        {host_events::kMessageBoxAnswered, &CFamilyFinanceUILogic::OnMessageBoxResult},
+        {},
+    };
 };

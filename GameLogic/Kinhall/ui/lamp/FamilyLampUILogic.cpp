@@ -4,16 +4,6 @@
 #include "Scramble.h"
 #include "protocol/FamilyPublishers.h"
 
-const EventMapEntry<CFamilyLampUILogic> CFamilyLampUILogic::kEventMap[] = {
-    {2, 1, &CFamilyLampUILogic::OnModulesReady},
-    {2, 4, &CFamilyLampUILogic::OnShutdown},
-    {3500, 101, &CFamilyLampUILogic::OnMapEntered},
-    {3500, 103, &CFamilyLampUILogic::OnMapChanged},
-    {4900, 9, &CFamilyLampUILogic::OnLampRequestSubType8},
-    {4900, 10, &CFamilyLampUILogic::OnLampRequestSubType7},
-    {0, 0, nullptr},
-};
-
 int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();

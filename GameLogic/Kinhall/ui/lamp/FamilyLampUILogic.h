@@ -15,9 +15,6 @@ class CFamilyLampUILogic final : public kinhall::Module<CFamilyLampUILogic, IFam
     public CSingleton<CFamilyLampUILogic>,
     public CLogHelper,
     public CUtility {
-public:
-    static const EventMapEntry<CFamilyLampUILogic> kEventMap[];
-
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
@@ -25,4 +22,15 @@ private:
     int OnMapChanged(SystemEvent* event);
     int OnLampRequestSubType8(SystemEvent* event);
     int OnLampRequestSubType7(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyLampUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyLampUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyLampUILogic::OnShutdown},
+        {host_events::kMapEntered, &CFamilyLampUILogic::OnMapEntered},
+        {host_events::kMapChanged, &CFamilyLampUILogic::OnMapChanged},
+        {host_events::kRequestLampSubType8, &CFamilyLampUILogic::OnLampRequestSubType8},
+        {host_events::kRequestLampSubType7, &CFamilyLampUILogic::OnLampRequestSubType7},
+        {},
+    };
 };

@@ -4,12 +4,6 @@
 #include "Scramble.h"
 #include "protocol/FamilyPublishers.h"
 
-const EventMapEntry<CFamilyListUILogic> CFamilyListUILogic::kEventMap[] = {
-    {2, 1, &CFamilyListUILogic::OnModulesReady},
-    {2, 4, &CFamilyListUILogic::OnShutdown},
-    {0, 0, nullptr},
-};
-
 int CFamilyListUILogic::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();

@@ -15,10 +15,14 @@ class CFamilyListUILogic final : public kinhall::Module<CFamilyListUILogic, IFam
     public CSingleton<CFamilyListUILogic>,
     public CLogHelper,
     public CUtility {
-public:
-    static const EventMapEntry<CFamilyListUILogic> kEventMap[];
-
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyListUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyListUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyListUILogic::OnShutdown},
+        {},
+    };
 };

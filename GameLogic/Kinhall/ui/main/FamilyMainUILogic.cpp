@@ -99,16 +99,6 @@ struct ScriptFunctionRow {
 
 }  // namespace
 
-const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
-    {2, 1, &CFamilyMainUILogic::OnModulesReady},
-    {2, 4, &CFamilyMainUILogic::OnShutdown},
-    {2, 3, &CFamilyMainUILogic::OnNothingToDo},
-    {2700, 3, &CFamilyMainUILogic::OnNothingToDo},
-    {2700, 4, &CFamilyMainUILogic::OnLeftGame},
-    {2700, 50, &CFamilyMainUILogic::OnProtocolMessage},
-    {0, 0, nullptr},
-};
-
 CFamilyMainUILogic::CFamilyMainUILogic() { ResetSelection(); }
 
 // The server clock is the host's; it must not outlive the module that found it.

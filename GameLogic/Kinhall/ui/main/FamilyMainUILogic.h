@@ -71,8 +71,6 @@ class CFamilyMainUILogic final : public kinhall::Module<CFamilyMainUILogic, IFam
     public CLogHelper,
     public CUtility {
 public:
-    static const EventMapEntry<CFamilyMainUILogic> kEventMap[];
-
     CFamilyMainUILogic();
     ~CFamilyMainUILogic() override;
 
@@ -232,4 +230,15 @@ private:
     IFamily* m_family = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
     ITerritorySystem* m_territory = nullptr;
+
+public:
+    static constexpr EventMapEntry<CFamilyMainUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyMainUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyMainUILogic::OnShutdown},
+        {host_events::kLifeCycleStep, &CFamilyMainUILogic::OnNothingToDo},
+        {host_events::kConnected, &CFamilyMainUILogic::OnNothingToDo},
+        {host_events::kLeftGame, &CFamilyMainUILogic::OnLeftGame},
+        {host_events::kProtocolMessage, &CFamilyMainUILogic::OnProtocolMessage},
+        {},
+    };
 };

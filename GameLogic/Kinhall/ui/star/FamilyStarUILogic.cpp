@@ -9,16 +9,6 @@ namespace {
 constexpr int kEventHandled = 1;
 }  // namespace
 
-const EventMapEntry<CFamilyStarUILogic> CFamilyStarUILogic::kEventMap[] = {
-    {2, 1, &CFamilyStarUILogic::OnModulesReady},
-    {2, 4, &CFamilyStarUILogic::OnShutdown},
-    {3500, 101, &CFamilyStarUILogic::OnMapChanged},
-    {3500, 103, &CFamilyStarUILogic::OnMapChanged},
-    {4900, 6, &CFamilyStarUILogic::OnOpenPortraitDialog},
-    {4900, 7, &CFamilyStarUILogic::OnOpenSpeechDialog},
-    {0, 0, nullptr},
-};
-
 void CFamilyStarUILogic::Update(int) {}
 
 int CFamilyStarUILogic::OnModulesReady(SystemEvent*)

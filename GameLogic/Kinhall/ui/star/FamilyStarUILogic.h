@@ -17,8 +17,6 @@ class CFamilyStarUILogic final : public kinhall::Module<CFamilyStarUILogic, IFam
     public CLogHelper,
     public CUtility {
 public:
-    static const EventMapEntry<CFamilyStarUILogic> kEventMap[];
-
     void Update(int elapsedMs) override;
 
 private:
@@ -27,4 +25,15 @@ private:
     int OnMapChanged(SystemEvent* event);
     int OnOpenPortraitDialog(SystemEvent* event);
     int OnOpenSpeechDialog(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyStarUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyStarUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyStarUILogic::OnShutdown},
+        {host_events::kMapEntered, &CFamilyStarUILogic::OnMapChanged},
+        {host_events::kMapChanged, &CFamilyStarUILogic::OnMapChanged},
+        {host_events::kOpenStarPortraitDialog, &CFamilyStarUILogic::OnOpenPortraitDialog},
+        {host_events::kOpenStarSpeechDialog, &CFamilyStarUILogic::OnOpenSpeechDialog},
+        {},
+    };
 };

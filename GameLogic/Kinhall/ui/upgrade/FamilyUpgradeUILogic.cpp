@@ -7,13 +7,6 @@
 #include "Scramble.h"
 #include "protocol/FamilyPublishers.h"
 
-const EventMapEntry<CFamilyUpgradeUILogic> CFamilyUpgradeUILogic::kEventMap[] = {
-    {2, 1, &CFamilyUpgradeUILogic::OnInit},
-    {2, 4, &CFamilyUpgradeUILogic::OnRelease},
-    {3900, 2, &CFamilyUpgradeUILogic::OnMessageBoxResult},
-    {0, 0, nullptr},
-};
-
 int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
 {
     for (int i = 0; i < m_itemLevels.count; ++i) {

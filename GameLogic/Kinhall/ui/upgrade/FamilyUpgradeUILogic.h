@@ -23,8 +23,6 @@ class CFamilyUpgradeUILogic final : public kinhall::Module<CFamilyUpgradeUILogic
     public CLogHelper,
     public CUtility {
 public:
-    static const EventMapEntry<CFamilyUpgradeUILogic> kEventMap[];
-
     int GetItemLevel(int itemId) override;
     int GetValidItemLevel(int itemId) override;
 
@@ -38,4 +36,12 @@ private:
     int OnMessageBoxResult(SystemEvent* event);
 
     ItemLevelList m_itemLevels {};
+
+public:
+    static constexpr EventMapEntry<CFamilyUpgradeUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyUpgradeUILogic::OnInit},
+        {host_events::kShutdown, &CFamilyUpgradeUILogic::OnRelease},
+        {host_events::kMessageBoxAnswered, &CFamilyUpgradeUILogic::OnMessageBoxResult},
+        {},
+    };
 };
