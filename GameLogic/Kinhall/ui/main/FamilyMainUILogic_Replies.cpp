@@ -49,10 +49,6 @@ constexpr uint8_t kMemberLimitChanged = 1;
 constexpr uint8_t kOfficeSlotsOpened = 2;
 constexpr size_t kMessageValueOffset = 1;
 
-// Host event (4900, 5): the local player is no longer in the family.
-constexpr int kFamilyNewsCategory = 4900;
-constexpr int kFamilyLeftEvent = 5;
-
 constexpr int kTipReserved = 0;
 
 const char* OneNumberFormat() { return UNSCRAMBLED("%d"); }
@@ -111,7 +107,7 @@ void CFamilyMainUILogic::ForgetFamily()
 }
 
 // The family scene stops its territory countdown on it.
-void CFamilyMainUILogic::RaiseFamilyLeft() { PostEvent(kFamilyNewsCategory, kFamilyLeftEvent, 0, 0, 0, 0); }
+void CFamilyMainUILogic::RaiseFamilyLeft() { Raise(host_events::kLeftFamily); }
 
 void CFamilyMainUILogic::OnModifyFamilyFailed(int)
 {
