@@ -1,12 +1,8 @@
 #include "ui/create/CreateFamilyUILogic.h"
 
-#include "protocol/FamilyPublishers.h"
-
 int CCreateFamilyUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners, kinhall::OwnSystemCheck::NotAsked);
     return 0;
 }

@@ -1,20 +1,14 @@
 // The create-family window.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class ICreateFamilyUILogic : public IModule {
 public:
     virtual ~ICreateFamilyUILogic() = default;
 };
 
-class CCreateFamilyUILogic final : public kinhall::Module<CCreateFamilyUILogic, ICreateFamilyUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CCreateFamilyUILogic>,
-    public CUtility,
-    public CLogHelper {
+class CCreateFamilyUILogic final : public kinhall::UILogic<CCreateFamilyUILogic, ICreateFamilyUILogic> {
 private:
     int OnModulesReady(SystemEvent* event);
 

@@ -1,13 +1,9 @@
 #include "ui/dine/FamilyDineUILogic.h"
 
-#include "protocol/FamilyPublishers.h"
-
 int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners, kinhall::OwnSystemCheck::NotAsked);
     return 0;
 }
 

@@ -1,20 +1,14 @@
 // The family banquet window.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyDineUILogic : public IModule {
 public:
     virtual ~IFamilyDineUILogic() = default;
 };
 
-class CFamilyDineUILogic final : public kinhall::Module<CFamilyDineUILogic, IFamilyDineUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyDineUILogic>,
-    public CUtility,
-    public CLogHelper {
+class CFamilyDineUILogic final : public kinhall::UILogic<CFamilyDineUILogic, IFamilyDineUILogic> {
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);

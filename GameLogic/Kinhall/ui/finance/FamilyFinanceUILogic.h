@@ -1,16 +1,10 @@
 // The family treasury window: wages and the jade exchange.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 #include "ui/create/CreateFamilyUILogic.h"
 
-class CFamilyFinanceUILogic final : public kinhall::Module<CFamilyFinanceUILogic, ICreateFamilyUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyFinanceUILogic>,
-    public CUtility,
-    public CLogHelper {
+class CFamilyFinanceUILogic final : public kinhall::UILogic<CFamilyFinanceUILogic, ICreateFamilyUILogic> {
 private:
     int OnModulesReady(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);

@@ -1,20 +1,14 @@
 // The weekly loyalty-lamp contest.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyLampUILogic : public IModule {
 public:
     virtual ~IFamilyLampUILogic() = default;
 };
 
-class CFamilyLampUILogic final : public kinhall::Module<CFamilyLampUILogic, IFamilyLampUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyLampUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyLampUILogic final : public kinhall::UILogic<CFamilyLampUILogic, IFamilyLampUILogic> {
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);

@@ -1,20 +1,14 @@
 // The family list window and applying to a family.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyListUILogic : public IModule {
 public:
     virtual ~IFamilyListUILogic() = default;
 };
 
-class CFamilyListUILogic final : public kinhall::Module<CFamilyListUILogic, IFamilyListUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyListUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyListUILogic final : public kinhall::UILogic<CFamilyListUILogic, IFamilyListUILogic> {
 private:
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);

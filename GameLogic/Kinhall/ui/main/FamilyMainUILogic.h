@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IActorMgr;
 class IChatSystem;
@@ -64,12 +63,7 @@ bool TimeToDateTime(int32_t time, DateTimeRecord* out);
 bool PackedToDateTime(int32_t packed, DateTimeRecord* out);
 int64_t DateTimeToTime(const DateTimeRecord& record);
 
-class CFamilyMainUILogic final : public kinhall::Module<CFamilyMainUILogic, IFamilyMainUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyMainUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogic> {
 public:
     CFamilyMainUILogic();
     ~CFamilyMainUILogic() override;
@@ -150,7 +144,6 @@ private:
     int OnLeftGame(SystemEvent* event);
     int OnProtocolMessage(SystemEvent* event);
 
-    void LookUpPartners(IModuleManager* manager);
     void ResetSelection();
 
     // Module frame and family-info intake

@@ -1,9 +1,5 @@
 #include "ui/star/FamilyStarUILogic.h"
 
-#include "ModuleNames.h"
-#include "Scramble.h"
-#include "protocol/FamilyPublishers.h"
-
 namespace {
 // The dialog requests are this module's alone: no other module needs to see them.
 constexpr int kEventHandled = 1;
@@ -13,10 +9,8 @@ void CFamilyStarUILogic::Update(int) {}
 
 int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners);
     return 0;
 }
 

@@ -1,21 +1,15 @@
 // The family-star vote and statue.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyStarUILogic : public IModule {
 public:
     virtual ~IFamilyStarUILogic() = default;
 };
 
-class CFamilyStarUILogic final : public kinhall::Module<CFamilyStarUILogic, IFamilyStarUILogic>,
-    public IUpdateAble,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyStarUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyStarUILogic final : public kinhall::UILogic<CFamilyStarUILogic, IFamilyStarUILogic>,
+    public IUpdateAble {
 public:
     void Update(int elapsedMs) override;
 

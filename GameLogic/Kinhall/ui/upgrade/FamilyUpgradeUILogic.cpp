@@ -3,9 +3,6 @@
 #include <cstring>
 
 #include "ByteStream.h"
-#include "ModuleNames.h"
-#include "Scramble.h"
-#include "protocol/FamilyPublishers.h"
 
 int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
 {
@@ -32,11 +29,8 @@ void CFamilyUpgradeUILogic::StoreItemLevels(uint8_t count, const ItemLevelEntry*
 
 int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    if (manager->HasModule(UNSCRAMBLED(module_names::kSystem)) != 0)
-        kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners);
     return 0;
 }
 

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include "frame/Module.h"
 #include "protocol/FamilyRecords.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyUpgradeUILogic : public IModule {
 public:
@@ -16,12 +15,7 @@ public:
     virtual ~IFamilyUpgradeUILogic() = default;
 };
 
-class CFamilyUpgradeUILogic final : public kinhall::Module<CFamilyUpgradeUILogic, IFamilyUpgradeUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyUpgradeUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyUpgradeUILogic final : public kinhall::UILogic<CFamilyUpgradeUILogic, IFamilyUpgradeUILogic> {
 public:
     int GetItemLevel(int itemId) override;
     int GetValidItemLevel(int itemId) override;
