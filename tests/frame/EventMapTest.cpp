@@ -59,6 +59,19 @@ public:
     };
 };
 
+// What the module base asks of a map while compiling: its last row is the empty row.
+struct MapRows {
+    int Handle(SystemEvent*) { return 0; }
+};
+constexpr EventMapEntry<MapRows> kEnded[] = {{{20, 2}, &MapRows::Handle}, {}};
+constexpr EventMapEntry<MapRows> kOnlyTheEndRow[] = {{}};
+constexpr EventMapEntry<MapRows> kEndedTooEarly[] = {{}, {{20, 2}, &MapRows::Handle}};
+constexpr EventMapEntry<MapRows> kLastRowWithoutHandler[] = {{{20, 2}, &MapRows::Handle}, {{20, 2}, nullptr}};
+static_assert(EndsWithEmptyRow(kEnded));
+static_assert(EndsWithEmptyRow(kOnlyTheEndRow));
+static_assert(!EndsWithEmptyRow(kEndedTooEarly));
+static_assert(!EndsWithEmptyRow(kLastRowWithoutHandler), "an end row is empty, not only without handler");
+
 TEST(EventMapWalk, TriesMatchingRowsInOrderAndStopsAtOneOrTwo)
 {
     struct Case {
