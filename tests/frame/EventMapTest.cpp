@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleCatalogue.h"
 #include "frame/Module.h"
 #include "support/FakeHost.h"
@@ -49,13 +50,13 @@ private:
 
 public:
     static constexpr EventMapEntry<ProbeModule> kEventMap[] = {
-        {10, 1, &ProbeModule::Exact},
-        {10, 0, &ProbeModule::AnyId},
-        {0, 1, &ProbeModule::AnyCategory},
-        {20, 2, &ProbeModule::Other},
-        {0, 0, nullptr},
-        {10, 1, &ProbeModule::PastTheEnd},
-        {0, 0, nullptr},
+        {{10, 1}, &ProbeModule::Exact},
+        {{10, host_events::kAny}, &ProbeModule::AnyId},
+        {{host_events::kAny, 1}, &ProbeModule::AnyCategory},
+        {{20, 2}, &ProbeModule::Other},
+        {},
+        {{10, 1}, &ProbeModule::PastTheEnd},
+        {},
     };
 };
 
@@ -63,10 +64,11 @@ public:
 struct MapRows {
     int Handle(SystemEvent*) { return 0; }
 };
-constexpr EventMapEntry<MapRows> kEnded[] = {{{20, 2}, &MapRows::Handle}, {}};
+constexpr HostEvent kMapped = host_events::kShutdown;
+constexpr EventMapEntry<MapRows> kEnded[] = {{kMapped, &MapRows::Handle}, {}};
 constexpr EventMapEntry<MapRows> kOnlyTheEndRow[] = {{}};
-constexpr EventMapEntry<MapRows> kEndedTooEarly[] = {{}, {{20, 2}, &MapRows::Handle}};
-constexpr EventMapEntry<MapRows> kLastRowWithoutHandler[] = {{{20, 2}, &MapRows::Handle}, {{20, 2}, nullptr}};
+constexpr EventMapEntry<MapRows> kEndedTooEarly[] = {{}, {kMapped, &MapRows::Handle}};
+constexpr EventMapEntry<MapRows> kLastRowWithoutHandler[] = {{kMapped, &MapRows::Handle}, {kMapped, nullptr}};
 static_assert(EndsWithEmptyRow(kEnded));
 static_assert(EndsWithEmptyRow(kOnlyTheEndRow));
 static_assert(!EndsWithEmptyRow(kEndedTooEarly));
@@ -156,10 +158,11 @@ TEST(EventMaps, FamilyDataModuleAnswersNoEvent)
 {
     IModule* family = CreateFamily(nullptr, nullptr, module_names::kFamily);
     auto* listener = dynamic_cast<IEventListener*>(family);
-    for (const EventKey& key : std::vector<EventKey> {{2, 1}, {2, 4}, {2700, 50}, {4900, 5}, {0, 0}}) {
+    using namespace host_events;
+    for (const HostEvent& key : {kAllModulesCreated, kShutdown, kProtocolMessage, kLeftFamily, HostEvent {}}) {
         SystemEvent event;
-        event.category = key.first;
-        event.id = key.second;
+        event.category = key.category;
+        event.id = key.id;
         EXPECT_EQ(listener->OnEvent(&event), 0);
     }
     family->Destroy();
@@ -169,26 +172,27 @@ TEST(EventMaps, FamilyDataModuleAnswersNoEvent)
 TEST(EventMaps, HandlersThatTakeTheirEvent)
 {
     constexpr intptr_t kJadeExchangeQuestion = 22247;
+    using namespace host_events;
     struct Case {
         Factory factory;
-        int category;
-        int id;
+        HostEvent event;
         intptr_t param1;
         int result;
     };
     const Case cases[] = {
-        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion, 1},
-        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion + 1, 0},
-        {CreateFamilyFinanceUILogic, 3900, 2, 0, 0},
-        {CreateFamilyStarUILogic, 4900, 6, 0, 1},
-        {CreateFamilyStarUILogic, 4900, 7, 0, 1},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, kJadeExchangeQuestion, 1},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, kJadeExchangeQuestion + 1, 0},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, 0, 0},
+        {CreateFamilyStarUILogic, kOpenStarPortraitDialog, 0, 1},
+        {CreateFamilyStarUILogic, kOpenStarSpeechDialog, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "(" << c.category << ", " << c.id << ") param1 " << c.param1);
+        SCOPED_TRACE(::testing::Message() << "(" << c.event.category << ", " << c.event.id << ") param1 "
+                                          << c.param1);
         IModule* module = c.factory(nullptr, nullptr, "");
         SystemEvent event;
-        event.category = c.category;
-        event.id = c.id;
+        event.category = c.event.category;
+        event.id = c.event.id;
         event.param1 = c.param1;
         event.param2 = 1;
         EXPECT_EQ(dynamic_cast<IEventListener*>(module)->OnEvent(&event), c.result);
