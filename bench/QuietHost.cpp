@@ -28,10 +28,7 @@ const std::array<std::pair<Factory, const char*>, 13> kLibraryModules = {{
     {CreateFamilyLampUILogic, module_names::kFamilyLampUILogic},
 }};
 
-constexpr int kModulesCreated[] = {2, 1};
-constexpr int kShutdown[] = {2, 4};
-
-bool Matches(int row, int value) { return row == 0 || row == value; }
+bool Matches(int row, int value) { return row == host_events::kAny || row == value; }
 
 }  // namespace
 
@@ -65,21 +62,21 @@ QuietHost::QuietHost()
         host.manager.Add(name, module);
         modules.push_back(module);
     }
-    Deliver(kModulesCreated[0], kModulesCreated[1]);
+    Deliver(host_events::kAllModulesCreated);
 }
 
 QuietHost::~QuietHost()
 {
-    Deliver(kShutdown[0], kShutdown[1]);
+    Deliver(host_events::kShutdown);
     for (IModule* module : modules)
         module->Destroy();
 }
 
-void QuietHost::Deliver(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3)
+void QuietHost::Deliver(HostEvent delivered, intptr_t p1, intptr_t p2, intptr_t p3)
 {
     SystemEvent event;
-    event.category = category;
-    event.id = id;
+    event.category = delivered.category;
+    event.id = delivered.id;
     event.param1 = p1;
     event.param2 = p2;
     event.param3 = p3;

@@ -3,7 +3,7 @@
 // like the game client does. What a benchmark measures over it is the library's own work.
 //
 //   QuietHost host;                       // modules created, (2, 1) delivered
-//   host.Deliver(2700, 3);
+//   host.Deliver(host_events::kConnected);
 //   benchmark::DoNotOptimize(host.ui.callbacks);
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FamilyFixture.h"
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -121,7 +122,7 @@ public:
     QuietHost(const QuietHost&) = delete;
     QuietHost& operator=(const QuietHost&) = delete;
 
-    void Deliver(int category, int id, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
+    void Deliver(HostEvent delivered, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
     // A library module by its name; null when there is none.
     IModule* Module(const char* name);
 

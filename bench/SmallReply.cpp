@@ -11,14 +11,12 @@ namespace kinhall::bench {
 
 namespace {
 
-constexpr int kProtocolMessage[] = {2700, 50};
-
 void SmallReplyQuiet(benchmark::State& state)
 {
     QuietHost host;
     const std::string reply = UpgradeStateReply();
     for (auto _ : state) {
-        host.Deliver(kProtocolMessage[0], kProtocolMessage[1], 0, reinterpret_cast<intptr_t>(reply.data()),
+        host.Deliver(host_events::kProtocolMessage, 0, reinterpret_cast<intptr_t>(reply.data()),
                      static_cast<intptr_t>(reply.size()));
         benchmark::ClobberMemory();
     }

@@ -20,6 +20,7 @@
 #include "FuzzCheck.h"
 #include "FuzzHost.h"
 #include "FuzzInput.h"
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "support/FakeHost.h"
@@ -73,8 +74,8 @@ constexpr int kMaxIntakes = 4;
 SystemEvent ModulesReady()
 {
     SystemEvent event;
-    event.category = 2;
-    event.id = 1;
+    event.category = host_events::kAllModulesCreated.category;
+    event.id = host_events::kAllModulesCreated.id;
     return event;
 }
 

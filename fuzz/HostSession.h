@@ -23,6 +23,7 @@
 #include "FamilyReads.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "HostEvents.h"
 #include "LibraryModules.h"
 #include "ModuleNames.h"
 #include "SimHost.h"
@@ -126,8 +127,8 @@ private:
         case HostOp::kUpdate: m_host.Update(m_input.U16()); return;
         case HostOp::kServerTime: m_host.SetServerTime(m_input.U32()); return;
         case HostOp::kPlayer: return Player();
-        case HostOp::kConnected: m_host.Deliver(2700, 3); return;
-        case HostOp::kLeftGame: m_host.Deliver(2700, 4); return;
+        case HostOp::kConnected: m_host.Deliver(host_events::kConnected); return;
+        case HostOp::kLeftGame: m_host.Deliver(host_events::kLeftGame); return;
         case HostOp::kAnswer: {
             const int textId = m_input.I32();
             const int button = m_input.I32();

@@ -21,6 +21,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "UICommandInput.h"
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "support/FakeHost.h"
@@ -254,8 +255,8 @@ void Command(World& world, IEventListener& events, FuzzInput& input)
         listener->SetAction(input.U8());
 
     SystemEvent event;
-    event.category = 2600;
-    event.id = 1301;
+    event.category = host_events::kFamilyUICommand.category;
+    event.id = host_events::kFamilyUICommand.id;
     event.param1 = type;
     event.param2 = number;
     event.param3 = reinterpret_cast<intptr_t>(text);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "HostEvents.h"
+
 class IKernel;
 class IModuleManager;
 class IEventDispatcher;
@@ -59,12 +61,11 @@ protected:
     ~IEventListener() = default;
 };
 
-// One row of a module class's static event map. A category or id of 0 matches any; the
-// map ends at the first row without a handler.
+// One row of a module class's static event map. A category or id of host_events::kAny
+// matches any; the map ends at the first row without a handler, the empty row {}.
 template <class Module>
 struct EventMapEntry {
-    int category;
-    int id;
+    HostEvent event;
     int (Module::*handler)(SystemEvent* event);
 };
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "HostEvents.h"
+
 namespace simhost {
 
 namespace {
 
-bool Matches(int subscribed, int delivered) { return subscribed == 0 || subscribed == delivered; }
+bool Matches(int subscribed, int delivered) { return subscribed == host_events::kAny || subscribed == delivered; }
 
 }  // namespace
 

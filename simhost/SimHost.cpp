@@ -110,7 +110,7 @@ std::vector<Reached> SimHost::Start()
         if (auto* listener = dynamic_cast<IEventListener*>(module))
             listener->RegisterEvents(&m_dispatcher);
     }
-    return Deliver(kModulesCreated.first, kModulesCreated.second);
+    return Deliver(host_events::kAllModulesCreated);
 }
 
 std::vector<Reached> SimHost::Deliver(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3)
@@ -124,19 +124,19 @@ std::vector<Reached> SimHost::Reply(std::string_view message)
     auto copy = std::make_unique<unsigned char[]>(message.size());
     if (!message.empty())
         std::memcpy(copy.get(), message.data(), message.size());
-    return Deliver(kProtocolMessage.first, kProtocolMessage.second, 0, reinterpret_cast<intptr_t>(copy.get()),
+    return Deliver(host_events::kProtocolMessage, 0, reinterpret_cast<intptr_t>(copy.get()),
                    static_cast<intptr_t>(message.size()));
 }
 
 std::vector<Reached> SimHost::Command(int type, int number, const char* text)
 {
     const std::unique_ptr<char[]> copy = text != nullptr ? TerminatedCopy(text) : nullptr;
-    return Deliver(kUICommand.first, kUICommand.second, type, number, reinterpret_cast<intptr_t>(copy.get()));
+    return Deliver(host_events::kFamilyUICommand, type, number, reinterpret_cast<intptr_t>(copy.get()));
 }
 
 std::vector<Reached> SimHost::Answer(int textId, int button, int value)
 {
-    return Deliver(kMessageBoxAnswered.first, kMessageBoxAnswered.second, textId, button, value);
+    return Deliver(host_events::kMessageBoxAnswered, textId, button, value);
 }
 
 int SimHost::Hook(int kind, int controlId, void* data) { return m_ui.CallHooks(kind, controlId, data); }
@@ -154,7 +154,7 @@ std::vector<Reached> SimHost::Shutdown()
 {
     if (!Running())
         return {};
-    std::vector<Reached> reached = Deliver(kShutdown.first, kShutdown.second);
+    std::vector<Reached> reached = Deliver(host_events::kShutdown);
     m_manager.ReleaseAll();
     m_libraryIds.clear();
     m_phase = Phase::Ended;

@@ -3,7 +3,7 @@
 //
 //   simhost::SimHost host(factories);
 //   host.Start();                        // the 13 modules, ids 1..13, then (2, 1)
-//   host.Deliver(2700, 3);               // connected
+//   host.Deliver(host_events::kConnected);
 //   for (const Record& r : host.Take()) ...
 //
 // Every event goes to its subscribers before the call returns, so a pointer parameter
@@ -22,6 +22,7 @@
 #include "EventDispatcher.h"
 #include "Framework.h"
 #include "GameServices.h"
+#include "HostEvents.h"
 #include "LibraryModules.h"
 #include "Records.h"
 #include "ScriptErrors.h"
@@ -30,13 +31,6 @@
 struct lua_State;
 
 namespace simhost {
-
-// Events the host delivers.
-inline constexpr std::pair<int, int> kModulesCreated {2, 1};
-inline constexpr std::pair<int, int> kShutdown {2, 4};
-inline constexpr std::pair<int, int> kProtocolMessage {2700, 50};
-inline constexpr std::pair<int, int> kUICommand {2600, 1301};
-inline constexpr std::pair<int, int> kMessageBoxAnswered {3900, 2};
 
 // A module that an event reached, and its answer.
 struct Reached {
@@ -72,6 +66,10 @@ public:
     // event map subscribed, then delivers (2, 1). Only once.
     std::vector<Reached> Start();
     std::vector<Reached> Deliver(int category, int id, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
+    std::vector<Reached> Deliver(HostEvent event, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0)
+    {
+        return Deliver(event.category, event.id, p1, p2, p3);
+    }
     // (2700, 50) with a copy of the message that lives for the call, and its length.
     std::vector<Reached> Reply(std::string_view message);
     // (2600, 1301); a null text is passed as null.

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleCatalogue.h"
 #include "frame/Module.h"
 #include "support/FakeHost.h"
@@ -32,8 +33,6 @@ public:
 
 class ProbeModule final : public kinhall::Module<ProbeModule, IProbe> {
 public:
-    static const EventMapEntry<ProbeModule> kEventMap[];
-
     std::array<int, 4> answers {};
     std::vector<int> ran;
 
@@ -48,16 +47,32 @@ private:
     int AnyCategory(SystemEvent*) { return Answer(2); }
     int Other(SystemEvent*) { return Answer(3); }
     int PastTheEnd(SystemEvent*) { return Answer(0); }
+
+public:
+    static constexpr EventMapEntry<ProbeModule> kEventMap[] = {
+        {{10, 1}, &ProbeModule::Exact},
+        {{10, host_events::kAny}, &ProbeModule::AnyId},
+        {{host_events::kAny, 1}, &ProbeModule::AnyCategory},
+        {{20, 2}, &ProbeModule::Other},
+        {},
+        {{10, 1}, &ProbeModule::PastTheEnd},
+        {},
+    };
 };
 
-const EventMapEntry<ProbeModule> ProbeModule::kEventMap[] = {
-    {10, 1, &ProbeModule::Exact},
-    {10, 0, &ProbeModule::AnyId},
-    {0, 1, &ProbeModule::AnyCategory},
-    {20, 2, &ProbeModule::Other},
-    {0, 0, nullptr},
-    {10, 1, &ProbeModule::PastTheEnd},
+// What the module base asks of a map while compiling: its last row is the empty row.
+struct MapRows {
+    int Handle(SystemEvent*) { return 0; }
 };
+constexpr HostEvent kMapped = host_events::kShutdown;
+constexpr EventMapEntry<MapRows> kEnded[] = {{kMapped, &MapRows::Handle}, {}};
+constexpr EventMapEntry<MapRows> kOnlyTheEndRow[] = {{}};
+constexpr EventMapEntry<MapRows> kEndedTooEarly[] = {{}, {kMapped, &MapRows::Handle}};
+constexpr EventMapEntry<MapRows> kLastRowWithoutHandler[] = {{kMapped, &MapRows::Handle}, {kMapped, nullptr}};
+static_assert(EndsWithEmptyRow(kEnded));
+static_assert(EndsWithEmptyRow(kOnlyTheEndRow));
+static_assert(!EndsWithEmptyRow(kEndedTooEarly));
+static_assert(!EndsWithEmptyRow(kLastRowWithoutHandler), "an end row is empty, not only without handler");
 
 TEST(EventMapWalk, TriesMatchingRowsInOrderAndStopsAtOneOrTwo)
 {
@@ -143,10 +158,11 @@ TEST(EventMaps, FamilyDataModuleAnswersNoEvent)
 {
     IModule* family = CreateFamily(nullptr, nullptr, module_names::kFamily);
     auto* listener = dynamic_cast<IEventListener*>(family);
-    for (const EventKey& key : std::vector<EventKey> {{2, 1}, {2, 4}, {2700, 50}, {4900, 5}, {0, 0}}) {
+    using namespace host_events;
+    for (const HostEvent& key : {kAllModulesCreated, kShutdown, kProtocolMessage, kLeftFamily, HostEvent {}}) {
         SystemEvent event;
-        event.category = key.first;
-        event.id = key.second;
+        event.category = key.category;
+        event.id = key.id;
         EXPECT_EQ(listener->OnEvent(&event), 0);
     }
     family->Destroy();
@@ -156,26 +172,27 @@ TEST(EventMaps, FamilyDataModuleAnswersNoEvent)
 TEST(EventMaps, HandlersThatTakeTheirEvent)
 {
     constexpr intptr_t kJadeExchangeQuestion = 22247;
+    using namespace host_events;
     struct Case {
         Factory factory;
-        int category;
-        int id;
+        HostEvent event;
         intptr_t param1;
         int result;
     };
     const Case cases[] = {
-        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion, 1},
-        {CreateFamilyFinanceUILogic, 3900, 2, kJadeExchangeQuestion + 1, 0},
-        {CreateFamilyFinanceUILogic, 3900, 2, 0, 0},
-        {CreateFamilyStarUILogic, 4900, 6, 0, 1},
-        {CreateFamilyStarUILogic, 4900, 7, 0, 1},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, kJadeExchangeQuestion, 1},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, kJadeExchangeQuestion + 1, 0},
+        {CreateFamilyFinanceUILogic, kMessageBoxAnswered, 0, 0},
+        {CreateFamilyStarUILogic, kOpenStarPortraitDialog, 0, 1},
+        {CreateFamilyStarUILogic, kOpenStarSpeechDialog, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "(" << c.category << ", " << c.id << ") param1 " << c.param1);
+        SCOPED_TRACE(::testing::Message() << "(" << c.event.category << ", " << c.event.id << ") param1 "
+                                          << c.param1);
         IModule* module = c.factory(nullptr, nullptr, "");
         SystemEvent event;
-        event.category = c.category;
-        event.id = c.id;
+        event.category = c.event.category;
+        event.id = c.event.id;
         event.param1 = c.param1;
         event.param2 = 1;
         EXPECT_EQ(dynamic_cast<IEventListener*>(module)->OnEvent(&event), c.result);

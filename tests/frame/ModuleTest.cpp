@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FrameMocks.h"
+#include "HostEvents.h"
 #include "ModuleCatalogue.h"
 #include "support/AssertionCapture.h"
 
@@ -141,6 +142,10 @@ TEST_F(ModuleForwarding, KernelWithoutManagerAnswersMinusOneForEvents)
 // unchanged, and hands the target's answer back.
 TEST_F(ModuleForwarding, PassesTheIdAndValuesAndHandsTheAnswerBack)
 {
+    constexpr HostEvent portrait = host_events::kOpenStarPortraitDialog;
+    constexpr HostEvent speech = host_events::kOpenStarSpeechDialog;
+    constexpr HostEvent actor = host_events::kPlaceSceneActor;
+    constexpr HostEvent talkRoom = host_events::kEnterFamilyTalkRoom;
     StrictMock<MockKernel> kernel;
     StrictMock<MockModuleManager> owner;
     StrictMock<MockModuleManager> kernelManager;
@@ -148,17 +153,20 @@ TEST_F(ModuleForwarding, PassesTheIdAndValuesAndHandsTheAnswerBack)
     Create(&kernel, &owner);
     {
         InSequence inOrder;
-        EXPECT_CALL(owner, SendEvent(kHostId, 4900, 6, pointer, 2, 3, 4, 5)).WillOnce(Return(11));
-        EXPECT_CALL(owner, PostEvent(kHostId, 4900, 7, pointer, 2, 3, 4)).WillOnce(Return(12));
-        EXPECT_CALL(kernelManager, SendEvent(kHostId, 2700, 16, 0, pointer, 3, 4, 5)).WillOnce(Return(13));
-        EXPECT_CALL(kernelManager, PostEvent(kHostId, 5700, 5701, 9, 1, 0, pointer)).WillOnce(Return(-7));
+        EXPECT_CALL(owner, SendEvent(kHostId, portrait.category, portrait.id, pointer, 2, 3, 4, 5))
+            .WillOnce(Return(11));
+        EXPECT_CALL(owner, PostEvent(kHostId, speech.category, speech.id, pointer, 2, 3, 4)).WillOnce(Return(12));
+        EXPECT_CALL(kernelManager, SendEvent(kHostId, actor.category, actor.id, 0, pointer, 3, 4, 5))
+            .WillOnce(Return(13));
+        EXPECT_CALL(kernelManager, PostEvent(kHostId, talkRoom.category, talkRoom.id, 9, 1, 0, pointer))
+            .WillOnce(Return(-7));
         EXPECT_CALL(kernel, SendMessage(kHostId, 1, 2, 3, 4, 5, 6, 7, pointer)).WillOnce(Return(15));
         EXPECT_CALL(kernel, PostMessage(kHostId, pointer, 2, 3, 4, 5, 6, 7)).WillOnce(Return(16));
     }
-    EXPECT_EQ(module->SendEventViaOwner(4900, 6, pointer, 2, 3, 4, 5), 11);
-    EXPECT_EQ(module->PostEventViaOwner(4900, 7, pointer, 2, 3, 4), 12);
-    EXPECT_EQ(module->SendEvent(2700, 16, 0, pointer, 3, 4, 5), 13);
-    EXPECT_EQ(module->PostEvent(5700, 5701, 9, 1, 0, pointer), -7);
+    EXPECT_EQ(module->SendEventViaOwner(portrait.category, portrait.id, pointer, 2, 3, 4, 5), 11);
+    EXPECT_EQ(module->PostEventViaOwner(speech.category, speech.id, pointer, 2, 3, 4), 12);
+    EXPECT_EQ(module->SendEvent(actor.category, actor.id, 0, pointer, 3, 4, 5), 13);
+    EXPECT_EQ(module->PostEvent(talkRoom.category, talkRoom.id, 9, 1, 0, pointer), -7);
     EXPECT_EQ(module->SendKernelMessage(1, 2, 3, 4, 5, 6, 7, pointer), 15);
     EXPECT_EQ(module->PostKernelMessage(pointer, 2, 3, 4, 5, 6, 7), 16);
 }
@@ -168,10 +176,11 @@ TEST_F(ModuleForwarding, AsksTheKernelForItsManagerOnEveryCall)
     StrictMock<MockKernel> kernel;
     StrictMock<MockModuleManager> manager;
     EXPECT_CALL(kernel, GetModuleManager()).WillOnce(Return(nullptr)).WillOnce(Return(&manager));
-    EXPECT_CALL(manager, PostEvent(kHostId, 4900, 5, 0, 0, 0, 0)).WillOnce(Return(0));
+    constexpr HostEvent leftFamily = host_events::kLeftFamily;
+    EXPECT_CALL(manager, PostEvent(kHostId, leftFamily.category, leftFamily.id, 0, 0, 0, 0)).WillOnce(Return(0));
     Create(&kernel, nullptr);
-    EXPECT_EQ(module->PostEvent(4900, 5, 0, 0, 0, 0), -1);
-    EXPECT_EQ(module->PostEvent(4900, 5, 0, 0, 0, 0), 0);
+    EXPECT_EQ(module->PostEvent(leftFamily.category, leftFamily.id, 0, 0, 0, 0), -1);
+    EXPECT_EQ(module->PostEvent(leftFamily.category, leftFamily.id, 0, 0, 0, 0), 0);
 }
 
 // A second object of a single-instance class takes the pointer over. Destroying either

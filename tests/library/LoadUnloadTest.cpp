@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HostEvents.h"
 #include "SharedLibrary.h"
 #include "SimHost.h"
 
@@ -15,7 +16,6 @@ namespace simhost {
 namespace {
 
 constexpr int kRounds = 20;
-constexpr int kConnected[] = {2700, 3};
 // A failed create-family reply: result 22053, operation 1.
 constexpr char kFailedCreateReply[] = "\x25\x56\x01";
 
@@ -42,7 +42,7 @@ TEST(LibraryLoad, StartsAndEndsItsModulesInEveryLoadOfOneProcess)
         host.SetPlayer(PlayerInfo {.id = 7, .name = "Ada", .level = 30, .camp = 1});
         host.Start();
         EXPECT_EQ(host.Modules().size(), kLibraryModules.size());
-        host.Deliver(kConnected[0], kConnected[1]);
+        host.Deliver(host_events::kConnected);
         host.Reply(std::string_view(kFailedCreateReply, sizeof kFailedCreateReply - 1));
         const std::vector<std::string> kinds = KindsOf(host.Take());
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), "send"), kinds.end());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ByteStream.h"
+#include "HostEvents.h"
 #include "MainLogicHost.h"
 #include "UICallbackNames.h"
 #include "model/FamilyMember.h"
@@ -55,12 +56,12 @@ std::string UpkeepWarning(const std::string& days)
     return text.replace(text.find("%d"), 2, days);
 }
 
-std::vector<std::pair<int, int>> FamilyNews(const FakeModuleManager& manager)
+std::vector<HostEvent> FamilyNews(const FakeModuleManager& manager)
 {
-    std::vector<std::pair<int, int>> news;
+    std::vector<HostEvent> news;
     for (const PostedEvent& event : manager.posted) {
         EXPECT_EQ(event.p1 | event.p2 | event.p3 | event.p4, 0);
-        news.emplace_back(event.category, event.id);
+        news.push_back({event.category, event.id});
     }
     return news;
 }
@@ -95,7 +96,7 @@ TEST(FamilyInfo, ARecordOfAFamilyFillsTheFamilyDataAndTheLocalMember)
     EXPECT_EQ(me->GetColumn8Value(), 250);
 
     EXPECT_EQ(host.ui.calls, kBothWindowParts);
-    EXPECT_EQ(FamilyNews(host.manager), (std::vector<std::pair<int, int>> {{4900, 3}}));
+    EXPECT_EQ(FamilyNews(host.manager), std::vector<HostEvent> {host_events::kFamilyInfoArrived});
     EXPECT_TRUE(host.chat.lines.empty());
 }
 
@@ -114,7 +115,7 @@ TEST(FamilyInfo, ARecordWithoutAFamilyEmptiesTheFamilyData)
     EXPECT_EQ(host.family->HasFamily(), 0);
     EXPECT_EQ(host.family->GetMemberCount(), 0);
     EXPECT_EQ(host.ui.calls, kBothWindowParts);
-    EXPECT_EQ(FamilyNews(host.manager), (std::vector<std::pair<int, int>> {{4900, 3}}));
+    EXPECT_EQ(FamilyNews(host.manager), std::vector<HostEvent> {host_events::kFamilyInfoArrived});
 }
 
 TEST(FamilyInfo, DaysWithoutUpkeepAreAnnouncedInTheFamilyChannel)
@@ -142,7 +143,7 @@ TEST(FamilyInfo, WithoutTheFamilyDataModuleARecordOnlyRaisesTheNews)
 
     EXPECT_TRUE(host.ui.calls.empty());
     EXPECT_TRUE(host.chat.lines.empty());
-    EXPECT_EQ(FamilyNews(host.manager), (std::vector<std::pair<int, int>> {{4900, 3}}));
+    EXPECT_EQ(FamilyNews(host.manager), std::vector<HostEvent> {host_events::kFamilyInfoArrived});
 }
 
 TEST(FamilyInfo, AnUpdateTakesIdAndItemLevelsAndFetchesTheWholeRecordAgain)
@@ -162,7 +163,7 @@ TEST(FamilyInfo, AnUpdateTakesIdAndItemLevelsAndFetchesTheWholeRecordAgain)
                                                        {static_cast<int>(FamilyOp::kExtraInfo), 11}};
     EXPECT_EQ(Requests(host.network), expected);
     EXPECT_TRUE(host.ui.calls.empty());
-    EXPECT_EQ(FamilyNews(host.manager), (std::vector<std::pair<int, int>> {{4900, 4}}));
+    EXPECT_EQ(FamilyNews(host.manager), std::vector<HostEvent> {host_events::kFamilyInfoUpdated});
 }
 
 TEST(FamilyInfo, AnUpdateWarnsAboutUpkeepAlsoWithoutFamilyDataOrProtocolModule)
@@ -175,7 +176,7 @@ TEST(FamilyInfo, AnUpdateWarnsAboutUpkeepAlsoWithoutFamilyDataOrProtocolModule)
     ASSERT_EQ(host.chat.lines.size(), 1u);
     EXPECT_EQ(host.chat.lines[0].text, UpkeepWarning("2"));
     EXPECT_TRUE(host.network.sent.empty());
-    EXPECT_EQ(FamilyNews(host.manager), (std::vector<std::pair<int, int>> {{4900, 4}}));
+    EXPECT_EQ(FamilyNews(host.manager), std::vector<HostEvent> {host_events::kFamilyInfoUpdated});
 }
 
 TEST(FamilyInfo, ACreatedFamilyOpensTheFamilyWindow)

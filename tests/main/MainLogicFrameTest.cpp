@@ -113,7 +113,7 @@ TEST(MainLogicFrame, WithoutTheUIHostItStillTakesTablesAndImagesButRegistersNoth
     EXPECT_EQ(host.config.asked, (std::vector<std::string> {table_names::kUpgradeItems, table_names::kHallLevels}));
     EXPECT_EQ(host.display.Images().size(), 3u);
 
-    host.Deliver(2, 4);
+    host.Deliver(host_events::kShutdown);
     EXPECT_TRUE(host.ui.unregistered.empty());
 }
 
@@ -126,8 +126,8 @@ TEST(MainLogicFrame, MakesThreeRowImagesAndReleasesEachOnceAtShutdown)
     const auto& images = host.display.Images();
     EXPECT_NE(images[0]->Path(), images[1]->Path());
 
-    host.Deliver(2, 4);
-    host.Deliver(2, 4);
+    host.Deliver(host_events::kShutdown);
+    host.Deliver(host_events::kShutdown);
     for (const auto& image : images)
         EXPECT_EQ(image->Releases(), 1) << image->Path();
     EXPECT_EQ(host.ui.unregistered.front(), kMainLogicId);
@@ -146,7 +146,7 @@ TEST(MainLogicFrame, LeavingTheGameEmptiesTheFamilyData)
     host.Start();
     host.family->SetFamilyId(7, 0);
 
-    host.Deliver(2700, 4);
+    host.Deliver(host_events::kLeftGame);
     EXPECT_EQ(host.family->HasFamily(), 0);
 }
 

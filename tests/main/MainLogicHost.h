@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DisplayHost.h"
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "host/Map.h"
 #include "host/Tables.h"
@@ -154,20 +155,20 @@ public:
     // The protocol module first, so that the look-ups recorded are the main logic's.
     void Start()
     {
-        Deliver(protocol, 2, 1);
+        Deliver(protocol, host_events::kAllModulesCreated);
         manager.lookedUp.clear();
-        Deliver(mainLogic, 2, 1);
+        Deliver(mainLogic, host_events::kAllModulesCreated);
     }
 
-    static void Deliver(IEventListener* module, int category, int id)
+    static void Deliver(IEventListener* module, HostEvent delivered)
     {
         SystemEvent event;
-        event.category = category;
-        event.id = id;
+        event.category = delivered.category;
+        event.id = delivered.id;
         module->OnEvent(&event);
     }
 
-    void Deliver(int category, int id) { Deliver(mainLogic, category, id); }
+    void Deliver(HostEvent delivered) { Deliver(mainLogic, delivered); }
 
     // The main logic goes away early, as at the end of a session.
     void EndMainLogic()

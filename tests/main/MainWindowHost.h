@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
@@ -240,8 +241,8 @@ public:
         logic = new CFamilyMainUILogic;
         logic->Init(&host.kernel, &host.manager);
         SystemEvent modulesReady;
-        modulesReady.category = 2;
-        modulesReady.id = 1;
+        modulesReady.category = host_events::kAllModulesCreated.category;
+        modulesReady.id = host_events::kAllModulesCreated.id;
         logic->OnEvent(&modulesReady);
     }
 
@@ -272,12 +273,12 @@ public:
         return taken;
     }
 
-    // The host events the logic posted, as "category id".
-    Journal Posted() const
+    // The host events the logic posted.
+    std::vector<HostEvent> Posted() const
     {
-        Journal posted;
+        std::vector<HostEvent> posted;
         for (const PostedEvent& event : host.manager.posted)
-            posted.push_back(std::to_string(event.category) + " " + std::to_string(event.id));
+            posted.push_back({event.category, event.id});
         return posted;
     }
 

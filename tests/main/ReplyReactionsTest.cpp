@@ -21,7 +21,6 @@ using kinhall::StoreField;
 const Journal kBothParts {"ui 179 1", "ui 179 2"};
 const std::string kLeaveWindow = "ui 86 'FamilyMain', 0";
 const std::string kInvitationWindow = "ui 86 'FamilyInvitation', 1";
-const std::string kFamilyLeft = "4900 5";
 
 std::string Tip(int id, const std::string& args = "") { return "tip " + std::to_string(id) + (args.empty() ? "" : " " + args); }
 
@@ -212,7 +211,7 @@ TEST(MemberReplies, AnotherMemberLeavingIsRemovedAndAnnounced)
 
     EXPECT_EQ(WithoutFamilyModuleCallbacks(window.Take()), Then({Tip(22178, "Ann")}, kBothParts));
     EXPECT_EQ(Target(window), nullptr);
-    EXPECT_EQ(window.Posted(), Journal());
+    EXPECT_TRUE(window.Posted().empty());
 }
 
 TEST(MemberReplies, LeavingEndsTheLocalMembershipWithTheReasonsTip)
@@ -236,7 +235,7 @@ TEST(MemberReplies, LeavingEndsTheLocalMembershipWithTheReasonsTip)
         EXPECT_EQ(window.Take(), Then(Then({kLeaveWindow}, kBothParts), tip));
         EXPECT_FALSE(window.logic->IsInFamily());
         EXPECT_EQ(window.family->GetMemberCount(), 0);
-        EXPECT_EQ(window.Posted(), Journal({kFamilyLeft}));
+        EXPECT_EQ(window.Posted(), std::vector<HostEvent> {host_events::kLeftFamily});
     }
 }
 
@@ -247,7 +246,7 @@ TEST(MemberReplies, RemovalFromTheFamilyEndsTheMembershipLikeALeave)
     window.logic->OnRemovedFromFamily();
     EXPECT_EQ(window.Take(), Then({kLeaveWindow}, kBothParts));
     EXPECT_FALSE(window.logic->IsInFamily());
-    EXPECT_EQ(window.Posted(), Journal({kFamilyLeft}));
+    EXPECT_EQ(window.Posted(), std::vector<HostEvent> {host_events::kLeftFamily});
 }
 
 TEST(MemberReplies, StateAndUpdateReachTheMember)

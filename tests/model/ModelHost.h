@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "UICallbackNames.h"
 #include "model/Family.h"
@@ -44,8 +45,8 @@ public:
         mainLogic = new CFamilyMainUILogic;
         mainLogic->Init(&host.kernel, &host.manager);
         SystemEvent modulesReady;
-        modulesReady.category = 2;
-        modulesReady.id = 1;
+        modulesReady.category = host_events::kAllModulesCreated.category;
+        modulesReady.id = host_events::kAllModulesCreated.id;
         mainLogic->OnEvent(&modulesReady);
         if (partners.upgradeLogic) {
             upgrade = new CFamilyUpgradeUILogic;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "protocol/FamilyEventRecorders.h"
@@ -54,8 +55,8 @@ protected:
     {
         IModule* module = logic.create(&host.kernel, &host.manager, logic.name);
         SystemEvent ready;
-        ready.category = 2;
-        ready.id = 1;
+        ready.category = host_events::kAllModulesCreated.category;
+        ready.id = host_events::kAllModulesCreated.id;
         dynamic_cast<IEventListener*>(module)->OnEvent(&ready);
         return module;
     }

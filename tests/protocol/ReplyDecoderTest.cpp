@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "protocol/FamilyEventRecorders.h"
@@ -55,7 +56,7 @@ protected:
         publisher = CreateFamilyProtocolHandlerEventPublisher(&host.kernel, &host.manager,
                                                               module_names::kProtocolEventPublisher);
         ASSERT_NE(publisher, nullptr);
-        Deliver(2, 1, 0, 0);
+        Deliver(host_events::kAllModulesCreated, 0, 0);
         auto* events = dynamic_cast<IEventPublisher<IFamilyProtocolHandlerEvent>*>(publisher);
         ASSERT_NE(events, nullptr);
         events->AddListener(&first, 0);
@@ -68,11 +69,11 @@ protected:
             publisher->Destroy();
     }
 
-    void Deliver(int category, int id, intptr_t p2, intptr_t p3)
+    void Deliver(HostEvent delivered, intptr_t p2, intptr_t p3)
     {
         SystemEvent event;
-        event.category = category;
-        event.id = id;
+        event.category = delivered.category;
+        event.id = delivered.id;
         event.param2 = p2;
         event.param3 = p3;
         dynamic_cast<IEventListener*>(publisher)->OnEvent(&event);
@@ -80,7 +81,8 @@ protected:
 
     void DeliverReply(const Bytes& reply)
     {
-        Deliver(2700, 50, reinterpret_cast<intptr_t>(reply.data()), static_cast<intptr_t>(reply.size()));
+        Deliver(host_events::kProtocolMessage, reinterpret_cast<intptr_t>(reply.data()),
+                static_cast<intptr_t>(reply.size()));
     }
 
     FakeHost host;
@@ -276,7 +278,7 @@ TEST_F(ReplyDecoderTest, ShortRepliesRaiseOnlyWhatTheirBytesDecide)
 TEST_F(ReplyDecoderTest, NullMessageRaisesNothing)
 {
     Start();
-    Deliver(2700, 50, 0, 10);
+    Deliver(host_events::kProtocolMessage, 0, 10);
     EXPECT_TRUE(remind.tips.empty());
     EXPECT_TRUE(first.calls.empty());
 }

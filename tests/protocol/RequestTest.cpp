@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeTransport.h"
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "support/FakeHost.h"
@@ -353,14 +354,14 @@ protected:
             host.manager.Add(module_names::kRelay, &relay);
         if (modules & kSync)
             host.manager.Add(module_names::kSync, static_cast<kinhall::testing::ModuleStub*>(&sync));
-        Deliver(2, 1);
+        Deliver(host_events::kAllModulesCreated);
     }
 
-    int Deliver(int category, int id)
+    int Deliver(HostEvent delivered)
     {
         SystemEvent event;
-        event.category = category;
-        event.id = id;
+        event.category = delivered.category;
+        event.id = delivered.id;
         return handler.OnEvent(&event);
     }
 
@@ -471,11 +472,11 @@ TEST_F(RequestTest, TransportFailuresAreReported)
 TEST_F(RequestTest, ConnectionAsksForTheFamilyRecordOnceTheNetworkIsFound)
 {
     host.manager.Add(module_names::kNetwork, &network);
-    EXPECT_EQ(Deliver(2700, 3), 0);
+    EXPECT_EQ(Deliver(host_events::kConnected), 0);
     EXPECT_TRUE(network.sent.empty());
 
     StartWith(kNetwork);
-    EXPECT_EQ(Deliver(2700, 3), 0);
+    EXPECT_EQ(Deliver(host_events::kConnected), 0);
     ASSERT_EQ(network.sent.size(), 1u);
     EXPECT_EQ(network.sent[0].protocol, 50);
     EXPECT_TRUE(RecordIs(network.sent[0].bytes, {{0, Bytes {0x0a, 0x00, 0x01}}}));

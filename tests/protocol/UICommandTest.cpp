@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostEvents.h"
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "protocol/FamilyEventRecorders.h"
@@ -36,8 +37,8 @@ protected:
     void Command(int type, int number, const char* text)
     {
         SystemEvent event;
-        event.category = 2600;
-        event.id = 1301;
+        event.category = host_events::kFamilyUICommand.category;
+        event.id = host_events::kFamilyUICommand.id;
         event.param1 = type;
         event.param2 = number;
         event.param3 = reinterpret_cast<intptr_t>(text);

@@ -5,8 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include "HostEvents.h"
+
 namespace simhost {
 namespace {
+
+using namespace host_events;
+
+// Every life-cycle event.
+constexpr HostEvent kAnyLifeCycleEvent {category::kLifeCycle, kAny};
+
+void Subscribe(EventDispatcher& dispatcher, HostEvent event, int moduleId, IEventListener* listener)
+{
+    dispatcher.Subscribe(event.category, event.id, moduleId, listener);
+}
+
+std::vector<Delivery> Deliver(EventDispatcher& dispatcher, HostEvent event, intptr_t p1 = 0, intptr_t p2 = 0,
+                              intptr_t p3 = 0)
+{
+    return dispatcher.Deliver(event.category, event.id, p1, p2, p3);
+}
+
+// A journal line: the listener's name and the event it was handed.
+std::string Entry(const std::string& name, HostEvent event)
+{
+    return name + ":" + std::to_string(event.category) + "," + std::to_string(event.id);
+}
 
 // Writes its name into a shared journal for every event it is handed.
 class JournalListener final : public IEventListener {
@@ -19,7 +43,7 @@ public:
     int UnregisterEvents(IEventDispatcher*) override { return 0; }
     int OnEvent(SystemEvent* event) override
     {
-        m_journal.push_back(m_name + ":" + std::to_string(event->category) + "," + std::to_string(event->id));
+        m_journal.push_back(Entry(m_name, {event->category, event->id}));
         if (onEvent)
             onEvent(*event);
         return answer;
@@ -38,22 +62,23 @@ TEST(EventDispatcher, DeliversToMatchingSubscribersInSubscriptionOrder)
     std::vector<std::string> journal;
     JournalListener first("first", journal), second("second", journal), third("third", journal);
     EventDispatcher dispatcher;
-    dispatcher.Subscribe(2, 1, 3, &third);
-    dispatcher.Subscribe(2, 1, 1, &first);
-    dispatcher.Subscribe(2700, 50, 2, &second);
-    dispatcher.Subscribe(2, 0, 2, &second);
+    Subscribe(dispatcher, kAllModulesCreated, 3, &third);
+    Subscribe(dispatcher, kAllModulesCreated, 1, &first);
+    Subscribe(dispatcher, kProtocolMessage, 2, &second);
+    Subscribe(dispatcher, kAnyLifeCycleEvent, 2, &second);
     third.answer = 7;
 
-    const std::vector<Delivery> deliveries = dispatcher.Deliver(2, 1, 0, 0, 0);
+    const std::vector<Delivery> deliveries = Deliver(dispatcher, kAllModulesCreated);
 
-    EXPECT_EQ(journal, (std::vector<std::string> {"third:2,1", "first:2,1", "second:2,1"}));
+    EXPECT_EQ(journal, (std::vector<std::string> {Entry("third", kAllModulesCreated), Entry("first", kAllModulesCreated),
+                                                  Entry("second", kAllModulesCreated)}));
     ASSERT_EQ(deliveries.size(), 3u);
     EXPECT_EQ(deliveries[0].moduleId, 3);
     EXPECT_EQ(deliveries[0].result, 7);
     EXPECT_EQ(deliveries[2].moduleId, 2);
     journal.clear();
-    dispatcher.Deliver(2, 4, 0, 0, 0);
-    EXPECT_EQ(journal, (std::vector<std::string> {"second:2,4"}));
+    Deliver(dispatcher, kShutdown);
+    EXPECT_EQ(journal, (std::vector<std::string> {Entry("second", kShutdown)}));
 }
 
 TEST(EventDispatcher, PassesTheParameterWords)
@@ -67,8 +92,8 @@ TEST(EventDispatcher, PassesTheParameterWords)
         seen[2] = event.param3;
     };
     EventDispatcher dispatcher;
-    dispatcher.Subscribe(3900, 2, 1, &listener);
-    dispatcher.Deliver(3900, 2, 22247, 1, -5);
+    Subscribe(dispatcher, kMessageBoxAnswered, 1, &listener);
+    Deliver(dispatcher, kMessageBoxAnswered, 22247, 1, -5);
     EXPECT_EQ(seen[0], 22247);
     EXPECT_EQ(seen[1], 1);
     EXPECT_EQ(seen[2], -5);
@@ -79,18 +104,18 @@ TEST(EventDispatcher, ASubscriberDroppedDuringDeliveryMissesTheEvent)
     std::vector<std::string> journal;
     JournalListener first("first", journal), second("second", journal), third("third", journal);
     EventDispatcher dispatcher;
-    dispatcher.Subscribe(2, 4, 1, &first);
-    dispatcher.Subscribe(2, 4, 2, &second);
-    dispatcher.Subscribe(2, 4, 3, &third);
+    Subscribe(dispatcher, kShutdown, 1, &first);
+    Subscribe(dispatcher, kShutdown, 2, &second);
+    Subscribe(dispatcher, kShutdown, 3, &third);
     first.onEvent = [&](const SystemEvent&) {
         dispatcher.DropModule(2);
-        dispatcher.Subscribe(2, 4, 4, &first);
+        Subscribe(dispatcher, kShutdown, 4, &first);
     };
 
-    dispatcher.Deliver(2, 4, 0, 0, 0);
+    Deliver(dispatcher, kShutdown);
 
     // The subscription made meanwhile waits for the next event.
-    EXPECT_EQ(journal, (std::vector<std::string> {"first:2,4", "third:2,4"}));
+    EXPECT_EQ(journal, (std::vector<std::string> {Entry("first", kShutdown), Entry("third", kShutdown)}));
 }
 
 TEST(EventDispatcher, AnEventRaisedByAReceiverIsDeliveredBeforeTheWalkGoesOn)
@@ -98,17 +123,18 @@ TEST(EventDispatcher, AnEventRaisedByAReceiverIsDeliveredBeforeTheWalkGoesOn)
     std::vector<std::string> journal;
     JournalListener main("main", journal), scene("scene", journal);
     EventDispatcher dispatcher;
-    dispatcher.Subscribe(2700, 50, 1, &main);
-    dispatcher.Subscribe(2700, 50, 2, &scene);
-    dispatcher.Subscribe(4900, 5, 2, &scene);
+    Subscribe(dispatcher, kProtocolMessage, 1, &main);
+    Subscribe(dispatcher, kProtocolMessage, 2, &scene);
+    Subscribe(dispatcher, kLeftFamily, 2, &scene);
     main.onEvent = [&](const SystemEvent& event) {
-        if (event.category == 2700)
-            dispatcher.Deliver(4900, 5, 0, 0, 0);
+        if (event.category == kProtocolMessage.category)
+            Deliver(dispatcher, kLeftFamily);
     };
 
-    dispatcher.Deliver(2700, 50, 0, 0, 0);
+    Deliver(dispatcher, kProtocolMessage);
 
-    EXPECT_EQ(journal, (std::vector<std::string> {"main:2700,50", "scene:4900,5", "scene:2700,50"}));
+    EXPECT_EQ(journal, (std::vector<std::string> {Entry("main", kProtocolMessage), Entry("scene", kLeftFamily),
+                                                  Entry("scene", kProtocolMessage)}));
 }
 
 TEST(EventDispatcher, UnsubscribeDropsOnlyThatModulesPair)
@@ -116,16 +142,17 @@ TEST(EventDispatcher, UnsubscribeDropsOnlyThatModulesPair)
     std::vector<std::string> journal;
     JournalListener first("first", journal), second("second", journal);
     EventDispatcher dispatcher;
-    dispatcher.Subscribe(2, 1, 1, &first);
-    dispatcher.Subscribe(2, 4, 1, &first);
-    dispatcher.Subscribe(2, 1, 2, &second);
+    Subscribe(dispatcher, kAllModulesCreated, 1, &first);
+    Subscribe(dispatcher, kShutdown, 1, &first);
+    Subscribe(dispatcher, kAllModulesCreated, 2, &second);
 
-    dispatcher.Unsubscribe(2, 1, 1);
+    dispatcher.Unsubscribe(kAllModulesCreated.category, kAllModulesCreated.id, 1);
 
-    EXPECT_EQ(dispatcher.EventsOf(1), (std::vector<std::pair<int, int>> {{2, 4}}));
-    EXPECT_EQ(dispatcher.EventsOf(2), (std::vector<std::pair<int, int>> {{2, 1}}));
-    dispatcher.Deliver(2, 1, 0, 0, 0);
-    EXPECT_EQ(journal, (std::vector<std::string> {"second:2,1"}));
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(dispatcher.EventsOf(1), (Pairs {{kShutdown.category, kShutdown.id}}));
+    EXPECT_EQ(dispatcher.EventsOf(2), (Pairs {{kAllModulesCreated.category, kAllModulesCreated.id}}));
+    Deliver(dispatcher, kAllModulesCreated);
+    EXPECT_EQ(journal, (std::vector<std::string> {Entry("second", kAllModulesCreated)}));
 }
 
 }  // namespace

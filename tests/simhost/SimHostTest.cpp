@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "support/LinkedFactories.h"
+#include "HostEvents.h"
 #include "UICallbackNames.h"
 #include "frame/Module.h"
 #include "host/Actors.h"
@@ -17,6 +18,14 @@ namespace {
 
 using namespace std::string_literals;
 using testing::kLinkedFactories;
+
+std::vector<std::pair<int, int>> PairsOf(std::initializer_list<HostEvent> events)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (const HostEvent& event : events)
+        pairs.emplace_back(event.category, event.id);
+    return pairs;
+}
 
 std::vector<std::string> NamesOf(const std::vector<Reached>& reached)
 {
@@ -74,8 +83,9 @@ TEST(SimHost, StartCreatesTheThirteenModulesInOrderAndPostsModulesCreated)
         EXPECT_EQ(modules[i].id, static_cast<int>(i) + 1);
     }
     EXPECT_TRUE(modules[0].events.empty());
-    EXPECT_EQ(modules[6].events, (std::vector<std::pair<int, int>> {{2, 1}, {2, 4}, {2, 3}, {2700, 3}, {2700, 4},
-                                                                     {2700, 50}}));
+    EXPECT_EQ(modules[6].events,
+              PairsOf({host_events::kAllModulesCreated, host_events::kShutdown, host_events::kLifeCycleStep,
+                       host_events::kConnected, host_events::kLeftGame, host_events::kProtocolMessage}));
     // All but the family data module and the UI-event publisher take part in (2, 1).
     EXPECT_EQ(NamesOf(reached),
               (std::vector<std::string> {"Kinhall.FamilyScene", "Kinhall.FamilyProtocolHandler",
@@ -100,7 +110,7 @@ TEST(SimHost, ShutdownPostsShutdownThenReleasesEveryModule)
     EXPECT_TRUE(host.Modules().empty());
     EXPECT_EQ(host.Manager().FindModule(module_names::kFamilyMainUILogic), nullptr);
     EXPECT_EQ(CFamilyMainUILogic::Instance(), nullptr);
-    EXPECT_TRUE(host.Deliver(2, 1).empty());
+    EXPECT_TRUE(host.Deliver(host_events::kAllModulesCreated).empty());
 }
 
 TEST(SimHost, ModulesReachTheServicesByNameAsTheLibraryDoes)
@@ -198,13 +208,14 @@ TEST(SimHost, AnEventPostedByTheLibraryIsRecordedAndDeliveredBeforeThePostReturn
     host.Start();
     Probe probe;
     probe.readText = true;
-    host.Dispatcher().Subscribe(2700, 16, kProbeId, &probe);
+    constexpr HostEvent placeActor = host_events::kPlaceSceneActor;
+    host.Dispatcher().Subscribe(placeActor.category, placeActor.id, kProbeId, &probe);
     IModule* scene = host.Manager().FindModule(module_names::kFamilyScene);
     ASSERT_NE(scene, nullptr);
 
     {
         char spawnRecord[] = "statue";
-        scene->PostEvent(2700, 16, 0, reinterpret_cast<intptr_t>(spawnRecord), 0, 0);
+        scene->PostEvent(placeActor.category, placeActor.id, 0, reinterpret_cast<intptr_t>(spawnRecord), 0, 0);
         std::memset(spawnRecord, 0, sizeof spawnRecord);
     }
 
@@ -212,8 +223,8 @@ TEST(SimHost, AnEventPostedByTheLibraryIsRecordedAndDeliveredBeforeThePostReturn
     const std::vector<Record> records = host.Take();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, "event");
-    EXPECT_EQ(records[0].Find("category")->number, 2700);
-    EXPECT_EQ(records[0].Find("id")->number, 16);
+    EXPECT_EQ(records[0].Find("category")->number, placeActor.category);
+    EXPECT_EQ(records[0].Find("id")->number, placeActor.id);
     EXPECT_EQ(records[0].Find("p1")->number, 0);
 }
 
@@ -221,7 +232,7 @@ TEST(SimHost, HostEventsCarryCopiesThatLiveForTheCall)
 {
     SimHost host(kLinkedFactories);
     Probe probe;
-    host.Dispatcher().Subscribe(0, 0, kProbeId, &probe);
+    host.Dispatcher().Subscribe(host_events::kAny, host_events::kAny, kProbeId, &probe);
     std::string message;
     int commandNumber = 0;
     std::string commandText;
@@ -230,8 +241,8 @@ TEST(SimHost, HostEventsCarryCopiesThatLiveForTheCall)
 
     host.Reply("\x00\x00\x0a\x01"s);
     ASSERT_EQ(probe.seen.size(), 1u);
-    EXPECT_EQ(probe.seen[0].category, 2700);
-    EXPECT_EQ(probe.seen[0].id, 50);
+    EXPECT_EQ(probe.seen[0].category, host_events::kProtocolMessage.category);
+    EXPECT_EQ(probe.seen[0].id, host_events::kProtocolMessage.id);
     EXPECT_EQ(probe.seen[0].param3, 4);
 
     class Reader final : public IEventListener {
@@ -244,9 +255,9 @@ TEST(SimHost, HostEventsCarryCopiesThatLiveForTheCall)
         int UnregisterEvents(IEventDispatcher*) override { return 0; }
         int OnEvent(SystemEvent* event) override
         {
-            if (event->category == 2700)
+            if (event->category == host_events::kProtocolMessage.category)
                 m_message.assign(reinterpret_cast<const char*>(event->param2), static_cast<size_t>(event->param3));
-            if (event->category == 2600) {
+            if (event->category == host_events::kFamilyUICommand.category) {
                 m_number = static_cast<int>(event->param2);
                 m_nullText = event->param3 == 0;
                 if (!m_nullText)
@@ -261,7 +272,7 @@ TEST(SimHost, HostEventsCarryCopiesThatLiveForTheCall)
         std::string& m_text;
         bool& m_nullText;
     } reader(message, commandNumber, commandText, nullText);
-    host.Dispatcher().Subscribe(0, 0, kProbeId + 1, &reader);
+    host.Dispatcher().Subscribe(host_events::kAny, host_events::kAny, kProbeId + 1, &reader);
 
     host.Reply("\x00\x00\x0a\x01"s);
     EXPECT_EQ(message, "\x00\x00\x0a\x01"s);

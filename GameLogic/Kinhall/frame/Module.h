@@ -1,11 +1,14 @@
 // The behaviour every module of the library shares: the IModule bodies and the event map
-// walk. A module class derives from Module<Self, OwnInterface>, declares
+// walk. A module class derives from Module<Self, OwnInterface> and states its map in the
+// class, after the handlers it names, ending with the empty row:
 //
-//   static const EventMapEntry<Self> kEventMap[];
-//
-// and defines the rows in its .cpp, ending with an empty row.
+//   static constexpr EventMapEntry<Self> kEventMap[] = {
+//       {host_events::kAllModulesCreated, &Self::OnModulesReady},
+//       {},
+//   };
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kernel.h"
@@ -15,6 +18,15 @@ namespace kinhall {
 inline constexpr int kNoModuleId = -1;
 inline constexpr int kModuleVersion = 256;
 inline constexpr int kNoTarget = -1;
+
+// The walks stop at the first row without a handler; a map whose last row is not that
+// empty row would be read past its end.
+template <class Self, size_t RowCount>
+consteval bool EndsWithEmptyRow(const EventMapEntry<Self> (&rows)[RowCount])
+{
+    const EventMapEntry<Self>& last = rows[RowCount - 1];
+    return last.event == HostEvent {} && last.handler == nullptr;
+}
 
 template <class Self, class OwnInterface>
 class Module : public OwnInterface, public IEventListener {
@@ -87,8 +99,8 @@ public:
     {
         if (dispatcher == nullptr)
             return kNoTarget;
-        for (const EventMapEntry<Self>* row = Self::kEventMap; row->handler != nullptr; ++row)
-            dispatcher->Subscribe(row->category, row->id, GetId(), this);
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row)
+            dispatcher->Subscribe(row->event.category, row->event.id, GetId(), this);
         return 0;
     }
 
@@ -96,8 +108,8 @@ public:
     {
         if (dispatcher == nullptr)
             return kNoTarget;
-        for (const EventMapEntry<Self>* row = Self::kEventMap; row->handler != nullptr; ++row)
-            dispatcher->Unsubscribe(row->category, row->id, GetId());
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row)
+            dispatcher->Unsubscribe(row->event.category, row->event.id, GetId());
         return 0;
     }
 
@@ -108,8 +120,8 @@ public:
         if (event == nullptr)
             return 0;
         int result = 0;
-        for (const EventMapEntry<Self>* row = Self::kEventMap; row->handler != nullptr; ++row) {
-            if (!Matches(row->category, event->category) || !Matches(row->id, event->id))
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row) {
+            if (!Matches(row->event.category, event->category) || !Matches(row->event.id, event->id))
                 continue;
             result = (static_cast<Self*>(this)->*row->handler)(event);
             if (result == 1 || result == 2)
@@ -127,8 +139,23 @@ protected:
     // The kernel's module manager, asked anew each time.
     IModuleManager* KernelManager() const { return m_kernel ? m_kernel->GetModuleManager() : nullptr; }
 
+    // Raises a host event through PostEvent, the one way the library raises them.
+    int Raise(HostEvent event, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0, intptr_t p4 = 0)
+    {
+        return PostEvent(event.category, event.id, p1, p2, p3, p4);
+    }
+
 private:
-    static bool Matches(int rowValue, int eventValue) { return rowValue == 0 || rowValue == eventValue; }
+    static const EventMapEntry<Self>* Rows()
+    {
+        static_assert(EndsWithEmptyRow(Self::kEventMap), "an event map ends with the empty row {}");
+        return Self::kEventMap;
+    }
+
+    static bool Matches(int rowValue, int eventValue)
+    {
+        return rowValue == host_events::kAny || rowValue == eventValue;
+    }
 
     int m_id = kNoModuleId;
     std::string m_name;

@@ -18,10 +18,6 @@ using kinhall::LoadField;
 using kinhall::StoreField;
 namespace host = kinhall::family_host;
 
-const EventMapEntry<CFamily> CFamily::kEventMap[] = {
-    {0, 0, nullptr},
-};
-
 namespace {
 
 constexpr uint8_t kMergeIntake = 0;

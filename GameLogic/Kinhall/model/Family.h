@@ -99,7 +99,8 @@ class CFamily final : public kinhall::Module<CFamily, IFamily>,
     public CUtility,
     public CLogHelper {
 public:
-    static const EventMapEntry<CFamily> kEventMap[];
+    // The family data module acts only when called.
+    static constexpr EventMapEntry<CFamily> kEventMap[] = {{}};
 
     CFamily();
     ~CFamily() override;

@@ -6,12 +6,6 @@
 #include "host/Network.h"
 #include "host/Time.h"
 
-const EventMapEntry<CFamilyProtocolHandler> CFamilyProtocolHandler::kEventMap[] = {
-    {2, 1, &CFamilyProtocolHandler::OnModulesReady},
-    {2700, 3, &CFamilyProtocolHandler::OnConnected},
-    {0, 0, nullptr},
-};
-
 namespace {
 
 using Op = FamilyOp;

@@ -89,8 +89,6 @@ class CFamilyProtocolHandler final : public kinhall::Module<CFamilyProtocolHandl
     public CUtility,
     public CLogHelper {
 public:
-    static const EventMapEntry<CFamilyProtocolHandler> kEventMap[];
-
     int CreateFamily(const char* name, int kind) override;
     int InvitePlayer(uint32_t idLow, uint32_t idHigh) override;
     int AcceptInvitation(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
@@ -166,4 +164,11 @@ private:
     INetwork* m_network = nullptr;
     ISync* m_sync = nullptr;
     IRelay* m_relay = nullptr;
+
+public:
+    static constexpr EventMapEntry<CFamilyProtocolHandler> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyProtocolHandler::OnModulesReady},
+        {host_events::kConnected, &CFamilyProtocolHandler::OnConnected},
+        {},
+    };
 };

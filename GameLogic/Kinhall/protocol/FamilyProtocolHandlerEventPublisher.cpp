@@ -230,12 +230,6 @@ private:
 
 }  // namespace
 
-const EventMapEntry<CFamilyProtocolHandlerEventPublisher> CFamilyProtocolHandlerEventPublisher::kEventMap[] = {
-    {2, 1, &CFamilyProtocolHandlerEventPublisher::OnModulesReady},
-    {2700, 50, &CFamilyProtocolHandlerEventPublisher::OnFamilyMessage},
-    {0, 0, nullptr},
-};
-
 int CFamilyProtocolHandlerEventPublisher::AddListener(IFamilyProtocolHandlerEvent* listener, int tag)
 {
     return m_listeners.AddListener(listener, tag);

@@ -14,8 +14,6 @@ class CFamilyProtocolHandlerEventPublisher final : public kinhall::Module<CFamil
     public IEventPublisher<IFamilyProtocolHandlerEvent>,
     public CLogHelper {
 public:
-    static const EventMapEntry<CFamilyProtocolHandlerEventPublisher> kEventMap[];
-
     int AddListener(IFamilyProtocolHandlerEvent* listener, int tag) override;
     void RemoveListener(IFamilyProtocolHandlerEvent* listener) override;
 
@@ -26,4 +24,11 @@ private:
 
     IRemindSystem* m_tips = nullptr;
     CEventPublisherHelper<IFamilyProtocolHandlerEvent> m_listeners;
+
+public:
+    static constexpr EventMapEntry<CFamilyProtocolHandlerEventPublisher> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyProtocolHandlerEventPublisher::OnModulesReady},
+        {host_events::kProtocolMessage, &CFamilyProtocolHandlerEventPublisher::OnFamilyMessage},
+        {},
+    };
 };

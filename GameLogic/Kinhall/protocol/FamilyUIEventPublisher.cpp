@@ -31,11 +31,6 @@ std::optional<uint64_t> ParseId(const char* text)
 
 }  // namespace
 
-const EventMapEntry<CFamilyUIEventPublisher> CFamilyUIEventPublisher::kEventMap[] = {
-    {2600, 1301, &CFamilyUIEventPublisher::OnFamilyUIEvent},
-    {0, 0, nullptr},
-};
-
 int CFamilyUIEventPublisher::AddListener(IFamilyUIEvent* listener, int tag)
 {
     return m_listeners.AddListener(listener, tag);

@@ -14,8 +14,6 @@ class CFamilyUIEventPublisher final : public kinhall::Module<CFamilyUIEventPubli
     public IEventPublisher<IFamilyUIEvent>,
     public CLogHelper {
 public:
-    static const EventMapEntry<CFamilyUIEventPublisher> kEventMap[];
-
     int AddListener(IFamilyUIEvent* listener, int tag) override;
     void RemoveListener(IFamilyUIEvent* listener) override;
 
@@ -24,4 +22,10 @@ private:
     void RaiseMemberCommand(int type, int number, const char* text);
 
     CEventPublisherHelper<IFamilyUIEvent> m_listeners;
+
+public:
+    static constexpr EventMapEntry<CFamilyUIEventPublisher> kEventMap[] = {
+        {host_events::kFamilyUICommand, &CFamilyUIEventPublisher::OnFamilyUIEvent},
+        {},
+    };
 };

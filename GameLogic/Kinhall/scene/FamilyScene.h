@@ -17,8 +17,6 @@ class CFamilyScene final : public kinhall::Module<CFamilyScene, IFamilyScene>,
     public CLogHelper,
     public CFakeIdPool {
 public:
-    static const EventMapEntry<CFamilyScene> kEventMap[];
-
     void Update(int elapsedMs) override;
 
 private:
@@ -29,4 +27,16 @@ private:
     int OnFamilyMessage(SystemEvent* event);
     int OnEnterTerritoryRequest(SystemEvent* event);
     int OnFamilyLeft(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyScene> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyScene::OnModulesReady},
+        {host_events::kShutdown, &CFamilyScene::OnShutdown},
+        {host_events::kMapEntered, &CFamilyScene::OnMapEntered},
+        {host_events::kMapChanged, &CFamilyScene::OnMapChanged},
+        {host_events::kProtocolMessage, &CFamilyScene::OnFamilyMessage},
+        {host_events::kEnterFamilyTerritory, &CFamilyScene::OnEnterTerritoryRequest},
+        {host_events::kLeftFamily, &CFamilyScene::OnFamilyLeft},
+        {},
+    };
 };

@@ -1,22 +1,9 @@
 #include "ui/dine/FamilyDineUILogic.h"
 
-#include "protocol/FamilyPublishers.h"
-
-const EventMapEntry<CFamilyDineUILogic> CFamilyDineUILogic::kEventMap[] = {
-    {2, 1, &CFamilyDineUILogic::OnModulesReady},
-    {2, 4, &CFamilyDineUILogic::OnShutdown},
-    {2700, 41, &CFamilyDineUILogic::OnNothingToDo},
-    {3500, 101, &CFamilyDineUILogic::OnMapEntered},
-    {3500, 103, &CFamilyDineUILogic::OnMapChanged},
-    {0, 0, nullptr},
-};
-
 int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners, kinhall::OwnSystemCheck::NotAsked);
     return 0;
 }
 

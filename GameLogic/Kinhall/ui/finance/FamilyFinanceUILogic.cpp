@@ -1,23 +1,13 @@
 #include "ui/finance/FamilyFinanceUILogic.h"
 
-#include "protocol/FamilyPublishers.h"
-
 namespace {
 constexpr int kJadeExchangeQuestion = 22247;
 }  // namespace
 
-const EventMapEntry<CFamilyFinanceUILogic> CFamilyFinanceUILogic::kEventMap[] = {
-    {2, 1, &CFamilyFinanceUILogic::OnModulesReady},
-    {3900, 2, &CFamilyFinanceUILogic::OnMessageBoxResult},
-    {0, 0, nullptr},
-};
-
 int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners, kinhall::OwnSystemCheck::NotAsked);
     return 0;
 }
 

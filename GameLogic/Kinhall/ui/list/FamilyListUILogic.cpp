@@ -1,21 +1,9 @@
 #include "ui/list/FamilyListUILogic.h"
 
-#include "ModuleNames.h"
-#include "Scramble.h"
-#include "protocol/FamilyPublishers.h"
-
-const EventMapEntry<CFamilyListUILogic> CFamilyListUILogic::kEventMap[] = {
-    {2, 1, &CFamilyListUILogic::OnModulesReady},
-    {2, 4, &CFamilyListUILogic::OnShutdown},
-    {0, 0, nullptr},
-};
-
 int CFamilyListUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
-#include "frame/MissingPartner.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
 #include "host/Display.h"
@@ -25,7 +24,6 @@
 #include "model/Family.h"
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "protocol/FamilyPublishers.h"
 #include "texts/GbkTexts.h"
 #include "ui/star/FamilyStarUILogic.h"
 
@@ -99,16 +97,6 @@ struct ScriptFunctionRow {
 
 }  // namespace
 
-const EventMapEntry<CFamilyMainUILogic> CFamilyMainUILogic::kEventMap[] = {
-    {2, 1, &CFamilyMainUILogic::OnModulesReady},
-    {2, 4, &CFamilyMainUILogic::OnShutdown},
-    {2, 3, &CFamilyMainUILogic::OnNothingToDo},
-    {2700, 3, &CFamilyMainUILogic::OnNothingToDo},
-    {2700, 4, &CFamilyMainUILogic::OnLeftGame},
-    {2700, 50, &CFamilyMainUILogic::OnProtocolMessage},
-    {0, 0, nullptr},
-};
-
 CFamilyMainUILogic::CFamilyMainUILogic() { ResetSelection(); }
 
 // The server clock is the host's; it must not outlive the module that found it.
@@ -136,10 +124,31 @@ uint64_t CFamilyMainUILogic::GetMainPlayerId() const
 
 int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
+    // In the order the host's modules are asked for; a partner not found stays null, and
+    // only a missing map is reported.
+    const kinhall::PartnerLookUp partners[] = {
+        {module_names::kGameUI, &m_gameUI},
+        {UNSCRAMBLED(module_names::kTimer), &m_clock},
+        {UNSCRAMBLED(module_names::kLuaTableHelper), &m_tableHelper},
+        {module_names::kDisplay, &m_display},
+        {module_names::kResourceMgr, &m_resources},
+        {module_names::kActorMgr, &m_actorMgr},
+        {module_names::kRemind, &m_tipHost},
+        {UNSCRAMBLED(module_names::kChat), &m_chatHost},
+        {UNSCRAMBLED(module_names::kNetClient), &m_netClient, kinhall::AskedManager::KernelAnew},
+        {UNSCRAMBLED(module_names::kConfig), &m_config},
+        {UNSCRAMBLED(module_names::kEntitySystem), &m_entities},
+        {module_names::kMapData, &m_mapData, kinhall::ReportedAt {kSourceFile, kMapDataLookUpLine}},
+        {module_names::kSync, &g_timeSync},
+        {module_names::kItemLogic, &m_itemLogic},
+        {module_names::kFamilyStarUILogic, &m_starLogic},
+        {UNSCRAMBLED(module_names::kFamily), &m_family},
+        {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol},
+        JoinPublishers(),
+        {module_names::kTerritory, &m_territory},
+    };
+    if (!TakePartners(partners))
         return 0;
-    LookUpPartners(manager);
     if (m_gameUI != nullptr) {
         RegisterHooks();
         RegisterScriptFunctions();
@@ -149,35 +158,6 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
     if (m_config != nullptr)
         TakeUpgradeTables();
     return 0;
-}
-
-// In the order the host's modules are asked for; a partner not found stays null, and
-// only a missing map is reported.
-void CFamilyMainUILogic::LookUpPartners(IModuleManager* manager)
-{
-    using kinhall::FindService;
-    m_gameUI = FindService<IGameUI>(manager, module_names::kGameUI);
-    m_clock = FindService<ITimer>(manager, UNSCRAMBLED(module_names::kTimer));
-    m_tableHelper = FindService<ILuaTableHelper>(manager, UNSCRAMBLED(module_names::kLuaTableHelper));
-    m_display = FindService<IDisplay>(manager, module_names::kDisplay);
-    m_resources = FindService<IResourceMgr>(manager, module_names::kResourceMgr);
-    m_actorMgr = FindService<IActorMgr>(manager, module_names::kActorMgr);
-    m_tipHost = FindService<IRemindSystem>(manager, module_names::kRemind);
-    m_chatHost = FindService<IChatSystem>(manager, UNSCRAMBLED(module_names::kChat));
-    m_netClient = FindService<INetClient>(KernelManager(), UNSCRAMBLED(module_names::kNetClient));
-    m_config = FindService<IConfigSystem>(manager, UNSCRAMBLED(module_names::kConfig));
-    m_entities = FindService<IEntitySystem>(manager, UNSCRAMBLED(module_names::kEntitySystem));
-    m_mapData = FindService<IMapData>(manager, module_names::kMapData);
-    if (m_mapData == nullptr)
-        kinhall::LogMissingPartner(Kernel(), kSourceFile, kMapDataLookUpLine);
-
-    g_timeSync = FindService<ISync>(manager, module_names::kSync);
-    m_itemLogic = FindService<IItemLogic>(manager, module_names::kItemLogic);
-    m_starLogic = FindService<IFamilyStarUILogic>(manager, module_names::kFamilyStarUILogic);
-    m_family = FindService<IFamily>(manager, UNSCRAMBLED(module_names::kFamily));
-    m_protocol = FindService<IFamilyProtocolHandler>(manager, UNSCRAMBLED(module_names::kProtocolHandler));
-    kinhall::JoinFamilyPublishers(manager, this, this);
-    m_territory = FindService<ITerritorySystem>(manager, module_names::kTerritory);
 }
 
 void CFamilyMainUILogic::RegisterHooks()

@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IActorMgr;
 class IChatSystem;
@@ -64,15 +63,8 @@ bool TimeToDateTime(int32_t time, DateTimeRecord* out);
 bool PackedToDateTime(int32_t packed, DateTimeRecord* out);
 int64_t DateTimeToTime(const DateTimeRecord& record);
 
-class CFamilyMainUILogic final : public kinhall::Module<CFamilyMainUILogic, IFamilyMainUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyMainUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogic> {
 public:
-    static const EventMapEntry<CFamilyMainUILogic> kEventMap[];
-
     CFamilyMainUILogic();
     ~CFamilyMainUILogic() override;
 
@@ -152,7 +144,6 @@ private:
     int OnLeftGame(SystemEvent* event);
     int OnProtocolMessage(SystemEvent* event);
 
-    void LookUpPartners(IModuleManager* manager);
     void ResetSelection();
 
     // Module frame and family-info intake
@@ -232,4 +223,15 @@ private:
     IFamily* m_family = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
     ITerritorySystem* m_territory = nullptr;
+
+public:
+    static constexpr EventMapEntry<CFamilyMainUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyMainUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyMainUILogic::OnShutdown},
+        {host_events::kLifeCycleStep, &CFamilyMainUILogic::OnNothingToDo},
+        {host_events::kConnected, &CFamilyMainUILogic::OnNothingToDo},
+        {host_events::kLeftGame, &CFamilyMainUILogic::OnLeftGame},
+        {host_events::kProtocolMessage, &CFamilyMainUILogic::OnProtocolMessage},
+        {},
+    };
 };

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Host events that tell the client's other modules that family info has come.
-constexpr int kFamilyNewsCategory = 4900;
-constexpr int kFamilyInfoArrived = 3;
-constexpr int kFamilyInfoUpdated = 4;
-
 constexpr int kFamilyNewsChannel = 46;
 constexpr int kChatLineKind = 16;
 constexpr size_t kChatLineSize = 1000;
@@ -37,7 +32,8 @@ void CFamilyMainUILogic::OnFamilyInfo(FamilyInfoRecord record)
         if (record.daysUnmaintained != 0)
             WarnAboutUpkeep(record.daysUnmaintained);
     }
-    PostEvent(kFamilyNewsCategory, kFamilyInfoArrived, 0, 0, 0, 0);
+    // The client's other modules learn that family info has come.
+    Raise(host_events::kFamilyInfoArrived);
 }
 
 // Name and level come only with the full info record; an update brings the id and the
@@ -55,7 +51,7 @@ void CFamilyMainUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record)
     }
     if (record.daysUnmaintained != 0)
         WarnAboutUpkeep(record.daysUnmaintained);
-    PostEvent(kFamilyNewsCategory, kFamilyInfoUpdated, 0, 0, 0, 0);
+    Raise(host_events::kFamilyInfoUpdated);
 }
 
 void CFamilyMainUILogic::OnFamilyCreated()

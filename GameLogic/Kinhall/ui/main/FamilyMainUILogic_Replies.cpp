@@ -41,9 +41,6 @@ constexpr uint8_t kNoticeOneName = 1;
 constexpr uint8_t kNoticeTwoNames = 2;
 constexpr uint8_t kNoticeThirdKind = 3;
 
-// Host event (4900, 5): the local player is no longer in the family.
-constexpr int kFamilyNewsCategory = 4900;
-constexpr int kFamilyLeftEvent = 5;
 
 constexpr int kTipReserved = 0;
 
@@ -99,7 +96,7 @@ void CFamilyMainUILogic::ForgetFamily()
 }
 
 // The family scene stops its territory countdown on it.
-void CFamilyMainUILogic::RaiseFamilyLeft() { PostEvent(kFamilyNewsCategory, kFamilyLeftEvent, 0, 0, 0, 0); }
+void CFamilyMainUILogic::RaiseFamilyLeft() { Raise(host_events::kLeftFamily); }
 
 void CFamilyMainUILogic::OnModifyFamilyFailed(int)
 {

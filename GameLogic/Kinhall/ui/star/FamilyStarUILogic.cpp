@@ -1,32 +1,16 @@
 #include "ui/star/FamilyStarUILogic.h"
 
-#include "ModuleNames.h"
-#include "Scramble.h"
-#include "protocol/FamilyPublishers.h"
-
 namespace {
 // The dialog requests are this module's alone: no other module needs to see them.
 constexpr int kEventHandled = 1;
 }  // namespace
 
-const EventMapEntry<CFamilyStarUILogic> CFamilyStarUILogic::kEventMap[] = {
-    {2, 1, &CFamilyStarUILogic::OnModulesReady},
-    {2, 4, &CFamilyStarUILogic::OnShutdown},
-    {3500, 101, &CFamilyStarUILogic::OnMapChanged},
-    {3500, 103, &CFamilyStarUILogic::OnMapChanged},
-    {4900, 6, &CFamilyStarUILogic::OnOpenPortraitDialog},
-    {4900, 7, &CFamilyStarUILogic::OnOpenSpeechDialog},
-    {0, 0, nullptr},
-};
-
 void CFamilyStarUILogic::Update(int) {}
 
 int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr || manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
-        return 0;
-    kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners);
     return 0;
 }
 

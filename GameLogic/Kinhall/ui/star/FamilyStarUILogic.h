@@ -1,24 +1,16 @@
 // The family-star vote and statue.
 #pragma once
 
-#include "frame/Module.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyStarUILogic : public IModule {
 public:
     virtual ~IFamilyStarUILogic() = default;
 };
 
-class CFamilyStarUILogic final : public kinhall::Module<CFamilyStarUILogic, IFamilyStarUILogic>,
-    public IUpdateAble,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyStarUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyStarUILogic final : public kinhall::UILogic<CFamilyStarUILogic, IFamilyStarUILogic>,
+    public IUpdateAble {
 public:
-    static const EventMapEntry<CFamilyStarUILogic> kEventMap[];
-
     void Update(int elapsedMs) override;
 
 private:
@@ -27,4 +19,15 @@ private:
     int OnMapChanged(SystemEvent* event);
     int OnOpenPortraitDialog(SystemEvent* event);
     int OnOpenSpeechDialog(SystemEvent* event);
+
+public:
+    static constexpr EventMapEntry<CFamilyStarUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyStarUILogic::OnModulesReady},
+        {host_events::kShutdown, &CFamilyStarUILogic::OnShutdown},
+        {host_events::kMapEntered, &CFamilyStarUILogic::OnMapChanged},
+        {host_events::kMapChanged, &CFamilyStarUILogic::OnMapChanged},
+        {host_events::kOpenStarPortraitDialog, &CFamilyStarUILogic::OnOpenPortraitDialog},
+        {host_events::kOpenStarSpeechDialog, &CFamilyStarUILogic::OnOpenSpeechDialog},
+        {},
+    };
 };

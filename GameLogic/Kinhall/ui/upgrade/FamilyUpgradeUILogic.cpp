@@ -3,16 +3,6 @@
 #include <algorithm>
 
 #include "ByteStream.h"
-#include "ModuleNames.h"
-#include "Scramble.h"
-#include "protocol/FamilyPublishers.h"
-
-const EventMapEntry<CFamilyUpgradeUILogic> CFamilyUpgradeUILogic::kEventMap[] = {
-    {2, 1, &CFamilyUpgradeUILogic::OnInit},
-    {2, 4, &CFamilyUpgradeUILogic::OnRelease},
-    {3900, 2, &CFamilyUpgradeUILogic::OnMessageBoxResult},
-    {0, 0, nullptr},
-};
 
 int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
 {
@@ -39,11 +29,8 @@ void CFamilyUpgradeUILogic::StoreItemLevels(const ItemLevelList* levels)
 
 int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
 {
-    IModuleManager* manager = KernelManager();
-    if (manager == nullptr)
-        return 0;
-    if (manager->HasModule(UNSCRAMBLED(module_names::kSystem)) != 0)
-        kinhall::JoinFamilyPublishers(manager, this, this);
+    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+    TakePartners(partners);
     return 0;
 }
 

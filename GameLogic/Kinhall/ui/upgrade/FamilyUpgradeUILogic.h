@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include "frame/Module.h"
 #include "protocol/FamilyRecords.h"
-#include "protocol/FamilyEvents.h"
+#include "protocol/UILogic.h"
 
 class IFamilyUpgradeUILogic : public IModule {
 public:
@@ -16,15 +15,8 @@ public:
     virtual ~IFamilyUpgradeUILogic() = default;
 };
 
-class CFamilyUpgradeUILogic final : public kinhall::Module<CFamilyUpgradeUILogic, IFamilyUpgradeUILogic>,
-    public TFamilyUIEventHelper<IFamilyUIEvent>,
-    public TIFamilyProtocolHandlerEventHelper,
-    public CSingleton<CFamilyUpgradeUILogic>,
-    public CLogHelper,
-    public CUtility {
+class CFamilyUpgradeUILogic final : public kinhall::UILogic<CFamilyUpgradeUILogic, IFamilyUpgradeUILogic> {
 public:
-    static const EventMapEntry<CFamilyUpgradeUILogic> kEventMap[];
-
     int GetItemLevel(int itemId) override;
     int GetValidItemLevel(int itemId) override;
 
@@ -37,4 +29,12 @@ private:
     int OnMessageBoxResult(SystemEvent* event);
 
     ItemLevelList m_itemLevels {};
+
+public:
+    static constexpr EventMapEntry<CFamilyUpgradeUILogic> kEventMap[] = {
+        {host_events::kAllModulesCreated, &CFamilyUpgradeUILogic::OnInit},
+        {host_events::kShutdown, &CFamilyUpgradeUILogic::OnRelease},
+        {host_events::kMessageBoxAnswered, &CFamilyUpgradeUILogic::OnMessageBoxResult},
+        {},
+    };
 };

@@ -1,0 +1,59 @@
+// The bases every UI logic has, and the partner look-ups of its "all modules created"
+// handler, which end in, or pass through, joining both family publishers:
+//
+//   class CFamilyLampUILogic final : public kinhall::UILogic<CFamilyLampUILogic, IFamilyLampUILogic> { ... };
+//
+//   int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
+//   {
+//       const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
+//       TakePartners(partners);
+//       return 0;
+//   }
+#pragma once
+
+#include <span>
+
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "frame/Module.h"
+#include "frame/PartnerLookUp.h"
+#include "protocol/FamilyEvents.h"
+#include "protocol/FamilyPublishers.h"
+
+namespace kinhall {
+
+// Whether a logic takes its partners only while the host runs the library's own system.
+enum class OwnSystemCheck { Required, NotAsked };
+
+template <class Self, class OwnInterface>
+class UILogic : public Module<Self, OwnInterface>,
+    public TFamilyUIEventHelper<IFamilyUIEvent>,
+    public TIFamilyProtocolHandlerEventHelper,
+    public CSingleton<Self>,
+    public CLogHelper,
+    public CUtility {
+protected:
+    UILogic() = default;
+    ~UILogic() = default;
+
+    // Takes the rows in order with the kernel's module manager. False, with nothing
+    // looked up, without that manager or, when required, without the library's system.
+    bool TakePartners(std::span<const PartnerLookUp> rows, OwnSystemCheck check = OwnSystemCheck::Required)
+    {
+        IModuleManager* manager = this->KernelManager();
+        if (manager == nullptr)
+            return false;
+        if (check == OwnSystemCheck::Required && manager->HasModule(UNSCRAMBLED(module_names::kSystem)) == 0)
+            return false;
+        kinhall::TakePartners(this->Kernel(), manager, rows);
+        return true;
+    }
+
+    // The row that registers the logic with both family publishers, each when found.
+    PartnerLookUp JoinPublishers() { return PartnerLookUp::OwnStep<&UILogic::Join>(this); }
+
+private:
+    void Join(IModuleManager* manager) { JoinFamilyPublishers(manager, this, this); }
+};
+
+}  // namespace kinhall
