@@ -15,8 +15,6 @@
 
 namespace kinhall::testing {
 
-inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
-
 struct Partners {
     bool gameUI = true;
     bool tipHost = true;
@@ -68,10 +66,10 @@ public:
 
     FakeHost host;
     RecordingGameUI ui;
-    RecordingRemind tipHost;
+    RecordingTipHost tipHost;
     RecordingChat chat;
     FakeActorMgr actors;
-    FakePlayer localPlayer {kLocalPlayerId};
+    FakePlayer localPlayer;
     CFamilyMainUILogic* mainLogic = nullptr;
     CFamilyUpgradeUILogic* upgrade = nullptr;
     CFamily* family = nullptr;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeTransport.h"
+#include "support/FakeTransport.h"
 #include "ModuleNames.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "support/FakeHost.h"
@@ -352,7 +352,7 @@ protected:
         if (modules & kRelay)
             host.manager.Add(module_names::kRelay, &relay);
         if (modules & kSync)
-            host.manager.Add(module_names::kSync, static_cast<kinhall::testing::ModuleStub*>(&sync));
+            host.manager.Add(module_names::kSync, static_cast<IModule*>(&sync));
         Deliver(2, 1);
     }
 
