@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include <lua.hpp>
 
@@ -183,32 +185,40 @@ int Answer(lua_State* state)
     return Finish(state, host, host.Answer(textId, button, value));
 }
 
+// Why the host made no record for a hook call.
+int RefuseHook(lua_State* state, int kind, size_t given)
+{
+    const size_t size = HookRecordSize(kind);
+    if (size == 0)
+        return luaL_error(state, "host.hook: %d is not a hook kind", kind);
+    return luaL_error(state, "host.hook: %d bytes do not fit the %d-byte record of hook kind %d",
+                      static_cast<int>(given), static_cast<int>(size), kind);
+}
+
 // host.hook(kind, control, bytes) or host.hook(kind, control, n1, n2, ...): the hook's
-// record is the bytes as given, or the numbers as 32-bit integers; no record without
-// either. Returns the hooks' answer.
+// record starts with the bytes as given, or the numbers as 32-bit integers, and is zero
+// up to the kind's size. Returns the hooks' answer.
 int Hook(lua_State* state)
 {
     const int kind = CheckInt(state, 1);
     const int control = CheckInt(state, 2);
-    std::string record;
+    std::string bytes;
     if (lua_type(state, 3) == LUA_TSTRING) {
         size_t length = 0;
-        const char* bytes = lua_tolstring(state, 3, &length);
-        record.assign(bytes, length);
+        const char* given = lua_tolstring(state, 3, &length);
+        bytes.assign(given, length);
     } else {
         for (int index = 3; index <= lua_gettop(state); ++index) {
             const int32_t value = CheckInt(state, index);
-            record.append(reinterpret_cast<const char*>(&value), sizeof value);
+            bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
     }
-    // A copy that lives for the call, exactly as long as the record.
-    auto copy = std::make_unique<char[]>(record.size());
-    if (!record.empty())
-        std::memcpy(copy.get(), record.data(), record.size());
     SimHost& host = Host(state);
-    const int answer = host.Hook(kind, control, record.empty() ? nullptr : copy.get());
+    const std::optional<int> answer = host.Hook(kind, control, bytes);
+    if (!answer)
+        return RefuseHook(state, kind, bytes.size());
     host.Errors().RaiseIn(state);
-    lua_pushnumber(state, answer);
+    lua_pushnumber(state, *answer);
     return 1;
 }
 
