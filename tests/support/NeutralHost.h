@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -319,5 +320,14 @@ class Neutral<ITimer> : public ITimer, public Neutral<IModule> {
 public:
     unsigned int GetTime() override { return 0; }
 };
+
+// Every double is whole: an operation added to an interface gets its neutral body here.
+template <class... Interfaces>
+inline constexpr bool kEveryDoubleWhole = (!std::is_abstract_v<Neutral<Interfaces>> && ...);
+static_assert(kEveryDoubleWhole<IModule, IKernel, IModuleManager, IEventDispatcher, ILogger, IReporter, IActor,
+                                IPlayer, IActorMgr, IChatSystem, IImage, IDisplay, IUpgradeEntity, IEntitySystem,
+                                IUIWindow, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
+                                ITerritorySystem, INetwork, IRelay, INetClient, IDataTable, IResourceMgr,
+                                IConfigSystem, ISync, ITimer>);
 
 }  // namespace kinhall::testing
