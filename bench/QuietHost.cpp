@@ -28,24 +28,15 @@ const std::array<std::pair<Factory, const char*>, 13> kLibraryModules = {{
     {CreateFamilyLampUILogic, module_names::kFamilyLampUILogic},
 }};
 
-bool Matches(int row, int value) { return row == host_events::kAny || row == value; }
+// The server clock of every benchmark: 2010-01-01 00:00:00 UTC.
+constexpr int kServerTime = 1262304000;
 
 }  // namespace
-
-void Dispatcher::Deliver(SystemEvent& event) const
-{
-    IEventListener* last = nullptr;
-    for (const Row& row : m_rows) {
-        if (row.listener == last || !Matches(row.category, event.category) || !Matches(row.id, event.id))
-            continue;
-        last = row.listener;
-        row.listener->OnEvent(&event);
-    }
-}
 
 QuietHost::QuietHost()
 {
     actors.mainPlayer = &localPlayer;
+    sync.seconds = kServerTime;
     host.manager.Add(module_names::kGameUI, &ui);
     host.manager.Add(module_names::kRemind, &tips);
     host.manager.Add(module_names::kChat, &chat);

@@ -8,40 +8,28 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "FamilyFixture.h"
 #include "HostEvents.h"
 #include "ModuleNames.h"
-#include "host/Actors.h"
-#include "host/Chat.h"
-#include "host/GameUI.h"
-#include "host/Network.h"
-#include "host/Remind.h"
-#include "host/Time.h"
 #include "support/FakeHost.h"
+#include "support/FakeTransport.h"
+#include "support/NeutralHost.h"
 #include "support/RecordingServices.h"
-#include "support/ServiceStub.h"
 
 namespace kinhall::bench {
 
-using kinhall::testing::ModuleStub;
-using kinhall::testing::ServiceStub;
+using kinhall::testing::Neutral;
 
-class QuietGameUI : public ServiceStub<IGameUI> {
+class QuietGameUI : public Neutral<IGameUI> {
 public:
     void FireUIEvent(int, const char*, ...) override { ++callbacks; }
-    void RegisterLuaFunction(const char*, ScriptFunction, int) override {}
-    void RegisterHook(int, UIHookCallback, int, int, int, int, int) override {}
-    void UnregisterAll(int) override {}
-    void ShowMessageBox(const char*, const char*, int, int, int, int, int, int, const char*) override {}
-    IUIWindow* FindWindow(const char*) override { return nullptr; }
 
     int64_t callbacks = 0;
 };
 
-class QuietRemind : public ServiceStub<IRemindSystem> {
+class QuietRemind : public Neutral<IRemindSystem> {
 public:
     void ShowTip(int, int) override { ++tips; }
     void ShowTipFormatted(int, int, const char*, ...) override { ++tips; }
@@ -50,21 +38,15 @@ public:
     int64_t tips = 0;
 };
 
-class QuietChat : public ServiceStub<IChatSystem> {
+class QuietChat : public Neutral<IChatSystem> {
 public:
-    void AddChannelLine(int, int, const char*, int, int, int, int, int, int, int, int, int, int, int) override {}
-    void AddSystemLine(const char*, intptr_t) override {}
-    const char* FilterText(const char* text, int, int, int) override { return text; }
     void RememberName(const char*, uint32_t, uint32_t, int) override { ++names; }
-    int GetRecallState(uint32_t, uint32_t) override { return 0; }
-    void ReportNotRecallable(uint32_t, uint32_t, int, int) override {}
-    void RecallMember(uint32_t, uint32_t, int) override {}
 
     int64_t names = 0;
 };
 
 // Takes every record and keeps only the count, like a network that has nothing to wait for.
-class QuietNetwork : public ServiceStub<INetwork> {
+class QuietNetwork : public Neutral<INetwork> {
 public:
     static constexpr int kAccepted = 0;
     int SendProtocol(int, int, const void* record, int, int, int, int) override
@@ -78,41 +60,11 @@ public:
     int64_t sent = 0;
 };
 
-class QuietRelay : public ServiceStub<IRelay> {
+// The relay takes every route and keeps nothing.
+class QuietRelay : public Neutral<IRelay> {
 public:
-    int SendRoute(int, int, const void*, int, int, int, int) override { return 1; }
-};
-
-class FixedSync : public ISync, public ModuleStub {
-public:
-    void GetServerTime(int* seconds, int* extra) override
-    {
-        *seconds = kServerTime;
-        *extra = 0;
-    }
-
-    static constexpr int kServerTime = 1262304000;
-};
-
-// The dispatcher of a game client in small: subscriptions in the order they were made;
-// an event reaches every module that subscribed it once, in that order.
-class Dispatcher : public IEventDispatcher {
-public:
-    void Subscribe(int category, int id, int, IEventListener* listener) override
-    {
-        m_rows.push_back({category, id, listener});
-    }
-    void Unsubscribe(int, int, int) override {}
-
-    void Deliver(SystemEvent& event) const;
-
-private:
-    struct Row {
-        int category;
-        int id;
-        IEventListener* listener;
-    };
-    std::vector<Row> m_rows;
+    static constexpr int kTaken = 1;
+    int SendRoute(int, int, const void*, int, int, int, int) override { return kTaken; }
 };
 
 class QuietHost {
@@ -130,12 +82,12 @@ public:
     QuietGameUI ui;
     QuietRemind tips;
     QuietChat chat;
-    kinhall::testing::FakeActorMgr actors;
-    kinhall::testing::FakePlayer localPlayer {kLocalPlayerId};
+    testing::FakeActorMgr actors;
+    testing::FakePlayer localPlayer {kLocalPlayerId};
     QuietNetwork network;
     QuietRelay relay;
-    FixedSync sync;
-    Dispatcher dispatcher;
+    testing::FakeSync sync;
+    testing::RecordingDispatcher dispatcher;
     std::vector<IModule*> modules;  // the library's, in creation order
 };
 

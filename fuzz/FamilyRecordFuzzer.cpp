@@ -24,6 +24,7 @@
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "support/FakeHost.h"
+#include "support/RecordingServices.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
 #include "protocol/FamilyInfoRecords.h"
@@ -86,6 +87,7 @@ public:
     explicit Modules(uint8_t partners)
     {
         testing::FakeModuleManager& manager = host.manager;
+        actors.mainPlayer = &localPlayer;
         if (partners & kHasGameUI)
             manager.Add(module_names::kGameUI, &ui);
         if (partners & kHasTipHost)
@@ -121,7 +123,8 @@ public:
     GameUI ui;
     RemindSystem tips;
     ChatSystem chat;
-    ActorMgr actors;
+    testing::FakePlayer localPlayer {0};
+    testing::FakeActorMgr actors;
     IModule* mainLogic = nullptr;
     IModule* upgrade = nullptr;
     IFamily* family = nullptr;
@@ -307,16 +310,17 @@ private:
 
     void SetLocalPlayer()
     {
-        ActorMgr& actors = m_modules.actors;
+        testing::FakeActorMgr& actors = m_modules.actors;
+        testing::FakePlayer& player = m_modules.localPlayer;
         switch (m_input.U8() % 3) {
-        case 0: actors.hasPlayer = false; return;
+        case 0: actors.mainPlayer = nullptr; return;
         case 1:
-            actors.hasPlayer = true;
-            actors.player.roleId = MemberIdAt(*m_record, m_input.U16());
+            actors.mainPlayer = &player;
+            player.roleId = MemberIdAt(*m_record, m_input.U16());
             return;
         default:
-            actors.hasPlayer = true;
-            actors.player.roleId = m_input.U64();
+            actors.mainPlayer = &player;
+            player.roleId = m_input.U64();
             return;
         }
     }

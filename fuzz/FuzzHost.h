@@ -1,7 +1,8 @@
 // Host services for the fuzz targets that drive modules directly (with the unit tests'
-// kernel and module manager, tests/support/FakeHost.h): they take every call the library
-// makes as a caller outside would: each formatted text is formatted (so that a bad
-// argument shows under the sanitizers) and each argument text checked.
+// kernel and module manager, tests/support/FakeHost.h): doubles of the neutral services
+// (tests/support/NeutralHost.h) that take every call the library makes as a caller
+// outside would: each formatted text is formatted (so that a bad argument shows under the
+// sanitizers) and each argument text checked.
 #pragma once
 
 #include <cstdarg>
@@ -11,12 +12,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "host/Actors.h"
-#include "host/Chat.h"
-#include "host/GameUI.h"
-#include "host/Remind.h"
-#include "kernel.h"
-#include "support/ServiceStub.h"
+#include "support/NeutralHost.h"
 
 namespace kinhall::fuzz {
 
@@ -29,10 +25,9 @@ inline std::string Format(const char* format, va_list arguments)
     return text;
 }
 
-template <class Interface>
-using Service = kinhall::testing::ServiceStub<Interface>;
+using kinhall::testing::Neutral;
 
-class GameUI : public Service<IGameUI> {
+class GameUI : public Neutral<IGameUI> {
 public:
     void FireUIEvent(int, const char* format, ...) override
     {
@@ -47,22 +42,18 @@ public:
     {
         FUZZ_CHECK(name != nullptr && function != nullptr);
     }
-    void RegisterHook(int, UIHookCallback, int, int, int, int, int) override {}
-    void UnregisterAll(int) override {}
     void ShowMessageBox(const char* text, const char* caption, int, int, int, int, int, int,
                         const char* boxName) override
     {
         FUZZ_CHECK(text != nullptr && caption != nullptr && boxName != nullptr);
         Use(std::strlen(text));
     }
-    IUIWindow* FindWindow(const char*) override { return nullptr; }
 
     int callbacks = 0;
 };
 
-class RemindSystem : public Service<IRemindSystem> {
+class RemindSystem : public Neutral<IRemindSystem> {
 public:
-    void ShowTip(int, int) override {}
     void ShowTipFormatted(int, int, const char* format, ...) override
     {
         va_list arguments;
@@ -81,7 +72,7 @@ public:
     }
 };
 
-class ChatSystem : public Service<IChatSystem> {
+class ChatSystem : public Neutral<IChatSystem> {
 public:
     void AddChannelLine(int, int, const char* text, int, int, int, int, int, int, int, int, int, int, int) override
     {
@@ -89,40 +80,11 @@ public:
         Use(std::strlen(text));
     }
     void AddSystemLine(const char* format, intptr_t) override { FUZZ_CHECK(format != nullptr); }
-    const char* FilterText(const char* text, int, int, int) override { return text; }
     // The name of a member record the library took in: terminated inside its field.
     void RememberName(const char* name, uint32_t, uint32_t, int) override
     {
         FUZZ_CHECK(TerminatedWithin(name, 32));
     }
-    int GetRecallState(uint32_t, uint32_t) override { return 0; }
-    void ReportNotRecallable(uint32_t, uint32_t, int, int) override {}
-    void RecallMember(uint32_t, uint32_t, int) override {}
-};
-
-class Player : public IPlayer {
-public:
-    const char* GetName() override { return ""; }
-    uint64_t GetRoleId() override { return roleId; }
-    int GetAttribute(int, int) override { return 0; }
-    unsigned char GetCamp() override { return 0; }
-
-    uint64_t roleId = 0;
-};
-
-class ActorMgr : public IActorMgr, public kinhall::testing::ModuleStub {
-public:
-    IPlayer* GetMainPlayer() override { return hasPlayer ? &player : nullptr; }
-    IPlayer* FindPlayerById(uint32_t, uint32_t) override { return nullptr; }
-    const char* GetNameById(uint32_t, uint32_t) override { return ""; }
-    IActor* FindActor(int) override { return nullptr; }
-    IActor* FindActorForTitle(int) override { return nullptr; }
-    void RefreshActor(IActor*) override {}
-    void RemoveActor(int, int) override {}
-    int AllocFakeActorId() override { return -1; }
-
-    bool hasPlayer = true;
-    Player player;
 };
 
 }  // namespace kinhall::fuzz

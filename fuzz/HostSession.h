@@ -1,8 +1,8 @@
 // The simulated client with the 13 modules started, driven by the fuzzer's bytes: server
 // messages of any length (from empty to longer than any reply layout) built in a pending
 // buffer by header, patch and fill operations, UI commands, clock steps, connection and
-// player changes. Shared by the targets that fuzz the library through the simulated
-// client.
+// player changes, and (for the targets that ask for it) calls of the UI hooks the library
+// registered. Shared by the targets that fuzz the library through the simulated client.
 //
 // After each step nothing may wait as a script error (every UI callback the library fires
 // has a script function, so each argument text is read as Lua literals, and one that is
@@ -93,6 +93,13 @@ public:
         Check(Depth::kStep);
     }
 
+    // A step that calls one of the hooks the library registered (see Hook).
+    void CallHook()
+    {
+        Hook();
+        Check(Depth::kStep);
+    }
+
     void Check(Depth depth)
     {
         CheckNoScriptError();
@@ -137,6 +144,22 @@ private:
         }
         case HostOp::kCount: return;
         }
+    }
+
+    // A registered hook (u8 choice) called as the client calls it: with a record of
+    // exactly its kind's size, here of hostile bytes (zero where the input ends). The
+    // library registers no hook of a kind the client does not have.
+    void Hook()
+    {
+        const std::vector<simhost::HookRegistration>& hooks = m_host.UI().Hooks();
+        const uint8_t choice = m_input.U8();
+        if (hooks.empty())
+            return;
+        // A copy: the hook may unregister hooks while it runs.
+        const simhost::HookRegistration hook = hooks[choice % hooks.size()];
+        const std::vector<uint8_t> record = m_input.Bytes(HookRecordSize(hook.kind));
+        const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
+        FUZZ_CHECK(m_host.Hook(hook.kind, hook.controlId, bytes).has_value());
     }
 
     void Header()

@@ -2,14 +2,23 @@
 // simulated client, then a sequence of (2700, 50) messages of any length, from empty to
 // longer than any reply layout, each delivered to every module that reads them (the
 // reply publisher and through it every UI logic, the main logic, the scene). UI commands,
-// clock steps, connection and player changes come in between, so that the replies meet
-// the states the other inputs leave behind.
+// clock steps, connection and player changes and hostile records for the UI hooks the
+// library registered come in between, so that the replies meet the states the other
+// inputs leave behind, and the hooks the states the replies leave.
 //
-// Input: operations of HostSession (HostSession.h).
+// Input: operations; HostSession's (HostSession.h), and one more: a hook call
+// (HostSession::CallHook).
 #include <cstdint>
 
 #include "FuzzInput.h"
 #include "HostSession.h"
+
+namespace {
+
+constexpr uint8_t kCallHook = kinhall::fuzz::kHostOps;
+constexpr uint8_t kOps = kCallHook + 1;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HostSession::Start(host);
     FuzzInput input(data, size);
     HostSession session(host, input);
-    while (!input.Empty())
-        session.Step(static_cast<HostOp>(input.U8() % kHostOps));
+    while (!input.Empty()) {
+        const uint8_t op = input.U8() % kOps;
+        if (op == kCallHook)
+            session.CallHook();
+        else
+            session.Step(static_cast<HostOp>(op));
+    }
     session.Check(Depth::kFinal);
     host.Shutdown();
     session.CheckNoScriptError();

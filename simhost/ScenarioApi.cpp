@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include <lua.hpp>
 
+#include "HostEvents.h"
 #include "Pack.h"
 
 namespace simhost {
@@ -43,8 +46,7 @@ int OptInt(lua_State* state, int index) { return lua_isnoneornil(state, index) ?
 // least that size, and a number (but 0, the null pointer) is refused. The protocol
 // message is only given through host.reply, which also declares its length.
 struct PointerWord {
-    int category;
-    int id;
+    HostEvent event;
     int word;  // 1 to 3
     size_t recordSize;
     bool takesText;
@@ -57,18 +59,18 @@ constexpr size_t kChangedMapRecordSize = 14;
 constexpr size_t kFamilyIdSize = 8;
 
 constexpr PointerWord kPointerWords[] = {
-    {2700, 50, 2, 0, false, "host.reply(bytes)"},
-    {2700, 50, 3, 0, false, "host.reply(bytes)"},
-    {2600, 1301, 3, 0, true, "host.command(type, number, text)"},
-    {3500, 101, 1, kEnteredMapRecordSize, true, nullptr},
-    {3500, 103, 1, kChangedMapRecordSize, true, nullptr},
-    {4900, 2, 1, kFamilyIdSize, true, nullptr},
+    {host_events::kProtocolMessage, 2, 0, false, "host.reply(bytes)"},
+    {host_events::kProtocolMessage, 3, 0, false, "host.reply(bytes)"},
+    {host_events::kFamilyUICommand, 3, 0, true, "host.command(type, number, text)"},
+    {host_events::kMapEntered, 1, kEnteredMapRecordSize, true, nullptr},
+    {host_events::kMapChanged, 1, kChangedMapRecordSize, true, nullptr},
+    {host_events::kEnterFamilyTerritory, 1, kFamilyIdSize, true, nullptr},
 };
 
 const PointerWord* FindPointerWord(int category, int id, int word)
 {
     for (const PointerWord& pointer : kPointerWords)
-        if (pointer.category == category && pointer.id == id && pointer.word == word)
+        if (pointer.event == HostEvent {category, id} && pointer.word == word)
             return &pointer;
     return nullptr;
 }
@@ -246,32 +248,40 @@ int Answer(lua_State* state)
     return Finish(state, host, host.Answer(textId, button, value));
 }
 
+// Why the host made no record for a hook call.
+int RefuseHook(lua_State* state, int kind, size_t given)
+{
+    const size_t size = HookRecordSize(kind);
+    if (size == 0)
+        return luaL_error(state, "host.hook: %d is not a hook kind", kind);
+    return luaL_error(state, "host.hook: %d bytes do not fit the %d-byte record of hook kind %d",
+                      static_cast<int>(given), static_cast<int>(size), kind);
+}
+
 // host.hook(kind, control, bytes) or host.hook(kind, control, n1, n2, ...): the hook's
-// record is the bytes as given, or the numbers as 32-bit integers; no record without
-// either. Returns the hooks' answer.
+// record starts with the bytes as given, or the numbers as 32-bit integers, and is zero
+// up to the kind's size. Returns the hooks' answer.
 int Hook(lua_State* state)
 {
     const int kind = CheckInt(state, 1);
     const int control = CheckInt(state, 2);
-    std::string record;
+    std::string bytes;
     if (lua_type(state, 3) == LUA_TSTRING) {
         size_t length = 0;
-        const char* bytes = lua_tolstring(state, 3, &length);
-        record.assign(bytes, length);
+        const char* given = lua_tolstring(state, 3, &length);
+        bytes.assign(given, length);
     } else {
         for (int index = 3; index <= lua_gettop(state); ++index) {
             const int32_t value = CheckInt(state, index);
-            record.append(reinterpret_cast<const char*>(&value), sizeof value);
+            bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
     }
-    // A copy that lives for the call, exactly as long as the record.
-    auto copy = std::make_unique<char[]>(record.size());
-    if (!record.empty())
-        std::memcpy(copy.get(), record.data(), record.size());
     SimHost& host = Host(state);
-    const int answer = host.Hook(kind, control, record.empty() ? nullptr : copy.get());
+    const std::optional<int> answer = host.Hook(kind, control, bytes);
+    if (!answer)
+        return RefuseHook(state, kind, bytes.size());
     host.Errors().RaiseIn(state);
-    lua_pushnumber(state, answer);
+    lua_pushnumber(state, *answer);
     return 1;
 }
 

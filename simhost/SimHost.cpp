@@ -139,7 +139,17 @@ std::vector<Reached> SimHost::Answer(int textId, int button, int value)
     return Deliver(host_events::kMessageBoxAnswered, textId, button, value);
 }
 
-int SimHost::Hook(int kind, int controlId, void* data) { return m_ui.CallHooks(kind, controlId, data); }
+std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes)
+{
+    const size_t size = HookRecordSize(kind);
+    if (size == 0 || bytes.size() > size)
+        return std::nullopt;
+    // Its own allocation of exactly the record's size, so that a read past it is caught.
+    const auto record = std::make_unique<char[]>(size);
+    if (!bytes.empty())
+        std::memcpy(record.get(), bytes.data(), bytes.size());
+    return m_ui.CallHooks(kind, controlId, record.get());
+}
 
 void SimHost::Update(int elapsedMs)
 {

@@ -76,9 +76,11 @@ public:
     std::vector<Reached> Command(int type, int number, const char* text);
     std::vector<Reached> Answer(int textId, int button, int value);
     // Calls the UI hooks registered for the kind and control (a hook registered for
-    // control 0 serves every control) in registration order with `data`, until one
-    // answers non-zero; that answer, or 0.
-    int Hook(int kind, int controlId, void* data);
+    // control 0 serves every control) in registration order, until one answers non-zero;
+    // that answer, or 0. Each gets the kind's record as the host makes it: zero-filled,
+    // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
+    // kind without a record or bytes longer than the record.
+    std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.

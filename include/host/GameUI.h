@@ -11,8 +11,9 @@ struct lua_State;
 // A function the UI scripts can call; it returns the number of values it pushed.
 using ScriptFunction = int (*)(lua_State* state);
 
-// A native callback for a UI control. What `data` and `target` point to depends on the
-// hook kind (a row record, a widget id, a closed box ...); the answer is 1 when served.
+// A native callback for a UI control. `data` points to the record of the hook kind (below);
+// `target` is the host's object for the kind, where it has one. The answer is 1 when
+// served.
 using UIHookCallback = int (*)(void* data, void* target);
 
 enum UIHookKind {
@@ -27,17 +28,129 @@ enum UIHookKind {
     HookNumberChosen = 34,
 };
 
+// The record each hook kind receives as `data`. The host makes it; a callback reads the
+// fields it knows and, for the tooltip and the cell flags, writes its answer into it;
+// fields named unused hold host values the library does not read.
 #pragma pack(push, 1)
-// What a hook of kind HookMessageBoxClosed receives as `data`.
+// HookQueryCellFlags: the display flags of a cell, answered in `flags`.
+struct CellFlagsQuery {
+    int32_t controlId;
+    uint8_t unused[20];
+    uint8_t flags[5];
+};
+
+// HookListRowClick: a row of a list control was clicked.
+struct ListRowClicked {
+    int32_t controlId;
+    int32_t rowIndex;
+    int32_t unused[2];
+};
+
+// HookItemRightClick: a cell of a bag or a control was right-clicked.
+struct ItemRightClicked {
+    int32_t bagOrControl;
+    int32_t cell;
+};
+
+// HookItemDrop: an item was dragged from one bag cell to another.
+struct ItemDropped {
+    int32_t sourceBag;
+    int32_t sourceCell;
+    int32_t unused[2];
+    int32_t targetBag;
+    int32_t targetCell;
+};
+
+// HookDrawCell: owner-draw of one row or cell at its origin; the whole record is passed on
+// to the host's item views, which read the rest.
+struct CellDraw {
+    int32_t x;
+    int32_t y;
+    int32_t unused[2];
+    int32_t controlId;
+    int32_t index;  // the row or cell
+    int32_t cellState;
+    int32_t itemId;  // or the table row's id
+};
+
+// HookDrawWidget: custom paint of a widget; `target` is the host's widget.
+struct WidgetDraw {
+    int32_t widgetId;
+};
+
+// HookTooltipText: the description of a cell, answered as a terminated text in `text`.
+struct TooltipQuery {
+    int32_t controlId;
+    int32_t cellIndex;
+    int32_t unused1;
+    int32_t itemId;  // or the table row's id
+    int32_t unused2[3];
+    char text[4096];
+};
+
+// HookMessageBoxClosed: a box opened with IGameUI::ShowMessageBox was closed.
 struct MessageBoxClosed {
     int32_t kind;
     int32_t button;  // non-zero: accepted
     int32_t userData;  // the value the box was opened with
 };
+
+// HookNumberChosen: the number-input box was confirmed for moving a stack between bags.
+struct NumberChosen {
+    int32_t count;
+    int32_t sourceBag;
+    int32_t sourceCell;
+    int32_t targetBag;
+    int32_t targetCell;
+};
 #pragma pack(pop)
+
+static_assert(sizeof(CellFlagsQuery) == 29);
+static_assert(offsetof(CellFlagsQuery, flags) == 24);
+static_assert(sizeof(ListRowClicked) == 16);
+static_assert(offsetof(ListRowClicked, rowIndex) == 4);
+static_assert(sizeof(ItemRightClicked) == 8);
+static_assert(offsetof(ItemRightClicked, cell) == 4);
+static_assert(sizeof(ItemDropped) == 24);
+static_assert(offsetof(ItemDropped, sourceCell) == 4);
+static_assert(offsetof(ItemDropped, targetBag) == 16);
+static_assert(offsetof(ItemDropped, targetCell) == 20);
+static_assert(sizeof(CellDraw) == 32);
+static_assert(offsetof(CellDraw, y) == 4);
+static_assert(offsetof(CellDraw, controlId) == 16);
+static_assert(offsetof(CellDraw, index) == 20);
+static_assert(offsetof(CellDraw, cellState) == 24);
+static_assert(offsetof(CellDraw, itemId) == 28);
+static_assert(sizeof(WidgetDraw) == 4);
+static_assert(sizeof(TooltipQuery) == 4124);
+static_assert(offsetof(TooltipQuery, cellIndex) == 4);
+static_assert(offsetof(TooltipQuery, itemId) == 12);
+static_assert(offsetof(TooltipQuery, text) == 28);
 static_assert(sizeof(MessageBoxClosed) == 12);
 static_assert(offsetof(MessageBoxClosed, button) == 4);
 static_assert(offsetof(MessageBoxClosed, userData) == 8);
+static_assert(sizeof(NumberChosen) == 20);
+static_assert(offsetof(NumberChosen, sourceBag) == 4);
+static_assert(offsetof(NumberChosen, sourceCell) == 8);
+static_assert(offsetof(NumberChosen, targetBag) == 12);
+static_assert(offsetof(NumberChosen, targetCell) == 16);
+
+// The size of the record a hook of `kind` receives; 0 for a kind the host does not have.
+constexpr size_t HookRecordSize(int kind)
+{
+    switch (kind) {
+    case HookQueryCellFlags: return sizeof(CellFlagsQuery);
+    case HookListRowClick: return sizeof(ListRowClicked);
+    case HookItemRightClick: return sizeof(ItemRightClicked);
+    case HookItemDrop: return sizeof(ItemDropped);
+    case HookDrawCell: return sizeof(CellDraw);
+    case HookDrawWidget: return sizeof(WidgetDraw);
+    case HookTooltipText: return sizeof(TooltipQuery);
+    case HookMessageBoxClosed: return sizeof(MessageBoxClosed);
+    case HookNumberChosen: return sizeof(NumberChosen);
+    default: return 0;
+    }
+}
 
 class IUIWindow {
 public:

@@ -8,7 +8,7 @@
 
 #include "frame/PartnerLookUp.h"
 #include "support/FakeHost.h"
-#include "support/ServiceStub.h"
+#include "support/NeutralHost.h"
 
 namespace kinhall::testing {
 namespace {
@@ -46,8 +46,8 @@ TEST(PartnerLookUp, RowsAreTakenInOrderEachKeepingItsModuleThroughTheSlotsInterf
 {
     Owner owner;
     JournalManager manager(owner.journal);
-    ServiceStub<IDoor> door;
-    ServiceStub<IWindow> window;
+    NeutralModule<IDoor> door;
+    NeutralModule<IWindow> window;
     manager.Add("Door", &door);
     manager.Add("Window", &window);
 
@@ -79,8 +79,8 @@ TEST(PartnerLookUp, ARowThatAsksTheKernelAnewUsesTheKernelsManagerForItselfOnly)
     std::vector<std::string> journal;
     JournalManager given(journal);
     JournalManager kernelManager(journal);
-    ServiceStub<IDoor> givenDoor;
-    ServiceStub<IDoor> kernelDoor;
+    NeutralModule<IDoor> givenDoor;
+    NeutralModule<IDoor> kernelDoor;
     given.Add("Door", &givenDoor);
     kernelManager.Add("Door", &kernelDoor);
     FakeKernel kernel;

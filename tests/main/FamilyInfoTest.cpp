@@ -8,7 +8,7 @@
 
 #include "ByteStream.h"
 #include "HostEvents.h"
-#include "MainLogicHost.h"
+#include "MainHost.h"
 #include "UICallbackNames.h"
 #include "model/FamilyMember.h"
 #include "protocol/FamilyOperation.h"
@@ -80,17 +80,16 @@ const std::vector<UICall> kBothWindowParts = {{ui_callback::kUpdateFamilyMainUI,
 
 TEST(FamilyInfo, ARecordOfAFamilyFillsTheFamilyDataAndTheLocalMember)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
 
-    host.mainLogic->OnFamilyInfo(InfoRecord());
+    host.logic->OnFamilyInfo(InfoRecord());
 
     EXPECT_EQ(host.family->GetFamilyId(), kFamilyId);
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
     EXPECT_EQ(host.family->GetFamilyLevel(), 5);
     EXPECT_EQ(LoadField<int32_t>(host.family->GetFamilyRecord()->infoValue7), 77);
     EXPECT_EQ(host.upgrade->GetItemLevel(kBarracks), 4);
-    IFamilyMember* me = host.family->FindMember(LowHalf(kMyId), HighHalf(kMyId));
+    IFamilyMember* me = host.family->FindMember(LowHalf(kLocalPlayerId), HighHalf(kLocalPlayerId));
     ASSERT_NE(me, nullptr);
     EXPECT_EQ(me->GetPosition(), 3);
     EXPECT_EQ(me->GetColumn8Value(), 250);
@@ -102,15 +101,14 @@ TEST(FamilyInfo, ARecordOfAFamilyFillsTheFamilyDataAndTheLocalMember)
 
 TEST(FamilyInfo, ARecordWithoutAFamilyEmptiesTheFamilyData)
 {
-    MainLogicHost host;
-    host.Start();
-    host.mainLogic->OnFamilyInfo(InfoRecord());
+    MainHost host;
+    host.logic->OnFamilyInfo(InfoRecord());
     host.ui.calls.clear();
     host.manager.posted.clear();
 
     FamilyInfoRecord noFamily = InfoRecord();
     noFamily.hasFamily = 0;
-    host.mainLogic->OnFamilyInfo(noFamily);
+    host.logic->OnFamilyInfo(noFamily);
 
     EXPECT_EQ(host.family->HasFamily(), 0);
     EXPECT_EQ(host.family->GetMemberCount(), 0);
@@ -120,12 +118,11 @@ TEST(FamilyInfo, ARecordWithoutAFamilyEmptiesTheFamilyData)
 
 TEST(FamilyInfo, DaysWithoutUpkeepAreAnnouncedInTheFamilyChannel)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
 
-    host.mainLogic->OnFamilyInfo(InfoRecord(3));
-    host.mainLogic->OnFamilyInfo(InfoRecord(0));
-    host.mainLogic->OnFamilyInfo(InfoRecord(255));
+    host.logic->OnFamilyInfo(InfoRecord(3));
+    host.logic->OnFamilyInfo(InfoRecord(0));
+    host.logic->OnFamilyInfo(InfoRecord(255));
 
     ASSERT_EQ(host.chat.lines.size(), 2u);
     EXPECT_EQ(host.chat.lines[0].channel, 46);
@@ -136,10 +133,9 @@ TEST(FamilyInfo, DaysWithoutUpkeepAreAnnouncedInTheFamilyChannel)
 
 TEST(FamilyInfo, WithoutTheFamilyDataModuleARecordOnlyRaisesTheNews)
 {
-    MainLogicHost host({.family = false});
-    host.Start();
+    MainHost host({.family = false});
 
-    host.mainLogic->OnFamilyInfo(InfoRecord(3));
+    host.logic->OnFamilyInfo(InfoRecord(3));
 
     EXPECT_TRUE(host.ui.calls.empty());
     EXPECT_TRUE(host.chat.lines.empty());
@@ -148,13 +144,12 @@ TEST(FamilyInfo, WithoutTheFamilyDataModuleARecordOnlyRaisesTheNews)
 
 TEST(FamilyInfo, AnUpdateTakesIdAndItemLevelsAndFetchesTheWholeRecordAgain)
 {
-    MainLogicHost host;
-    host.Start();
-    host.mainLogic->OnFamilyInfo(InfoRecord());
+    MainHost host({.protocol = RequestPartner::kOverNetwork});
+    host.logic->OnFamilyInfo(InfoRecord());
     host.ui.calls.clear();
     host.manager.posted.clear();
 
-    host.mainLogic->OnFamilyInfoUpdate(UpdateRecord());
+    host.logic->OnFamilyInfoUpdate(UpdateRecord());
 
     EXPECT_EQ(host.family->GetFamilyId(), kFamilyId);
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
@@ -168,10 +163,9 @@ TEST(FamilyInfo, AnUpdateTakesIdAndItemLevelsAndFetchesTheWholeRecordAgain)
 
 TEST(FamilyInfo, AnUpdateWarnsAboutUpkeepAlsoWithoutFamilyDataOrProtocolModule)
 {
-    MainLogicHost host({.family = false, .protocol = false});
-    host.Start();
+    MainHost host({.family = false, .protocol = RequestPartner::kNone});
 
-    host.mainLogic->OnFamilyInfoUpdate(UpdateRecord(2));
+    host.logic->OnFamilyInfoUpdate(UpdateRecord(2));
 
     ASSERT_EQ(host.chat.lines.size(), 1u);
     EXPECT_EQ(host.chat.lines[0].text, UpkeepWarning("2"));
@@ -181,10 +175,9 @@ TEST(FamilyInfo, AnUpdateWarnsAboutUpkeepAlsoWithoutFamilyDataOrProtocolModule)
 
 TEST(FamilyInfo, ACreatedFamilyOpensTheFamilyWindow)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
 
-    host.mainLogic->OnFamilyCreated();
+    host.logic->OnFamilyCreated();
 
     ASSERT_EQ(host.ui.calls.size(), 1u);
     EXPECT_EQ(host.ui.calls[0].id, ui_callback::kShowWindow);

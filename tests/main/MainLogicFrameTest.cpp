@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MainLogicHost.h"
+#include "MainHost.h"
 #include "support/Environment.h"
 
 namespace kinhall::testing {
@@ -31,8 +31,7 @@ TEST(MainLogicFrame, LooksUpItsPartnersInOrderAndReportsOnlyAMissingMap)
         std::vector<std::string> logged;
     };
     for (const Case& c : {Case {true, {}}, Case {false, mapMissing}}) {
-        MainLogicHost host({.chat = false, .mapData = c.mapData});
-        host.Start();
+        MainHost host({.chat = false, .mapData = c.mapData});
 
         EXPECT_EQ(host.manager.lookedUp, order);
         std::vector<std::string> logged;
@@ -46,12 +45,12 @@ TEST(MainLogicFrame, LooksUpItsPartnersInOrderAndReportsOnlyAMissingMap)
 
 TEST(MainLogicFrame, WithoutItsOwnSystemItTakesAndRegistersNothing)
 {
-    MainLogicHost host;
+    MainHost host({}, kNotStarted);
     host.manager.systems.clear();
     host.Start();
 
     EXPECT_TRUE(host.manager.lookedUp.empty());
-    EXPECT_EQ(host.mainLogic->GetFamily(), nullptr);
+    EXPECT_EQ(host.logic->GetFamily(), nullptr);
     EXPECT_TRUE(host.ui.hooks.empty());
     EXPECT_TRUE(host.ui.functions.empty());
     EXPECT_TRUE(host.display.Images().empty());
@@ -60,16 +59,15 @@ TEST(MainLogicFrame, WithoutItsOwnSystemItTakesAndRegistersNothing)
 
 TEST(MainLogicFrame, TheFamilyDataModuleIsReachableOnlyOnceAllModulesExist)
 {
-    MainLogicHost host;
-    EXPECT_EQ(host.mainLogic->GetFamily(), nullptr);
+    MainHost host({}, kNotStarted);
+    EXPECT_EQ(host.logic->GetFamily(), nullptr);
     host.Start();
-    EXPECT_EQ(host.mainLogic->GetFamily(), host.family);
+    EXPECT_EQ(host.logic->GetFamily(), host.family);
 }
 
 TEST(MainLogicFrame, RegistersTwoHooksThenTheScriptFunctionsUnderItsId)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
 
     ASSERT_EQ(host.ui.hooks.size(), 2u);
     EXPECT_EQ(host.ui.hooks[0].kind, HookMessageBoxClosed);
@@ -105,8 +103,7 @@ TEST(MainLogicFrame, RegistersTwoHooksThenTheScriptFunctionsUnderItsId)
 
 TEST(MainLogicFrame, WithoutTheUIHostItStillTakesTablesAndImagesButRegistersNothing)
 {
-    MainLogicHost host({.gameUI = false});
-    host.Start();
+    MainHost host({.gameUI = false});
 
     EXPECT_TRUE(host.ui.hooks.empty());
     EXPECT_TRUE(host.ui.functions.empty());
@@ -119,8 +116,7 @@ TEST(MainLogicFrame, WithoutTheUIHostItStillTakesTablesAndImagesButRegistersNoth
 
 TEST(MainLogicFrame, MakesThreeRowImagesAndReleasesEachOnceAtShutdown)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
 
     ASSERT_EQ(host.display.Images().size(), 3u);
     const auto& images = host.display.Images();
@@ -135,15 +131,13 @@ TEST(MainLogicFrame, MakesThreeRowImagesAndReleasesEachOnceAtShutdown)
 
 TEST(MainLogicFrame, WithoutADrawingContextNoImageIsMade)
 {
-    MainLogicHost host({.display = false});
-    host.Start();
+    MainHost host({.display = false});
     EXPECT_TRUE(host.display.Images().empty());
 }
 
 TEST(MainLogicFrame, LeavingTheGameEmptiesTheFamilyData)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
     host.family->SetFamilyId(7, 0);
 
     host.Deliver(host_events::kLeftGame);
@@ -152,8 +146,7 @@ TEST(MainLogicFrame, LeavingTheGameEmptiesTheFamilyData)
 
 TEST(MainLogicFrame, TheRowDrawHookAnswersZeroWithoutARecordOrAfterTheModuleIsGone)
 {
-    MainLogicHost host;
-    host.Start();
+    MainHost host;
     const UIHookCallback drawRow = host.ui.hooks.at(1).callback;
     int row[6] = {0, 0, 0, 0, 1101, 0};
 
@@ -169,14 +162,14 @@ TEST(MainLogicFrame, TheMainPlayerIdNeedsTheActorManagerAndTheLocalPlayer)
         bool localPlayer;
         uint64_t id;
     };
-    for (const Case& c : {Case {true, true, kMyId}, Case {true, false, 0}, Case {false, true, 0}}) {
-        MainLogicHost host;
+    for (const Case& c : {Case {true, true, kLocalPlayerId}, Case {true, false, 0}, Case {false, true, 0}}) {
+        MainHost host({}, kNotStarted);
         if (!c.actorMgr)
             host.manager.modules.erase(module_names::kActorMgr);
         if (!c.localPlayer)
             host.actors.mainPlayer = nullptr;
         host.Start();
-        EXPECT_EQ(host.mainLogic->GetMainPlayerId(), c.id) << c.actorMgr << c.localPlayer;
+        EXPECT_EQ(host.logic->GetMainPlayerId(), c.id) << c.actorMgr << c.localPlayer;
     }
 }
 
@@ -219,15 +212,13 @@ TEST_F(DateFunctions, TheServerDateNeedsTheServerClock)
 {
     const DateTimeRecord untouched {1, 2, 3, 4, 5, 6};
     {
-        MainLogicHost host({.sync = false});
-        host.Start();
+        MainHost host({.sync = false});
         DateTimeRecord out = untouched;
         EXPECT_FALSE(GetServerDateTime(&out));
         EXPECT_TRUE(out == untouched);
     }
-    MainLogicHost host;
+    MainHost host;
     host.sync.seconds = 1240902471;
-    host.Start();
     DateTimeRecord out = untouched;
     EXPECT_TRUE(GetServerDateTime(&out));
     EXPECT_TRUE(out == (DateTimeRecord {2009, 4, 28, 7, 7, 51}));

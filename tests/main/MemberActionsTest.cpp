@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowHost.h"
+#include "MainHost.h"
 #include "texts/GbkTexts.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::string Request(const char* operation, const std::string& words = "") { retu
 std::string Tip(int id) { return "tip " + std::to_string(id); }
 
 // A family of the local player at `own` and, when given, the target at `target`.
-void JoinAs(MainWindow& window, int own, std::optional<int> target)
+void JoinAs(MainHost& window, int own, std::optional<int> target)
 {
     if (target)
         window.Join({{.id = kLocalPlayerId, .name = "Me", .position = own},
@@ -93,7 +93,7 @@ TEST(MemberActions, OwnPositionAndTargetDecideBetweenTipAndRequest)
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow window;
+        MainHost window;
         JoinAs(window, c.own, c.target);
         c.command(*window.logic);
         EXPECT_EQ(window.Take(), c.expected);
@@ -102,7 +102,7 @@ TEST(MemberActions, OwnPositionAndTargetDecideBetweenTipAndRequest)
 
 TEST(MemberActions, WithoutFamilyOnlyTheInvitationAnswersWithATip)
 {
-    MainWindow window;
+    MainHost window;
     window.logic->OnInvitePlayer(LowHalf(kStrangerId), HighHalf(kStrangerId));
     window.logic->OnKickMember(kTargetLo, kTargetHi);
     window.logic->OnLeaveFamily();
@@ -112,7 +112,7 @@ TEST(MemberActions, WithoutFamilyOnlyTheInvitationAnswersWithATip)
 
 TEST(MemberActions, AnInvitationTheProtocolRefusedIsNotReportedAsSent)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 2, std::nullopt);
     window.protocol.result = 0;
     Invite(*window.logic);
@@ -121,14 +121,14 @@ TEST(MemberActions, AnInvitationTheProtocolRefusedIsNotReportedAsSent)
 
 TEST(MemberActions, AMissingPartnerDropsTheCommandSilently)
 {
-    const std::vector<std::pair<const char*, MainWindowPartners>> missing {
-        {"protocol module", {.protocol = false}},
+    const std::vector<std::pair<const char*, MainPartners>> missing {
+        {"protocol module", {.protocol = RequestPartner::kNone}},
         {"tip host", {.tipHost = false}},
         {"family module", {.family = false}},
     };
     for (const auto& [what, partners] : missing) {
         SCOPED_TRACE(what);
-        MainWindow window(partners);
+        MainHost window(partners);
         JoinAs(window, 3, 6);
         Kick(*window.logic);
         Leave(*window.logic);
@@ -139,12 +139,12 @@ TEST(MemberActions, AMissingPartnerDropsTheCommandSilently)
 TEST(MemberActions, RefreshAsksForTheRecordOnlyInAFamilyAndWithTheClock)
 {
     {
-        MainWindow window;
+        MainHost window;
         JoinAs(window, 0, std::nullopt);
         window.logic->OnRefreshFamily();
         EXPECT_EQ(window.Take(), Journal({Request("RequestFamilyRecord")}));
     }
-    MainWindow withoutClock({.clock = false});
+    MainHost withoutClock({.clock = false});
     JoinAs(withoutClock, 0, std::nullopt);
     withoutClock.logic->OnRefreshFamily();
     EXPECT_EQ(withoutClock.Take(), Journal());
@@ -154,14 +154,14 @@ TEST(MemberActions, SortingTakesColumnsOneToTwenty)
 {
     for (const int column : {0, 21, -1}) {
         SCOPED_TRACE(column);
-        MainWindow window;
+        MainHost window;
         JoinAs(window, 0, 6);
         window.logic->OnSortMembers(column);
         EXPECT_EQ(window.Take(), Journal());
     }
     for (const int column : {1, 20}) {
         SCOPED_TRACE(column);
-        MainWindow window;
+        MainHost window;
         JoinAs(window, 0, 6);
         window.logic->OnSortMembers(column);
         EXPECT_EQ(window.Take(), Journal({"ui 179 2"}));
@@ -176,12 +176,13 @@ int CloseBox(MessageBoxClosed record) { return CFamilyMainUILogic::AppointConfir
 
 TEST(LeaderHandOver, TheBoxAsksAndTheAcceptedAnswerSendsOnce)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 3, 0);
     Appoint(2)(*window.logic);
     EXPECT_EQ(window.Take(), Journal({"box 2 99887766 Check Message"}));
-    EXPECT_EQ(window.ui.boxText, gbk::kHandOverQuestion);
-    EXPECT_EQ(window.ui.boxCaption, gbk::kHandOverCaption);
+    ASSERT_EQ(window.ui.boxes.size(), 1u);
+    EXPECT_EQ(window.ui.boxes[0].text, gbk::kHandOverQuestion);
+    EXPECT_EQ(window.ui.boxes[0].caption, gbk::kHandOverCaption);
 
     EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 1);
     EXPECT_EQ(window.Take(), Journal({Request("SetMemberPosition", kTargetWords + " 2")}));
@@ -193,7 +194,7 @@ TEST(LeaderHandOver, TheBoxAsksAndTheAcceptedAnswerSendsOnce)
 
 TEST(LeaderHandOver, ACancelledBoxKeepsTheHandOverPending)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 2, 4);
     Appoint(2)(*window.logic);
     window.Take();
@@ -206,7 +207,7 @@ TEST(LeaderHandOver, ACancelledBoxKeepsTheHandOverPending)
 
 TEST(LeaderHandOver, OtherBoxesAreNotAnswered)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 2, 4);
     Appoint(2)(*window.logic);
     window.Take();
@@ -219,7 +220,7 @@ TEST(LeaderHandOver, OtherBoxesAreNotAnswered)
 
 TEST(LeaderHandOver, AnAnswerWithoutHandOverSendsNothing)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 2, 4);
     EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 0);
     EXPECT_EQ(window.Take(), Journal());
@@ -230,7 +231,7 @@ TEST(Invitation, AcceptingAndRefusingEchoTheStoredInvitationOnce)
     for (const bool accept : {true, false}) {
         SCOPED_TRACE(accept ? "accept" : "refuse");
         const std::string operation = accept ? "AcceptInvitation" : "RefuseInvitation";
-        MainWindow window;
+        MainHost window;
         InvitationRecord invitation {};
         kinhall::StoreField(invitation.invitationId, uint64_t {0x000000B2000000A1});
         kinhall::StoreField(invitation.echoedWords[0], uint32_t {0xC3});
@@ -273,7 +274,7 @@ TEST(FamilyTexts, AnUnchangedTextIsNotSent)
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow window;
+        MainHost window;
         JoinAs(window, 2, std::nullopt);
         window.family->SetNotice(c.current);
         window.family->SetDeclaration(c.current);
@@ -289,13 +290,13 @@ TEST(FamilyTexts, OnlyTheLeaderAndSubLeaderSetTheDeclaration)
 {
     for (const int own : {0, 1, 4, 5}) {
         SCOPED_TRACE(own);
-        MainWindow window;
+        MainHost window;
         JoinAs(window, own, std::nullopt);
         window.logic->OnSetDeclaration("New");
         window.logic->OnSetNotice("New");
         EXPECT_EQ(window.Take(), Journal({"SetNotice New"}));
     }
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 3, std::nullopt);
     window.logic->OnSetDeclaration("New");
     EXPECT_EQ(window.Take(), Journal({"SetDeclaration New"}));
@@ -303,7 +304,7 @@ TEST(FamilyTexts, OnlyTheLeaderAndSubLeaderSetTheDeclaration)
 
 TEST(FamilyTexts, TheConfirmationTipGoesToWhoSentTheChange)
 {
-    MainWindow window;
+    MainHost window;
     JoinAs(window, 2, std::nullopt);
 
     window.logic->OnSetNotice("One");
@@ -353,7 +354,7 @@ TEST(RolePredicates, FollowTheLocalPlayersMember)
     };
     for (const RoleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow window;
+        MainHost window;
         if (c.own)
             JoinAs(window, *c.own, 6);
         else
@@ -368,12 +369,12 @@ TEST(RolePredicates, FollowTheLocalPlayersMember)
 TEST(RolePredicates, AreFalseWithoutFamilyOrLocalPlayer)
 {
     {
-        MainWindow noFamily;
+        MainHost noFamily;
         EXPECT_FALSE(noFamily.logic->IsInFamily());
         EXPECT_EQ(noFamily.logic->GetMyPosition(), 0);
     }
     {
-        MainWindow noPlayer;
+        MainHost noPlayer;
         JoinAs(noPlayer, 2, 3);
         noPlayer.actors.mainPlayer = nullptr;
         EXPECT_TRUE(noPlayer.logic->IsInFamily());
@@ -381,7 +382,7 @@ TEST(RolePredicates, AreFalseWithoutFamilyOrLocalPlayer)
         EXPECT_FALSE(noPlayer.logic->IsSubLeader());
         EXPECT_EQ(noPlayer.logic->GetMyPosition(), 0);
     }
-    MainWindow noFamilyModule({.family = false});
+    MainHost noFamilyModule({.family = false});
     JoinAs(noFamilyModule, 2, 3);
     EXPECT_FALSE(noFamilyModule.logic->IsInFamily());
     EXPECT_FALSE(noFamilyModule.logic->IsLeader());

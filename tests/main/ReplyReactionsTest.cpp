@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowHost.h"
+#include "MainHost.h"
 #include "model/FamilyMember.h"
 #include "model/FamilyOffices.h"
 
@@ -59,21 +59,21 @@ Journal WithoutFamilyModuleCallbacks(const Journal& journal)
     return kept;
 }
 
-void JoinWithTwoOthers(MainWindow& window, int own = 0)
+void JoinWithTwoOthers(MainHost& window, int own = 0)
 {
     window.Join({{.id = kLocalPlayerId, .name = "Me", .position = own},
                  {.id = kTargetId, .name = "Ann", .position = 0},
                  {.id = 0x0000000500000021, .name = "Bob", .position = 2}});
 }
 
-const IFamilyMember* Target(MainWindow& window)
+const IFamilyMember* Target(MainHost& window)
 {
     return window.family->FindMember(LowHalf(kTargetId), HighHalf(kTargetId));
 }
 
 TEST(FamilyRecordReply, FillsTheFamilyThenRedrawsInfoApplicantsAndLimit)
 {
-    MainWindow window;
+    MainHost window;
     FamilyRecordBuilder builder;
     builder.Member({.id = kLocalPlayerId, .name = "Me", .position = 2})
         .Member({.id = kTargetId, .name = "Ann"})
@@ -95,7 +95,7 @@ TEST(FamilyRecordReply, FillsTheFamilyThenRedrawsInfoApplicantsAndLimit)
 
 TEST(FamilyRecordReply, WithoutFamilyModuleTheTerritoryStillLearnsTheFlag)
 {
-    MainWindow window({.family = false});
+    MainHost window({.family = false});
     FamilyRecordBuilder builder;
     builder.Raw().territoryFlag = 1;
     window.logic->OnFamilyRecord(builder.Build().get());
@@ -125,7 +125,7 @@ TEST(MemberPositionReply, StoresThePositionAndTellsTheLocalPlayer)
     };
     for (const PositionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow window;
+        MainHost window;
         window.Join({{.id = kLocalPlayerId, .name = "Me", .position = c.member == kLocalPlayerId ? c.oldPosition : 3},
                      {.id = kTargetId, .name = "Ann", .position = c.member == kTargetId ? c.oldPosition : 0}});
         MemberPositionRecord record {};
@@ -144,7 +144,7 @@ TEST(MemberReplies, ChangesReachTheFamilyWithoutTipHostOrLocalPlayer)
 {
     for (const bool withoutTipHost : {true, false}) {
         SCOPED_TRACE(withoutTipHost ? "no tip host" : "no local player");
-        MainWindow window({.tipHost = !withoutTipHost});
+        MainHost window({.tipHost = !withoutTipHost});
         JoinWithTwoOthers(window, 3);
         if (!withoutTipHost)
             window.actors.mainPlayer = nullptr;
@@ -170,20 +170,20 @@ TEST(MemberReplies, ChangesReachTheFamilyWithoutTipHostOrLocalPlayer)
 TEST(MemberReplies, AJoiningMemberIsAddedAndAnnounced)
 {
     {
-        MainWindow window;
+        MainHost window;
         JoinWithTwoOthers(window);
         window.logic->OnMemberJoined(MakeMember({.id = 0x0000000600000031, .name = "Cy"}));
         EXPECT_EQ(WithoutFamilyModuleCallbacks(window.Take()), Then({Tip(22183, "Cy")}, kBothParts));
         EXPECT_EQ(window.family->GetMemberCount(), 4);
     }
-    MainWindow own;
+    MainHost own;
     own.logic->OnMemberJoined(MakeMember({.id = kLocalPlayerId, .name = "Me"}));
     EXPECT_EQ(WithoutFamilyModuleCallbacks(own.Take()), Then({Tip(22182)}, kBothParts));
 }
 
 TEST(MemberReplies, ANameFillingItsFieldIsCutAtTheField)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     const std::string fullName(32, 'N');
     FamilyMemberRecord record = MakeMember({.id = 0x0000000600000031, .name = fullName.c_str()});
@@ -201,7 +201,7 @@ TEST(MemberReplies, ANameFillingItsFieldIsCutAtTheField)
 
 TEST(MemberReplies, AnotherMemberLeavingIsRemovedAndAnnounced)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     MemberLeftRecord left {};
     left.subOperation = 2;
@@ -224,7 +224,7 @@ TEST(MemberReplies, LeavingEndsTheLocalMembershipWithTheReasonsTip)
     };
     for (const auto& [reason, tip] : reasons) {
         SCOPED_TRACE(static_cast<int>(reason));
-        MainWindow window;
+        MainHost window;
         JoinWithTwoOthers(window);
         MemberLeftRecord left {};
         left.subOperation = 2;
@@ -241,7 +241,7 @@ TEST(MemberReplies, LeavingEndsTheLocalMembershipWithTheReasonsTip)
 
 TEST(MemberReplies, RemovalFromTheFamilyEndsTheMembershipLikeALeave)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     window.logic->OnRemovedFromFamily();
     EXPECT_EQ(window.Take(), Then({kLeaveWindow}, kBothParts));
@@ -251,7 +251,7 @@ TEST(MemberReplies, RemovalFromTheFamilyEndsTheMembershipLikeALeave)
 
 TEST(MemberReplies, StateAndUpdateReachTheMember)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     const int online = window.family->GetOnlineMemberCount();
 
@@ -290,7 +290,7 @@ TEST(MemberReplies, MemberNoticesNameOneOrTwoMembers)
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        MainWindow window;
+        MainHost window;
         MemberNoticeRecord notice {};
         notice.kind = c.kind;
         FillText(notice.nameA, "Ann");
@@ -302,7 +302,7 @@ TEST(MemberReplies, MemberNoticesNameOneOrTwoMembers)
 
 TEST(FamilyValueReplies, RedrawBothPartsWhenTheFamilyTookThem)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     window.logic->OnInfoValueChanged(0);
     window.logic->OnInfoValueChanged(0);
@@ -316,7 +316,7 @@ TEST(FamilyValueReplies, RedrawBothPartsWhenTheFamilyTookThem)
 
 TEST(InvitationReplies, ASecondInvitationIsRefusedWhileTheFirstWaits)
 {
-    MainWindow window;
+    MainHost window;
     InvitationRecord first {};
     StoreField(first.invitationId, uint64_t {1});
     FillText(first.name, "First");
@@ -345,7 +345,7 @@ FamilyApplicant Applicant(uint64_t id)
 
 TEST(ApplicantReplies, AddAndRemoveByTheirMessageType)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     std::vector<uint8_t> added(1 + sizeof(FamilyApplicant));
     const FamilyApplicant applicant = Applicant(0x0000000700000041);
@@ -378,7 +378,7 @@ TEST(ApplicantReplies, AddAndRemoveByTheirMessageType)
 
 TEST(LimitReplies, MemberLimitTalkRoomAndOfficeSlotsByMessageType)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window, 2);
 
     const uint8_t limit[4] = {1, 120, 0, 0};
@@ -405,7 +405,7 @@ TEST(LimitReplies, MemberLimitTalkRoomAndOfficeSlotsByMessageType)
 
 TEST(MemberListReply, RedrawsTheFamilyInfo)
 {
-    MainWindow window;
+    MainHost window;
     JoinWithTwoOthers(window);
     const auto record = FamilyRecordBuilder().Member({.id = kLocalPlayerId, .name = "Me"}).Build();
     window.logic->OnMemberList(reinterpret_cast<const FamilyMemberList*>(record.get()));

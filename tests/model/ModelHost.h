@@ -16,8 +16,6 @@
 
 namespace kinhall::testing {
 
-inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
-
 struct Partners {
     bool gameUI = true;
     bool tipHost = true;
@@ -69,10 +67,10 @@ public:
 
     FakeHost host;
     RecordingGameUI ui;
-    RecordingRemind tipHost;
+    RecordingTipHost tipHost;
     RecordingChat chat;
     FakeActorMgr actors;
-    FakePlayer localPlayer {kLocalPlayerId};
+    FakePlayer localPlayer;
     CFamilyMainUILogic* mainLogic = nullptr;
     CFamilyUpgradeUILogic* upgrade = nullptr;
     CFamily* family = nullptr;

@@ -8,11 +8,11 @@
 
 #include "host/Remind.h"
 #include "protocol/FamilyEvents.h"
-#include "support/ServiceStub.h"
+#include "support/NeutralHost.h"
 
 namespace kinhall::testing {
 
-class RecordingRemind : public ServiceStub<IRemindSystem> {
+class RecordingRemind : public Neutral<IRemindSystem> {
 public:
     void ShowTip(int textId, int) override { tips.push_back(textId); }
     void ShowTipFormatted(int, int, const char*, ...) override {}

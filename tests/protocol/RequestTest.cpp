@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeTransport.h"
 #include "HostEvents.h"
+#include "support/FakeTransport.h"
 #include "ModuleNames.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "support/FakeHost.h"
@@ -353,7 +353,7 @@ protected:
         if (modules & kRelay)
             host.manager.Add(module_names::kRelay, &relay);
         if (modules & kSync)
-            host.manager.Add(module_names::kSync, static_cast<kinhall::testing::ModuleStub*>(&sync));
+            host.manager.Add(module_names::kSync, static_cast<IModule*>(&sync));
         Deliver(host_events::kAllModulesCreated);
     }
 

@@ -2,6 +2,7 @@
 // library finds at run time, UI hooks called from a scenario, the network client's own
 // send buffer.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,56 @@ TEST(HostServices, AHookCallReachesTheHooksOfItsKindAndControlUntilOneAnswers)
     };
     for (const Case& c : cases) {
         g_hooksCalled.clear();
-        EXPECT_EQ(host.Hook(c.kind, c.control, nullptr), c.answer) << c.kind << "/" << c.control;
+        EXPECT_EQ(host.Hook(c.kind, c.control, ""), c.answer) << c.kind << "/" << c.control;
         EXPECT_EQ(g_hooksCalled, c.called) << c.kind << "/" << c.control;
     }
+}
+
+constexpr UIHookKind kHookKinds[] = {HookQueryCellFlags, HookListRowClick, HookItemRightClick,
+                                     HookItemDrop,       HookDrawCell,     HookDrawWidget,
+                                     HookTooltipText,    HookMessageBoxClosed, HookNumberChosen};
+
+// What the last call of KeepsTheRecord saw: the whole record of the kind called.
+std::string g_record;
+int g_recordKind = 0;
+
+int KeepsTheRecord(void* data, void*)
+{
+    g_record.assign(static_cast<const char*>(data), HookRecordSize(g_recordKind));
+    return 1;
+}
+
+// Under the address sanitizer a record shorter than its kind's size fails here.
+TEST(HostServices, AHookGetsTheWholeRecordOfItsKindWithTheBytesAtItsStartAndZerosAfter)
+{
+    SimHost host(kLinkedFactories);
+    for (const UIHookKind kind : kHookKinds)
+        host.UI().RegisterHook(kind, &KeepsTheRecord, 1, 0, 0, 0, 0);
+    for (const UIHookKind kind : kHookKinds) {
+        SCOPED_TRACE(kind);
+        const size_t size = HookRecordSize(kind);
+        g_recordKind = kind;
+        for (const std::string& bytes : {std::string(), std::string("\x01\x02\x03"), std::string(size, '\x7f')}) {
+            g_record.clear();
+            EXPECT_EQ(host.Hook(kind, 0, bytes), 1);
+            std::string expected = bytes;
+            expected.resize(size, '\0');
+            EXPECT_EQ(g_record, expected) << bytes.size() << " bytes given";
+        }
+    }
+}
+
+TEST(HostServices, NoHookIsCalledForAnUnknownKindOrBytesLongerThanTheRecord)
+{
+    SimHost host(kLinkedFactories);
+    host.UI().RegisterHook(HookMessageBoxClosed, &ServesAnyControl, 1, 0, 0, 0, 0);
+    host.UI().RegisterHook(0, &ServesAnyControl, 1, 0, 0, 0, 0);
+    host.UI().RegisterHook(99, &ServesAnyControl, 1, 0, 0, 0, 0);
+    g_hooksCalled.clear();
+    EXPECT_EQ(host.Hook(HookMessageBoxClosed, 0, std::string(sizeof(MessageBoxClosed) + 1, '\0')), std::nullopt);
+    EXPECT_EQ(host.Hook(0, 0, ""), std::nullopt);
+    EXPECT_EQ(host.Hook(99, 0, ""), std::nullopt);
+    EXPECT_TRUE(g_hooksCalled.empty());
 }
 
 TEST(HostServices, AScenarioHandsAHookItsNumbersAsThirtyTwoBitWords)

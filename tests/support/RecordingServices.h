@@ -1,29 +1,23 @@
-// Recording fakes of the host services the family modules talk to most: the UI host,
-// the tip host, the chat host and the actor manager with its local player. Each keeps
-// what the library asked of it, in order; a test chooses which of them the host offers.
+// Recording doubles of the host services the family modules talk to most: the UI host,
+// the tip host, the chat host, the actor manager with its local player, the configuration
+// tables and the territory module. Each keeps what the library asked of it, in order; the
+// UI host, the tip host and the territory module also write into a journal when given one
+// (CallJournal.h). A test chooses which of them the host offers.
 #pragma once
 
 #include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "host/Actors.h"
-#include "host/Chat.h"
-#include "host/GameUI.h"
-#include "host/Remind.h"
 #include "protocol/FamilyRecords.h"
-#include "support/ServiceStub.h"
+#include "support/CallJournal.h"
+#include "support/NeutralHost.h"
 
 namespace kinhall::testing {
 
-inline std::string FormatArguments(const char* format, va_list arguments)
-{
-    char text[4096];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    return text;
-}
+// The local player of the unit tests' hosts.
+inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
 
 struct UICall {
     int id;
@@ -47,7 +41,16 @@ struct RegisteredHook {
     int order;
 };
 
-class RecordingGameUI : public ServiceStub<IGameUI> {
+struct OpenedBox {
+    std::string text;
+    std::string caption;
+    int style;
+    int userData;
+    std::string name;
+};
+
+// Journal lines: "ui <id> <args>", "box <style> <user data> <box name>".
+class RecordingGameUI : public Neutral<IGameUI>, public Journaled {
 public:
     void FireUIEvent(int callbackId, const char* format, ...) override
     {
@@ -55,6 +58,7 @@ public:
         va_start(arguments, format);
         calls.push_back({callbackId, FormatArguments(format, arguments)});
         va_end(arguments);
+        Note("ui " + std::to_string(callbackId) + " " + calls.back().args);
     }
     void RegisterLuaFunction(const char* name, ScriptFunction function, int moduleId) override
     {
@@ -65,8 +69,12 @@ public:
         hooks.push_back({hookKind, callback, moduleId, controlId, registrations++});
     }
     void UnregisterAll(int moduleId) override { unregistered.push_back(moduleId); }
-    void ShowMessageBox(const char*, const char*, int, int, int, int, int, int, const char*) override {}
-    IUIWindow* FindWindow(const char*) override { return nullptr; }
+    void ShowMessageBox(const char* text, const char* caption, int style, int, int userData, int, int, int,
+                        const char* boxName) override
+    {
+        boxes.push_back({Text(text), Text(caption), style, userData, Text(boxName)});
+        Note("box" + Words({style, userData}) + " " + boxes.back().name);
+    }
 
     std::vector<int> Ids() const
     {
@@ -88,25 +96,34 @@ public:
     std::vector<RegisteredFunction> functions;
     std::vector<RegisteredHook> hooks;
     std::vector<int> unregistered;  // module ids given to UnregisterAll
+    std::vector<OpenedBox> boxes;
     int registrations = 0;
+
+private:
+    static std::string Text(const char* text) { return text ? text : ""; }
 };
 
 struct Tip {
     int textId;
-    std::string text;
+    std::string text;  // the formatted arguments
 };
 
-class RecordingRemind : public ServiceStub<IRemindSystem> {
+// Keeps the formatted tips; journal lines: "tip <id>", "tip <id> <args>", "confirm <id>".
+class RecordingTipHost : public Neutral<IRemindSystem>, public Journaled {
 public:
-    void ShowTip(int, int) override {}
+    void ShowTip(int textId, int) override { Note("tip " + std::to_string(textId)); }
     void ShowTipFormatted(int, int textId, const char* format, ...) override
     {
         va_list arguments;
         va_start(arguments, format);
         tips.push_back({textId, FormatArguments(format, arguments)});
         va_end(arguments);
+        Note("tip " + std::to_string(textId) + " " + tips.back().text);
     }
-    void ShowConfirm(int, int, int, int, const char*, ...) override {}
+    void ShowConfirm(int, int textId, int, int, const char*, ...) override
+    {
+        Note("confirm " + std::to_string(textId));
+    }
 
     std::vector<Tip> tips;
 };
@@ -122,50 +139,55 @@ struct ChannelLine {
     std::string text;
 };
 
-class RecordingChat : public ServiceStub<IChatSystem> {
+class RecordingChat : public Neutral<IChatSystem> {
 public:
     void AddChannelLine(int channel, int kind, const char* text, int, int, int, int, int, int, int, int, int, int,
                         int) override
     {
         lines.push_back({channel, kind, text});
     }
-    void AddSystemLine(const char*, intptr_t) override {}
     const char* FilterText(const char* text, int, int, int) override { return text; }
     void RememberName(const char* name, uint32_t idLow, uint32_t idHigh, int) override
     {
         names.push_back({name, JoinId(idLow, idHigh)});
     }
-    int GetRecallState(uint32_t, uint32_t) override { return 0; }
-    void ReportNotRecallable(uint32_t, uint32_t, int, int) override {}
-    void RecallMember(uint32_t, uint32_t, int) override {}
 
     std::vector<ChannelLine> lines;
     std::vector<RememberedName> names;
 };
 
-class FakePlayer : public IPlayer {
+class FakePlayer : public Neutral<IPlayer> {
 public:
-    explicit FakePlayer(uint64_t id) : roleId(id) {}
-    const char* GetName() override { return ""; }
+    explicit FakePlayer(uint64_t id = kLocalPlayerId) : roleId(id) {}
     uint64_t GetRoleId() override { return roleId; }
-    int GetAttribute(int, int) override { return 0; }
-    unsigned char GetCamp() override { return 0; }
 
     uint64_t roleId;
 };
 
-class FakeActorMgr : public IActorMgr, public ModuleStub {
+class FakeActorMgr : public Neutral<IActorMgr> {
 public:
     IPlayer* GetMainPlayer() override { return mainPlayer; }
-    IPlayer* FindPlayerById(uint32_t, uint32_t) override { return nullptr; }
-    const char* GetNameById(uint32_t, uint32_t) override { return ""; }
-    IActor* FindActor(int) override { return nullptr; }
-    IActor* FindActorForTitle(int) override { return nullptr; }
-    void RefreshActor(IActor*) override {}
-    void RemoveActor(int, int) override {}
-    int AllocFakeActorId() override { return -1; }
 
     IPlayer* mainPlayer = nullptr;
+};
+
+// Every configuration table asked for is there, and empty.
+class RecordingConfig : public Neutral<IConfigSystem> {
+public:
+    IDataTable* GetTable(const char* name) override
+    {
+        asked.push_back(name);
+        return &table;
+    }
+
+    Neutral<IDataTable> table;
+    std::vector<std::string> asked;
+};
+
+// Journal line: "territory flag <flag>".
+class RecordingTerritory : public Neutral<ITerritorySystem>, public Journaled {
+public:
+    void SetFamilyFlag(int flag) override { Note("territory flag" + Words({flag})); }
 };
 
 }  // namespace kinhall::testing

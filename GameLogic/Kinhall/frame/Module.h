@@ -165,6 +165,13 @@ private:
 
 // A host service found by name, seen through its interface; null when the module is
 // missing or is not that service.
+//
+// The cast crosses the library's boundary: the object is the host's, the interface the one
+// both were compiled against (include/). The library keeps its own hidden copy of each
+// interface's type information, so the cast works only because the C++ runtime decides
+// type identity by the type's mangled name (libstdc++ does, under Linux and mingw alike).
+// The host must therefore be built with the same compiler family and runtime
+// (docs/integration.md); the partners_found scenario checks it under dlopen.
 template <class Service>
 Service* FindService(IModuleManager* manager, const char* name)
 {

@@ -11,6 +11,9 @@ namespace {
 constexpr int kUILogicTag = 0;
 }  // namespace
 
+// The publishers are found by name like any partner, so this cast also relies on type
+// identity across module objects (see FindService); a listener is handed over as its event
+// interface, never as void*.
 void JoinFamilyPublishers(IModuleManager* manager, IFamilyProtocolHandlerEvent* protocolListener,
                           IFamilyUIEvent* uiListener)
 {

@@ -1,7 +1,7 @@
 // The create-family window.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class ICreateFamilyUILogic : public IModule {
 public:

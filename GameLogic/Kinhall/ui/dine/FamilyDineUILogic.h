@@ -1,7 +1,7 @@
 // The family banquet window.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IFamilyDineUILogic : public IModule {
 public:

@@ -1,7 +1,7 @@
 // The family treasury window: wages and the jade exchange.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 #include "ui/create/CreateFamilyUILogic.h"
 
 class CFamilyFinanceUILogic final : public kinhall::UILogic<CFamilyFinanceUILogic, ICreateFamilyUILogic> {

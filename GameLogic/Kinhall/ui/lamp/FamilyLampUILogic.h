@@ -1,7 +1,7 @@
 // The weekly loyalty-lamp contest.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IFamilyLampUILogic : public IModule {
 public:

@@ -1,7 +1,7 @@
 // The family list window and applying to a family.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IFamilyListUILogic : public IModule {
 public:

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IActorMgr;
 class IChatSystem;

@@ -1,7 +1,7 @@
 // The family-star vote and statue.
 #pragma once
 
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IFamilyStarUILogic : public IModule {
 public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "protocol/FamilyRecords.h"
-#include "protocol/UILogic.h"
+#include "ui/UILogic.h"
 
 class IFamilyUpgradeUILogic : public IModule {
 public:

@@ -1,13 +1,11 @@
-// Fakes of the host's network, relay and server-clock modules that keep every request
-// they are handed, whole.
+// Doubles of the host's network, relay and server-clock modules; the network and the
+// relay keep every request they are handed, whole.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "host/Network.h"
-#include "host/Time.h"
-#include "support/ServiceStub.h"
+#include "support/NeutralHost.h"
 
 namespace kinhall::testing {
 
@@ -28,7 +26,7 @@ struct SentProtocol {
     int time2;
 };
 
-class FakeNetwork : public ServiceStub<INetwork> {
+class FakeNetwork : public Neutral<INetwork> {
 public:
     int SendProtocol(int reserved, int protocol, const void* record, int size, int timeout, int time1,
                      int time2) override
@@ -50,7 +48,7 @@ struct SentRoute {
     int r2;
 };
 
-class FakeRelay : public ServiceStub<IRelay> {
+class FakeRelay : public Neutral<IRelay> {
 public:
     int SendRoute(int route, int protocol, const void* record, int size, int flags, int r1, int r2) override
     {
@@ -62,7 +60,8 @@ public:
     int result = 1;
 };
 
-class FakeSync : public ISync, public ModuleStub {
+// A server clock that knows the time a test sets.
+class FakeSync : public Neutral<ISync> {
 public:
     void GetServerTime(int* seconds, int* extra) override
     {
