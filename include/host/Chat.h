@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The last word of RememberName as the library passes it.
+inline constexpr int kRememberNameFlag = 1;
+
 class IChatSystem : public IModule {
 public:
     virtual void AddChannelLine(int channel, int kind, const char* text, int r1, int r2, int r3, int r4, int r5,

@@ -3,6 +3,9 @@
 
 #include "kernel.h"
 
+// What the library passes in the reserved words of the tip calls.
+inline constexpr int kTipReserved = 0;
+
 class IRemindSystem : public IModule {
 public:
     virtual void ShowTip(int textId, int reserved) = 0;

@@ -24,7 +24,6 @@ constexpr uint8_t kMergeIntake = 0;
 constexpr int32_t kAgateItemId = 20201260;
 constexpr uint32_t kFirstUpgradeState = 1;
 constexpr uint32_t kLastUpgradeState = 5;
-constexpr int kRememberNameFlag = 1;
 
 constexpr char kAssertionFile[] = "Family";
 constexpr int kNoActorMgrLine = 377;
@@ -36,7 +35,6 @@ constexpr char kOfficialInfoFormat[] = "%d, %d, %d, %d, '%s'";
 
 int NotNegative(const uint8_t (&field)[4]) { return std::max(LoadField<int32_t>(field), 0); }
 
-uint64_t IdOf(const FamilyMemberRecord& record) { return LoadField<uint64_t>(record.memberId); }
 
 // A text that fits its field with the terminator is copied and the rest of the field
 // zero-filled; any other text is refused. The text may lie in the field itself.
@@ -178,7 +176,7 @@ int CFamily::SetUpgradeState(uint32_t state)
 
 int CFamily::UpdateMember(FamilyMemberRecord record)
 {
-    IFamilyMember* member = FindMemberById(IdOf(record));
+    IFamilyMember* member = FindMemberById(MemberIdOf(record));
     if (member == nullptr)
         return 0;
     const int result = member->Init(record);
@@ -205,8 +203,8 @@ int CFamily::AddMember(FamilyMemberRecord record)
 {
     TerminateField(record.name);
     if (IChatSystem* chat = host::ChatHost())
-        chat->RememberName(record.name, LowHalf(IdOf(record)), HighHalf(IdOf(record)), kRememberNameFlag);
-    if (FindMemberById(IdOf(record)) != nullptr)
+        chat->RememberName(record.name, LowHalf(MemberIdOf(record)), HighHalf(MemberIdOf(record)), kRememberNameFlag);
+    if (FindMemberById(MemberIdOf(record)) != nullptr)
         return UpdateMember(record);
     IFamilyMember* member = MakeMember(record);
     if (member == nullptr)

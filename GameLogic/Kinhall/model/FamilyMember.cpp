@@ -16,7 +16,6 @@ using kinhall::LoadField;
 namespace {
 
 constexpr int kTipContributionGained = 53122;
-constexpr int kRememberNameFlag = 1;
 // The tip text is built in 64 bytes and keeps at most 62 characters.
 constexpr size_t kTipTextLimit = 63;
 constexpr size_t kDateTextSize = 32;
@@ -107,7 +106,7 @@ uint32_t CFamilyMember::GetShortId() const
     return LowHalf(GetId());
 }
 
-uint64_t CFamilyMember::GetId() const { return LoadField<uint64_t>(m_record.memberId); }
+uint64_t CFamilyMember::GetId() const { return MemberIdOf(m_record); }
 
 int CFamilyMember::GetColumn8Value() const { return LoadField<int32_t>(m_record.column8); }
 

@@ -18,7 +18,6 @@ using Event = IFamilyProtocolHandlerEvent;
 using Listeners = CEventPublisherHelper<IFamilyProtocolHandlerEvent>;
 using kinhall::ByteReader;
 
-constexpr int kTipReserved = 0;
 
 // Pointer messages and most records start at the sub-operation byte, which the listeners
 // read first as the message type; the rest start after it.

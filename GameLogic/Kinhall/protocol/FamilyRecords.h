@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ByteStream.h"
+
 #pragma pack(push, 1)
 
 struct FamilyMemberRecord {
@@ -245,6 +247,12 @@ void TerminateField(char (&field)[N])
 }
 
 // 64-bit ids travel as two 32-bit halves, low half first.
+// The 64-bit member id of any record that names a member by its `memberId` field.
+template <class Record>
+uint64_t MemberIdOf(const Record& record)
+{
+    return kinhall::LoadField<uint64_t>(record.memberId);
+}
 inline uint64_t JoinId(uint32_t low, uint32_t high) { return static_cast<uint64_t>(high) << 32 | low; }
 inline uint32_t LowHalf(uint64_t id) { return static_cast<uint32_t>(id); }
 inline uint32_t HighHalf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }

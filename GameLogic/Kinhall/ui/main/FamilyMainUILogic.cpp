@@ -205,12 +205,12 @@ void CFamilyMainUILogic::MakeRowImages()
 {
     m_gender1RowImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_gender1.tga"));
     m_otherGenderRowImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_gender2.tga"));
-    m_thirdImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_mark.tga"));
+    m_rowMarkImage = kinhall::CreateHostImage(m_display, UNSCRAMBLED("ui\\family\\member_mark.tga"));
 }
 
 void CFamilyMainUILogic::ReleaseRowImages()
 {
-    for (IImage** image : {&m_gender1RowImage, &m_otherGenderRowImage, &m_thirdImage}) {
+    for (IImage** image : {&m_gender1RowImage, &m_otherGenderRowImage, &m_rowMarkImage}) {
         if (*image != nullptr)
             (*image)->Release();
         *image = nullptr;

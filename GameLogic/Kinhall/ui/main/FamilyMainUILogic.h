@@ -168,6 +168,8 @@ private:
     IPlayer* LocalPlayer() const;
     // False without a local player, so that no id from the server passes for the player's.
     bool IsLocalPlayer(uint64_t id) const;
+    // The member of that id in the family data; null without either.
+    IFamilyMember* FindMember(uint64_t id) const;
     // The kick checks, with their tips; an appointment to position 0 must pass them too.
     bool HasRightToDismiss();
     bool MayBeDismissed(const IFamilyMember& target);
@@ -209,7 +211,7 @@ private:
     int m_extraColumn = 6;
     IImage* m_gender1RowImage = nullptr;
     IImage* m_otherGenderRowImage = nullptr;
-    IImage* m_thirdImage = nullptr;
+    IImage* m_rowMarkImage = nullptr;
     int m_daysUnmaintained = 0;
     bool m_noticeSetByMe = false;
     bool m_declarationSetByMe = false;

@@ -95,6 +95,11 @@ bool CFamilyMainUILogic::IsLocalPlayer(uint64_t id) const
     return player != nullptr && player->GetRoleId() == id;
 }
 
+IFamilyMember* CFamilyMainUILogic::FindMember(uint64_t id) const
+{
+    return m_family != nullptr ? m_family->FindMember(LowHalf(id), HighHalf(id)) : nullptr;
+}
+
 bool CFamilyMainUILogic::IsInFamily() { return m_family != nullptr && m_family->HasFamily() != 0; }
 
 bool CFamilyMainUILogic::IsLeader()
@@ -118,8 +123,7 @@ int CFamilyMainUILogic::GetMyPosition()
     IPlayer* player = LocalPlayer();
     if (!IsInFamily() || player == nullptr)
         return 0;
-    const uint64_t id = player->GetRoleId();
-    const IFamilyMember* self = m_family->FindMember(LowHalf(id), HighHalf(id));
+    const IFamilyMember* self = FindMember(player->GetRoleId());
     return self != nullptr ? self->GetPosition() : 0;
 }
 

@@ -28,7 +28,7 @@ constexpr int kTipDismissedFromFamily = 22153;
 constexpr int kTipMemberLeft = 22178;
 constexpr int kTipOneMemberNotice = 22248;
 constexpr int kTipTwoMemberNotice = 22249;
-constexpr int kTipThirdMemberNotice = 22250;
+constexpr int kTipTwoMemberNoticeSecondText = 22250;
 constexpr int kTipInvitationRefused = 22186;
 
 // Why a member left (the member-left block's reason byte); 1 and 2 end in the same tip.
@@ -39,10 +39,8 @@ constexpr uint8_t kReasonDismissed = 3;
 // What the member-notice record tells.
 constexpr uint8_t kNoticeOneName = 1;
 constexpr uint8_t kNoticeTwoNames = 2;
-constexpr uint8_t kNoticeThirdKind = 3;
+constexpr uint8_t kNoticeTwoNamesSecondText = 3;
 
-
-constexpr int kTipReserved = 0;
 
 const char* OneNumberFormat() { return UNSCRAMBLED("%d"); }
 const char* OneNameFormat() { return UNSCRAMBLED("%s"); }
@@ -108,8 +106,8 @@ void CFamilyMainUILogic::OnMemberPositionChanged(MemberPositionRecord record)
 {
     if (m_family == nullptr)
         return;
-    const uint64_t id = LoadField<uint64_t>(record.memberId);
-    IFamilyMember* member = m_family->FindMember(LowHalf(id), HighHalf(id));
+    const uint64_t id = MemberIdOf(record);
+    IFamilyMember* member = FindMember(id);
     if (member == nullptr)
         return;
     const int oldPosition = member->GetPosition();
@@ -126,7 +124,7 @@ void CFamilyMainUILogic::OnMemberJoined(FamilyMemberRecord record)
     if (m_family == nullptr)
         return;
     if (LocalPlayer() != nullptr) {
-        if (IsLocalPlayer(LoadField<uint64_t>(record.memberId)))
+        if (IsLocalPlayer(MemberIdOf(record)))
             ShowTip(kTipJoinedFamily);
         else
             ShowNameTip(kTipMemberJoined, BoundedText(record.name).c_str());
@@ -139,7 +137,7 @@ void CFamilyMainUILogic::OnMemberLeft(MemberLeftRecord record)
 {
     if (m_family == nullptr)
         return;
-    const uint64_t id = LoadField<uint64_t>(record.member.memberId);
+    const uint64_t id = MemberIdOf(record.member);
     if (IsLocalPlayer(id)) {
         ForgetFamily();
         if (record.reason == kReasonLeft || record.reason == kReasonLeftToo)
@@ -165,8 +163,7 @@ void CFamilyMainUILogic::OnMemberStateChanged(MemberStateRecord record)
 {
     if (m_family == nullptr)
         return;
-    const uint64_t id = LoadField<uint64_t>(record.memberId);
-    IFamilyMember* member = m_family->FindMember(LowHalf(id), HighHalf(id));
+    IFamilyMember* member = FindMember(MemberIdOf(record));
     if (member == nullptr)
         return;
     member->SetOnline(record.online);
@@ -219,7 +216,7 @@ void CFamilyMainUILogic::OnMemberNotice(MemberNoticeRecord record)
     switch (record.kind) {
     case kNoticeOneName: return ShowNameTip(kTipOneMemberNotice, nameA.c_str());
     case kNoticeTwoNames: return ShowTwoNameTip(kTipTwoMemberNotice, nameB.c_str(), nameA.c_str());
-    case kNoticeThirdKind: return ShowTwoNameTip(kTipThirdMemberNotice, nameB.c_str(), nameA.c_str());
+    case kNoticeTwoNamesSecondText: return ShowTwoNameTip(kTipTwoMemberNoticeSecondText, nameB.c_str(), nameA.c_str());
     default: return;
     }
 }
