@@ -97,10 +97,20 @@ void ServerClock::GetServerTime(int* seconds, int* extra)
         *extra = 0;
 }
 
+void ChatHost::ReportNotRecallable(uint32_t idLow, uint32_t idHigh, int, int)
+{
+    m_records.Add(Record {"not_recallable", {}}.Number("low", idLow).Number("high", idHigh));
+}
+
+void ChatHost::RecallMember(uint32_t idLow, uint32_t idHigh, int controlId)
+{
+    m_records.Add(Record {"recall", {}}.Number("low", idLow).Number("high", idHigh).Number("control", controlId));
+}
+
 int NetworkHost::SendProtocol(int, int protocol, const void* record, int size, int, int, int)
 {
     std::optional<std::string> bytes = RecordBytes(record, size);
-    if (!bytes)
+    if (!bytes || m_failing)
         return kNetworkRefused;
     m_records.Add(Record {"send", {}}.Number("protocol", protocol).Bytes("bytes", std::move(*bytes)));
     return kNetworkTook;

@@ -42,13 +42,15 @@ public:
     const char* FilterText(const char* text, int, int, int) override { return text != nullptr ? text : ""; }
     // The simulated chat never shows a name by id, so it keeps none.
     void RememberName(const char*, uint32_t, uint32_t, int) override {}
-    // Nobody is away long enough to be recalled.
-    int GetRecallState(uint32_t, uint32_t) override { return 0; }
-    void ReportNotRecallable(uint32_t, uint32_t, int, int) override {}
-    void RecallMember(uint32_t, uint32_t, int) override {}
+    // Every member gets the same state; 0 (nobody to recall) until a scenario sets one.
+    void SetRecallState(int state) { m_recallState = state; }
+    int GetRecallState(uint32_t, uint32_t) override { return m_recallState; }
+    void ReportNotRecallable(uint32_t idLow, uint32_t idHigh, int, int) override;
+    void RecallMember(uint32_t idLow, uint32_t idHigh, int controlId) override;
 
 private:
     RecordLog& m_records;
+    int m_recallState = 0;
 };
 
 struct PlayerInfo {
@@ -123,10 +125,13 @@ class NetworkHost final : public HostService<INetwork> {
 public:
     NetworkHost(int id, RecordLog& records) : HostService(module_names::kNetwork, id), m_records(records) {}
 
+    // A failing network takes no record: nothing is sent and nothing recorded.
+    void SetFailing(bool failing) { m_failing = failing; }
     int SendProtocol(int, int protocol, const void* record, int size, int, int, int) override;
 
 private:
     RecordLog& m_records;
+    bool m_failing = false;
 };
 
 class RelayHost final : public HostService<IRelay> {

@@ -10,6 +10,7 @@
 
 #include <lua.hpp>
 
+#include "ContentCalls.h"
 #include "HostEvents.h"
 #include "Pack.h"
 
@@ -441,6 +442,7 @@ void InstallScenarioApi(SimHost& host)
         lua_setfield(state, -2, function.name);
     }
     lua_setglobal(state, "host");
+    InstallContentCalls(host);
 }
 
 }  // namespace simhost

@@ -101,6 +101,8 @@ public:
     ResourceHost& Resources() { return m_resources; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
+    ChatHost& Chat() { return m_chat; }
+    NetworkHost& Network() { return m_network; }
 
 private:
     enum class Phase { Configuring, Running, Ended };

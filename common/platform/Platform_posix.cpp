@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,9 +94,18 @@ void* FindEntryPoint(void*, const char*) { return nullptr; }
 
 void* FindHostFunction(const char*, const char* name) { return dlsym(RTLD_DEFAULT, name); }
 
+// A host that stands in for Windows answers as GetModuleFileNameA does; otherwise the
+// system knows the program's file.
 std::string OwnExecutablePath()
 {
+    using ModuleFileNameFunction = uint32_t (*)(void* module, char* buffer, uint32_t size);
     char path[4096];
+    const auto hostAnswer = reinterpret_cast<ModuleFileNameFunction>(FindHostFunction(nullptr, "GetModuleFileNameA"));
+    if (hostAnswer != nullptr) {
+        const uint32_t copied = hostAnswer(nullptr, path, sizeof path);
+        if (copied > 0 && copied < sizeof path)
+            return std::string(path, copied);
+    }
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0)
         return {};

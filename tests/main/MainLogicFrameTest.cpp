@@ -188,14 +188,25 @@ bool operator==(const DateTimeRecord& a, const DateTimeRecord& b)
 TEST_F(DateFunctions, PackedValuesAreTwoDigitsEachFromTheYearOn)
 {
     struct Case {
-        int32_t packed;
+        uint32_t packed;
         DateTimeRecord expected;
     };
     for (const Case& c : {Case {905011230, {2009, 5, 1, 12, 30, 0}}, Case {1012312359, {2010, 12, 31, 23, 59, 0}},
-                          Case {0, {2000, 0, 0, 0, 0, 0}}}) {
+                          Case {4012312359u, {2040, 12, 31, 23, 59, 0}}}) {
         DateTimeRecord out {};
         EXPECT_TRUE(PackedToDateTime(c.packed, &out));
         EXPECT_TRUE(out == c.expected) << c.packed;
+    }
+}
+
+TEST_F(DateFunctions, APackedValueWithAFieldOutOfRangeCannotBeRead)
+{
+    const DateTimeRecord untouched {1, 2, 3, 4, 5, 6};
+    // month 0, month 13, day 0, day 32, hour 24, minute 60
+    for (const uint32_t packed : {0u, 913011230u, 905001230u, 905321230u, 905012430u, 905011260u}) {
+        DateTimeRecord out = untouched;
+        EXPECT_FALSE(PackedToDateTime(packed, &out)) << packed;
+        EXPECT_TRUE(out == untouched) << packed;
     }
 }
 

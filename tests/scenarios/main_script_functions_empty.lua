@@ -1,7 +1,8 @@
 -- The main window's script functions before the player has a family record: each query
--- gives the answer a window without family data shows (a table marked invalid, an empty
--- table, an empty or fixed text, a number), each command gives no result and asks the
--- server for nothing.
+-- gives the answer a window without family data shows (a table that says there is no
+-- family, an empty table, an empty or fixed text, a number), each command about the family
+-- gives no result and asks the server for nothing. The answers without the family data
+-- module itself are in main_script_functions_without_partners.lua.
 local check = require "support.check"
 
 local function results(...)
@@ -17,26 +18,23 @@ end
 local noApplicantTitle = "\212\221\206\222\201\234\199\235\213\223"
 
 local cases = {
-    {"lua_GetFamilyInfo", {}, one {nInfoValid = 0}},
-    {"lua_GetFamilyAgateInfo", {}, one {nInfoValid = 0}},
+    {"lua_GetFamilyInfo", {}, one {nInfoValid = 1, nHasFamily = 0, nTalkRoomId = 0, nTerritoryFlag = 0}},
+    {"lua_GetFamilyAgateInfo", {}, one {nInfoValid = 1, nAgateAmount = 0}},
     {"lua_GetSelectedMemberIndex", {}, one(0)},
     {"lua_SetSelectedMemberIndex", {3}, none},
     {"lua_GetSelectedMemberInfo", {}, one {nMemberValid = 0}},
     {"lua_GetBlankText", {}, one ""},
     {"lua_GetInvitationName", {}, one ""},
-    {"lua_LoadSampleFamily", {}, none},
-    {"lua_SetFamilySetting", {1}, none},
     {"lua_GetFamilyFlag", {}, one {}},
     {"lua_GetApplicantCount", {}, one(0)},
     {"lua_GetApplicantTitle", {0}, one(noApplicantTitle)},
     {"lua_GetApplicantInfo", {0}, one {nApplicantValid = 0}},
     {"lua_HandleApplicant", {1, 0}, none},
-    {"lua_GetClientDirectory", {}, one ""},
-    {"lua_GetFamilyLog", {-1}, none},
-    {"lua_GetFamilyLog", {0}, none},
-    {"lua_GetFamilyLogList", {0}, none},
+    {"lua_GetClientDirectory", {}, one "C:\\Games\\Kinhall"},
+    {"lua_GetFamilyLog", {-1}, one(-1)},
+    {"lua_GetFamilyLog", {0}, one ""},
+    {"lua_GetFamilyLogList", {0}, one {nSize = 0, Msg = {}}},
     {"lua_GetExtraColumn", {}, one(6)},
-    {"lua_GuildMasterElect", {2}, none},
     {"lua_GetMyGuildWarScore", {}, one(0)},
     {"lua_IsIamFamilyLeader", {}, one(0)},
     {"lua_ChangeFamilyName", {"Newhall"}, none},
@@ -45,6 +43,7 @@ local cases = {
 }
 
 host.player {id = 4242, name = "Tester", level = 35, camp = 1}
+host.executable("C:\\Games\\Kinhall\\client.exe")
 host.start()
 host.take()
 

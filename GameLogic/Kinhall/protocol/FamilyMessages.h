@@ -153,4 +153,45 @@ union FamilyLimitMessage {
 };
 static_assert(sizeof(FamilyLimitMessage) == 4);
 
+// The guild-master election and the territory opening travel outside the publishers: the
+// main window reads their replies from the raw protocol message, whole, from byte 0.
+enum class ElectionType : uint8_t {
+    kAskState = 1,
+    kVote = 2,
+    kVoteClosed = 3,
+};
+
+enum class TerritoryOpenType : uint8_t {
+    kOpened = 1,
+};
+
+inline constexpr uint8_t kElectionOperation = 27;
+inline constexpr uint8_t kTerritoryOpenOperation = 33;
+
+// The election state (27/2, 27/3): the candidate and three values for the script.
+struct ElectionAnswer {
+    uint8_t result[2];  // int16
+    uint8_t operation;
+    ElectionType type;
+    uint8_t unused4[8];
+    char candidateName[36];
+    uint8_t value1[2];  // int16
+    uint8_t value2[2];  // int16
+    int8_t value3;
+};
+static_assert(sizeof(ElectionAnswer) == 53);
+static_assert(offsetof(ElectionAnswer, candidateName) == 12);
+static_assert(offsetof(ElectionAnswer, value1) == 48);
+static_assert(offsetof(ElectionAnswer, value2) == 50);
+static_assert(offsetof(ElectionAnswer, value3) == 52);
+
+// The election request the main window writes into the network client's send buffer.
+struct ElectionRequest {
+    uint8_t operation[2];  // uint16
+    ElectionType type;
+    uint8_t vote;  // 1 for, 0 against
+};
+static_assert(sizeof(ElectionRequest) == 4);
+static_assert(offsetof(ElectionRequest, vote) == 3);
+
 #pragma pack(pop)

@@ -44,51 +44,20 @@ constexpr int kInitialMemberListKind = 1;  // all members
 constexpr int kInitialExtraColumn = 6;
 constexpr int kNoSelectedMember = -1;
 
-// Until the window's views give the script functions their bodies, each answers as it
-// does without family data: a command does nothing, a query pushes its empty answer, so
-// that a script reading the window always finds the results it counts on.
-constexpr int kSelectedMemberNotShown = 0;
-constexpr int kNoApplicants = 0;
-constexpr int kNoGuildWarScore = 0;
-constexpr int kNotLeader = 0;
-constexpr int kRecallWithoutMember = 2;
-
-int PushNothing(lua_State*) { return 0; }
-
-int PushEmptyTable(lua_State* state)
+// Script functions are plain functions of the host; each reaches the module through its
+// single instance.
+template <int (CFamilyMainUILogic::*Body)(lua_State*)>
+int OnInstance(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    return 1;
+    CFamilyMainUILogic* self = CFamilyMainUILogic::Instance();
+    return self != nullptr ? (self->*Body)(state) : 0;
 }
 
-// Fields are set only through the host's table filler; without it the table stays empty.
-int PushTableMarkedInvalid(lua_State* state, const char* validityKey)
+int PushEmptyText(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    const CFamilyMainUILogic* self = CFamilyMainUILogic::Instance();
-    if (self != nullptr && self->TableHelper() != nullptr)
-        self->TableHelper()->SetIntField(state, validityKey, 0, -1);
+    lua_pushstring(state, "");
     return 1;
 }
-
-int PushText(lua_State* state, const char* text)
-{
-    lua_pushstring(state, text);
-    return 1;
-}
-
-template <int Value>
-int PushNumber(lua_State* state)
-{
-    lua_pushnumber(state, Value);
-    return 1;
-}
-
-int PushEmptyText(lua_State* state) { return PushText(state, ""); }
-int PushInfoInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nInfoValid")); }
-int PushMemberInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nMemberValid")); }
-int PushApplicantInvalid(lua_State* state) { return PushTableMarkedInvalid(state, UNSCRAMBLED("nApplicantValid")); }
-int PushNoApplicantTitle(lua_State* state) { return PushText(state, UNSCRAMBLED(gbk::kNoApplicantTitle)); }
 
 struct ScriptFunctionRow {
     const char* name;
@@ -167,35 +136,34 @@ void CFamilyMainUILogic::RegisterHooks()
                            0);
 }
 
-// The window's views (tables, member list, applicants and logs, election and rename)
-// give these their bodies.
 void CFamilyMainUILogic::RegisterScriptFunctions()
 {
+    using Self = CFamilyMainUILogic;
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetFamilyInfo"), &PushInfoInvalid},
-        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &PushInfoInvalid},
-        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &PushNumber<kSelectedMemberNotShown>},
-        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &PushNothing},
-        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &PushMemberInvalid},
+        {UNSCRAMBLED("lua_GetFamilyInfo"), &OnInstance<&Self::GetFamilyInfo>},
+        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &OnInstance<&Self::GetFamilyAgateInfo>},
+        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &OnInstance<&Self::GetSelectedMemberIndex>},
+        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &OnInstance<&Self::SetSelectedMemberIndex>},
+        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &OnInstance<&Self::GetSelectedMemberInfo>},
         {UNSCRAMBLED("lua_GetBlankText"), &PushEmptyText},
-        {UNSCRAMBLED("lua_GetInvitationName"), &PushEmptyText},
-        {UNSCRAMBLED("lua_LoadSampleFamily"), &PushNothing},
-        {UNSCRAMBLED("lua_SetFamilySetting"), &PushNothing},
-        {UNSCRAMBLED("lua_GetFamilyFlag"), &PushEmptyTable},
-        {UNSCRAMBLED("lua_GetApplicantCount"), &PushNumber<kNoApplicants>},
-        {UNSCRAMBLED("lua_GetApplicantTitle"), &PushNoApplicantTitle},
-        {UNSCRAMBLED("lua_GetApplicantInfo"), &PushApplicantInvalid},
-        {UNSCRAMBLED("lua_HandleApplicant"), &PushNothing},
-        {UNSCRAMBLED("lua_GetClientDirectory"), &PushEmptyText},
-        {UNSCRAMBLED("lua_GetFamilyLog"), &PushNothing},
-        {UNSCRAMBLED("lua_GetFamilyLogList"), &PushNothing},
-        {UNSCRAMBLED("lua_GetExtraColumn"), &PushNumber<kInitialExtraColumn>},
-        {"lua_GuildMasterElect", &PushNothing},
-        {"lua_GetMyGuildWarScore", &PushNumber<kNoGuildWarScore>},
-        {"lua_IsIamFamilyLeader", &PushNumber<kNotLeader>},
-        {"lua_ChangeFamilyName", &PushNothing},
-        {"lua_GetFamilyMemberCallBackShowInfo", &PushNumber<kRecallWithoutMember>},
-        {"lua_CallFamilyMemberBack", &PushNothing},
+        {UNSCRAMBLED("lua_GetInvitationName"), &OnInstance<&Self::GetInvitationName>},
+        {UNSCRAMBLED("lua_LoadSampleFamily"), &OnInstance<&Self::LoadSampleFamily>},
+        {UNSCRAMBLED("lua_SetFamilySetting"), &OnInstance<&Self::SetFamilySetting>},
+        {UNSCRAMBLED("lua_GetFamilyFlag"), &OnInstance<&Self::GetFamilyFlag>},
+        {UNSCRAMBLED("lua_GetApplicantCount"), &OnInstance<&Self::GetApplicantCount>},
+        {UNSCRAMBLED("lua_GetApplicantTitle"), &OnInstance<&Self::GetApplicantTitle>},
+        {UNSCRAMBLED("lua_GetApplicantInfo"), &OnInstance<&Self::GetApplicantInfo>},
+        {UNSCRAMBLED("lua_HandleApplicant"), &OnInstance<&Self::HandleApplicant>},
+        {UNSCRAMBLED("lua_GetClientDirectory"), &OnInstance<&Self::GetClientDirectory>},
+        {UNSCRAMBLED("lua_GetFamilyLog"), &OnInstance<&Self::GetFamilyLog>},
+        {UNSCRAMBLED("lua_GetFamilyLogList"), &OnInstance<&Self::GetFamilyLogList>},
+        {UNSCRAMBLED("lua_GetExtraColumn"), &OnInstance<&Self::GetExtraColumn>},
+        {"lua_GuildMasterElect", &OnInstance<&Self::GuildMasterElect>},
+        {"lua_GetMyGuildWarScore", &OnInstance<&Self::GetMyGuildWarScore>},
+        {"lua_IsIamFamilyLeader", &OnInstance<&Self::IsIamFamilyLeader>},
+        {"lua_ChangeFamilyName", &OnInstance<&Self::ChangeFamilyName>},
+        {"lua_GetFamilyMemberCallBackShowInfo", &OnInstance<&Self::GetRecallState>},
+        {"lua_CallFamilyMemberBack", &OnInstance<&Self::CallMemberBack>},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
@@ -242,8 +210,6 @@ int CFamilyMainUILogic::OnLeftGame(SystemEvent*)
     return 0;
 }
 
-int CFamilyMainUILogic::OnProtocolMessage(SystemEvent*) { return 0; }
-
 void CFamilyMainUILogic::RefreshFamilyInfoUI()
 {
     if (m_gameUI != nullptr)
@@ -264,17 +230,6 @@ int CFamilyMainUILogic::DrawMemberRowHook(void* data, void*)
     return self->DrawMemberRow(data);
 }
 
-// The member list view draws the rows; until it exists no row is drawn.
-int CFamilyMainUILogic::DrawMemberRow(const void*) { return 0; }
-
-void CFamilyMainUILogic::PostNoticeToChat() {}
-
-int CFamilyMainUILogic::GetMyMemberValue() { return 0; }
-
-int CFamilyMainUILogic::GetMyTerritoryContribution() { return 0; }
-
-const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry*) { return ""; }
-
 bool GetServerDateTime(DateTimeRecord* out)
 {
     if (g_timeSync == nullptr)
@@ -294,21 +249,29 @@ bool TimeToDateTime(int32_t time, DateTimeRecord* out)
     return true;
 }
 
-bool PackedToDateTime(int32_t packed, DateTimeRecord* out)
+bool PackedToDateTime(uint32_t packed, DateTimeRecord* out)
 {
-    constexpr int32_t kYearPlace = 100000000;
-    constexpr int32_t kMonthPlace = 1000000;
-    constexpr int32_t kDayPlace = 10000;
-    constexpr int32_t kHourPlace = 100;
+    constexpr uint32_t kYearPlace = 100000000;
+    constexpr uint32_t kMonthPlace = 1000000;
+    constexpr uint32_t kDayPlace = 10000;
+    constexpr uint32_t kHourPlace = 100;
     constexpr int32_t kCentury = 2000;
-    *out = {
-        packed / kYearPlace + kCentury,
-        (packed % kYearPlace) / kMonthPlace,
-        (packed % kMonthPlace) / kDayPlace,
-        (packed % kDayPlace) / kHourPlace,
-        packed % kHourPlace,
+    const DateTimeRecord read {
+        static_cast<int32_t>(packed / kYearPlace) + kCentury,
+        static_cast<int32_t>((packed % kYearPlace) / kMonthPlace),
+        static_cast<int32_t>((packed % kMonthPlace) / kDayPlace),
+        static_cast<int32_t>((packed % kDayPlace) / kHourPlace),
+        static_cast<int32_t>(packed % kHourPlace),
         0,
     };
+    constexpr int kLastMonth = 12;
+    constexpr int kLastDay = 31;
+    constexpr int kLastHour = 23;
+    constexpr int kLastMinute = 59;
+    if (read.month < 1 || read.month > kLastMonth || read.day < 1 || read.day > kLastDay || read.hour > kLastHour
+        || read.minute > kLastMinute)
+        return false;
+    *out = read;
     return true;
 }
 

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/UILogic.h"
 
@@ -32,8 +34,11 @@ class IRemindSystem;
 class IResourceMgr;
 class ITerritorySystem;
 class ITimer;
+struct ElectionAnswer;
 struct FamilyLogEntry;
+struct FamilyRecord;
 struct MessageBoxClosed;
+struct lua_State;
 
 class IFamilyMainUILogic : public IModule {
 public:
@@ -59,9 +64,25 @@ struct DateTimeRecord {
 // GetServerDateTime also without the server clock.
 bool GetServerDateTime(DateTimeRecord* out);
 bool TimeToDateTime(int32_t time, DateTimeRecord* out);
-// A decimal-packed yyMMddHHmm value.
-bool PackedToDateTime(int32_t packed, DateTimeRecord* out);
+// A decimal-packed yyMMddHHmm value; false, `out` untouched, for a month, day, hour or
+// minute out of its range.
+bool PackedToDateTime(uint32_t packed, DateTimeRecord* out);
 int64_t DateTimeToTime(const DateTimeRecord& record);
+
+// Texts of the window, each valid until its next call where it is a pointer.
+// A number of minutes as days, hours and minutes; "0" minutes for 0.
+const char* FormatMinutes(uint32_t minutes);
+// How long an upgrade has run, of how long it takes.
+std::string UpgradeTimeText(uint32_t elapsedMinutes, uint32_t totalMinutes);
+// A member's date (list column 15); empty for a time without calendar date.
+std::string MemberDateText(int32_t time);
+// The date and time in front of a log line; empty for a time without calendar date.
+std::string LogDateText(int32_t time);
+// The four building materials' names; the empty text for any other item.
+const char* GetMaterialName(int32_t itemId);
+const char* GetUpgradeItemName(int32_t itemId);
+// The resource-table key of a territory building of log code 39.
+std::optional<int> TerritoryBuildingKey(int32_t building);
 
 class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogic> {
 public:
@@ -137,7 +158,41 @@ public:
     void OnFamilyTalkRoomChanged(const TalkRoomMessage* message) override;
     void OnFamilyLimitChanged(const FamilyLimitMessage* message) override;
 
+    // Script functions, each on the stack of the calling script.
+    int GetFamilyInfo(lua_State* state);
+    int GetFamilyAgateInfo(lua_State* state);
+    int GetSelectedMemberIndex(lua_State* state);
+    int SetSelectedMemberIndex(lua_State* state);
+    int GetSelectedMemberInfo(lua_State* state);
+    int GetInvitationName(lua_State* state);
+    int LoadSampleFamily(lua_State* state);
+    int SetFamilySetting(lua_State* state);
+    int GetFamilyFlag(lua_State* state);
+    int GetApplicantCount(lua_State* state);
+    int GetApplicantTitle(lua_State* state);
+    int GetApplicantInfo(lua_State* state);
+    int HandleApplicant(lua_State* state);
+    int GetClientDirectory(lua_State* state);
+    int GetFamilyLog(lua_State* state);
+    int GetFamilyLogList(lua_State* state);
+    int GetExtraColumn(lua_State* state);
+    int GuildMasterElect(lua_State* state);
+    int GetMyGuildWarScore(lua_State* state);
+    int IsIamFamilyLeader(lua_State* state);
+    int ChangeFamilyName(lua_State* state);
+    int GetRecallState(lua_State* state);
+    int CallMemberBack(lua_State* state);
+
 private:
+    // One log entry's parts as its sentence takes them.
+    struct LogLine {
+        uint16_t code;
+        const char* date;
+        const char* actor;
+        int32_t p1;
+        int32_t p2;
+    };
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnNothingToDo(SystemEvent* event);
@@ -145,6 +200,34 @@ private:
     int OnProtocolMessage(SystemEvent* event);
 
     void ResetSelection();
+
+    // Main window script tables
+    void SetFamilyTexts(lua_State* state);
+    void SetOffices(lua_State* state);
+    void SetMaterials(lua_State* state);
+    void SetUpgradeProgress(lua_State* state);
+    void ClearUpgradeFields(lua_State* state);
+    void SetHallProgress(lua_State* state, const FamilyRecord& record, int level);
+    void SetQueueProgress(lua_State* state, const FamilyRecord& record);
+    // The upgrade-item row of the step to `targetLevel`; null when there is none.
+    const void* FindUpgradeStep(int targetLevel, int itemId) const;
+
+    // Member list view
+    // The member at a row of the list shown; null for a row past the members.
+    IFamilyMember* ShownMemberAt(int index) const;
+    // The text of the extra column; none for a column without one.
+    std::optional<std::string> ExtraColumnText(const IFamilyMember& member) const;
+    bool LoadRecallSettings();
+
+    // Election and rename
+    void ShowElection(const ElectionAnswer& answer);
+    const IFamilyMember* MyMember();
+
+    // Log texts
+    bool ComposeLogLine(const LogLine& line, char* out, size_t size) const;
+    // The upgraded building's name: `hallName` for 0; null when it cannot be named.
+    const char* UpgradeTargetName(int32_t entityId, const char* hallName) const;
+    const char* LampName(int32_t itemId) const;
 
     // Module frame and family-info intake
     void RegisterHooks();
