@@ -1,5 +1,6 @@
 #include "ContentCalls.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -11,6 +12,11 @@
 namespace simhost {
 
 namespace {
+
+// The library reads a row as far as its layout goes, which the host does not know; a row
+// is zero-filled to this size, and always past its last byte, so that no read leaves it
+// and every text in it ends.
+constexpr size_t kRowSize = 512;
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
@@ -64,6 +70,7 @@ int Table(lua_State* state)
 {
     const int key = CheckInt(state, 2);
     std::string row = CheckBytes(state, 3);
+    row.resize(std::max(row.size() + 1, kRowSize), '\0');
     SimHost& host = Host(state);
     if (lua_type(state, 1) == LUA_TNUMBER)
         host.Resources().Table(CheckInt(state, 1)).AddRow({key, std::move(row)});

@@ -387,7 +387,7 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
             continue;
         char text[kUpgradeTextSize] = {};
         kinhall::FormatTextSafe(text, sizeof text, true,
-                                building ? UNSCRAMBLED(gbk::kBuildingUpgradeFormat) : "%d级 %s  %d%%",
+                                building ? UNSCRAMBLED(gbk::kBuildingUpgradeFormat) : UNSCRAMBLED(gbk::kTechnologyUpgradeFormat),
                                 entry.targetLevel, entity->GetName(), percent);
         m_tableHelper->SetTextField(state, building ? UNSCRAMBLED("szUpgrade1") : UNSCRAMBLED("szUpgrade2"), text, -1);
         const std::string time = UpgradeTimeText(static_cast<uint32_t>(elapsed / kSecondsPerMinute),
