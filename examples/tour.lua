@@ -3,7 +3,9 @@
 -- server tells the family's basic data and sends the family record with its members, the
 -- leader appoints one member and dismisses another, hands the leadership over through a
 -- message box, changes the notice, the window's scripts ask for the family's data, an
--- invitation from another family arrives and is accepted, the player leaves the game and
+-- invitation from another family arrives and is accepted, the window shows its info table,
+-- draws a member row, accepts an applicant, shows a log page and votes in the guild-master
+-- election, the player leaves the game and
 -- the client shuts down. After each step the tour shows which of the library's modules the
 -- step reached and what the library asked of the client: requests by operation name, UI
 -- callbacks by name, tips by text id, chat lines as text, events the library raised.
@@ -31,6 +33,8 @@ local subOperations = {
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
     [28] = {[11] = "request"},
+    [7] = {[6] = "answer an applicant"},
+    [27] = {[1] = "ask for the state", [2] = "vote"},
 }
 
 local function section(title)
@@ -152,7 +156,8 @@ local function describeTable(values)
     table.sort(keys)
     local parts = {}
     for i, key in ipairs(keys) do
-        parts[i] = key .. "=" .. tostring(values[key])
+        local value = values[key]
+        parts[i] = key .. "=" .. (type(value) == "string" and host.utf8(value) or tostring(value))
     end
     return "{" .. table.concat(parts, ", ") .. "}"
 end
@@ -190,7 +195,12 @@ end
 
 memberNames = {[playerId] = "Wanderer", [ann] = "Ann", [bob] = "Bob", [cid] = "Cid"}
 
-local function familyRecordReply(notice)
+-- A log entry: time, event code, actor name, two parameters.
+local function logEntry(time, code, name, p1, p2)
+    return host.pack("i32 u16 s32 i32 i32", time, code, name, p1 or 0, p2 or 0)
+end
+
+local function familyRecordReply(notice, logs)
     local members = {
         member(playerId, "Wanderer", 2, 1),
         member(ann, "Ann", 0, 1),
@@ -199,8 +209,10 @@ local function familyRecordReply(notice)
     }
     local head = host.pack("x4 u8 i16", 1, #members) .. table.concat(members) ..
         string.rep("\0", (300 - #members) * 142)
-    local body = host.pack("u64 u8 s32 s32 s361 x361 x20 i32 x8315 u32 x2 i16 x9 i8",
-        familyId, 0, "Oakhall", "Wanderer", notice, 5, 0, 120, 0)
+    logs = logs or {}
+    local logBlock = host.pack("u8", #logs) .. table.concat(logs) .. string.rep("\0", (20 - #logs) * 46)
+    local body = host.pack("u64 u8 s32 s32 s361 x361 x20 i32 x7363", familyId, 0, "Oakhall", "Wanderer", notice, 5) ..
+        logBlock .. host.pack("x31 u32 x2 i16 x9 i8", 0, 120, 0)
     return host.pack("i16 u8 u8", 0, 10, 1) .. head .. body
 end
 
@@ -260,8 +272,20 @@ local boxClosed, okButton = 2, 1
 print("  the hook answers " .. host.hook(33, 0, boxClosed, okButton, handOverBox) .. " (1: its box)")
 showRecords()
 
+-- The fields of a script table named in `keys`, texts shown in UTF-8 (GBK from the library).
+local function pick(values, keys)
+    local picked = {}
+    for _, key in ipairs(keys) do
+        picked[key] = values[key]
+    end
+    return picked
+end
+
 section("The window's scripts read the family data (script functions lua_GetFamilyInfo, lua_GetExtraColumn)")
-print("  lua_GetFamilyInfo() gives " .. describeTable(lua_GetFamilyInfo()))
+print("  lua_GetFamilyInfo() gives " .. describeTable(pick(lua_GetFamilyInfo(), {
+    "nInfoValid", "nHasFamily", "szFamilyName", "szLeaderName", "nFamilyLevel", "nMemberCount", "nOnlineCount",
+    "nIsLeader", "nMyPosition", "szNotice", "nAgateAmount", "szSubFamilyLeader0", "szLeder0", "nUnmaintained",
+})))
 print("  lua_GetExtraColumn() gives " .. lua_GetExtraColumn())
 showRecords()
 
@@ -280,6 +304,48 @@ showStep(host.command(7009, 0, ""))
 section("One frame of 16 ms")
 host.update(16)
 print("  the frame goes to the modules that animate: FamilyScene, FamilyStarUILogic")
+showRecords()
+
+section("The window shows its info table (script function lua_GetFamilyInfo)")
+local info = lua_GetFamilyInfo()
+print("  " .. describeTable(pick(info, {"szFamilyName", "szLeaderName", "nFamilyLevel", "nMemberCount",
+    "nOnlineCount", "nIsLeader", "nMyPosition", "szNotice", "nAgateAmount", "nUpgradePercent1", "nUpgradePercent2"})))
+print("  the offices: " .. describeTable(pick(info, {"szSubFamilyLeader0", "szLeder0", "szLeder1", "szHaller0"})))
+showRecords()
+
+section("The member list draws its first row (UI hook 17, control 1101): name, gender image, level, job, map")
+host.map(0, "Oakhall Valley")
+print("  the hook answers " .. host.hook(17, 1101, 20, 200, 0, 0, 1101, 0))
+showRecords()
+
+section("A player asks to join (reply 7/4) and the leader accepts (script function lua_HandleApplicant)")
+showStep(host.reply(host.pack("i16 u8 u8 u64 x5 s32 x4 i16 i8 u8 x144 s45", 0, 7, 4, 20002, "Dora", 28, 2, 2,
+    "Let me in")))
+local applicant = lua_GetApplicantInfo(0)
+print("  lua_GetApplicantInfo(0) gives " .. describeTable(pick(applicant,
+    {"nApplicantValid", "szApplicantName", "szApplicantId", "nApplicantLevel", "szApplicantText"})))
+lua_HandleApplicant(1, 0)
+showRecords()
+print("  lua_GetApplicantCount() gives " .. lua_GetApplicantCount())
+
+section("The family record comes again with three log entries; the window shows its event log page")
+host.reply(familyRecordReply("Banquet at eight tonight", {
+    logEntry(serverTime - 7200, 2, "Dora"),
+    logEntry(serverTime - 3600, 18, "Ann", 12),
+    logEntry(serverTime - 60, 113, "Riverhold", 1),
+}))
+host.take()
+local page = lua_GetFamilyLogList(1)
+print("  lua_GetFamilyLogList(1) gives nSize=" .. page.nSize .. " (each line starts with its local date and time)")
+for i = 0, page.nSize - 1 do
+    local line = string.gsub(host.utf8(page.Msg[i].szContent), "^【[^】]*】", "【date】")
+    print("  Msg[" .. i .. "] " .. line)
+end
+showRecords()
+
+section("The server tells the election state (reply 27/2), and the player votes for the candidate")
+showStep(host.reply(host.pack("i16 u8 u8 x8 s36 i16 i16 i8", 0, 27, 2, "Cid", 3, 1, 0)))
+lua_GuildMasterElect(2)
 showRecords()
 
 section("The player leaves the game (2700, 4)")

@@ -8,6 +8,7 @@
 #include <lua.hpp>
 
 #include "ProgramPath.h"
+#include "TextCodec.h"
 
 namespace simhost {
 
@@ -117,6 +118,14 @@ int Executable(lua_State* state)
     return 0;
 }
 
+// host.utf8(text): the library's GBK text readable on a terminal.
+int Utf8(lua_State* state)
+{
+    const std::string text = GbkToUtf8(CheckBytes(state, 1));
+    lua_pushlstring(state, text.data(), text.size());
+    return 1;
+}
+
 int FailSends(lua_State* state)
 {
     luaL_checktype(state, 1, LUA_TBOOLEAN);
@@ -135,6 +144,7 @@ void InstallContentCalls(SimHost& host)
         {"recall_state", RecallState},
         {"executable", Executable},
         {"fail_sends", FailSends},
+        {"utf8", Utf8},
     };
     lua_State* state = host.Lua();
     lua_getglobal(state, "host");

@@ -1,5 +1,6 @@
 // Scenario calls that fill the simulated client's game content and switch its services:
-// host.table, host.entity, host.map, host.recall_state, host.executable, host.fail_sends.
+// host.table, host.entity, host.map, host.recall_state, host.executable, host.fail_sends;
+// and host.utf8, which shows the library's texts.
 #pragma once
 
 #include "SimHost.h"
