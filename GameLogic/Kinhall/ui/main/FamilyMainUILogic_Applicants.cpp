@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
+#include "ui/ScriptArguments.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ constexpr int kGender2 = 2;
 constexpr int kChangedLogsQuery = -1;
 constexpr int kLogsUnchanged = -1;
 constexpr char kPathSeparator = '\\';
-
-int32_t ScriptInteger(lua_State* state, int index) { return static_cast<int32_t>(lua_tonumber(state, index)); }
 
 // A text field of the server's, up to its terminator or its end.
 std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
@@ -66,7 +65,8 @@ int CFamilyMainUILogic::GetApplicantCount(lua_State* state)
 
 int CFamilyMainUILogic::GetApplicantTitle(lua_State* state)
 {
-    const FamilyApplicant* applicant = m_family != nullptr ? m_family->GetApplicantAt(ScriptInteger(state, 1)) : nullptr;
+    const FamilyApplicant* applicant =
+        m_family != nullptr ? m_family->GetApplicantAt(kinhall::ScriptInteger(state, 1)) : nullptr;
     if (applicant == nullptr) {
         lua_pushstring(state, UNSCRAMBLED(gbk::kNoApplicantTitle));
         return 1;
@@ -82,7 +82,8 @@ int CFamilyMainUILogic::GetApplicantTitle(lua_State* state)
 
 int CFamilyMainUILogic::GetApplicantInfo(lua_State* state)
 {
-    const FamilyApplicant* applicant = m_family != nullptr ? m_family->GetApplicantAt(ScriptInteger(state, 1)) : nullptr;
+    const FamilyApplicant* applicant =
+        m_family != nullptr ? m_family->GetApplicantAt(kinhall::ScriptInteger(state, 1)) : nullptr;
     lua_createtable(state, 0, 0);
     if (m_tableHelper == nullptr)
         return 1;
@@ -111,11 +112,11 @@ int CFamilyMainUILogic::HandleApplicant(lua_State* state)
 {
     if (m_family == nullptr || m_protocol == nullptr)
         return 0;
-    const FamilyApplicant* applicant = m_family->GetApplicantAt(ScriptInteger(state, 2));
+    const FamilyApplicant* applicant = m_family->GetApplicantAt(kinhall::ScriptInteger(state, 2));
     if (applicant == nullptr)
         return 0;
     const uint64_t id = kinhall::LoadField<uint64_t>(applicant->playerId);
-    const int sent = ScriptInteger(state, 1) == kAcceptApplicant
+    const int sent = lua_tonumber(state, 1) == kAcceptApplicant
         ? m_protocol->AcceptApplicant(LowHalf(id), HighHalf(id))
         : m_protocol->RefuseApplicant(LowHalf(id), HighHalf(id));
     if (sent == 0)
@@ -130,7 +131,7 @@ int CFamilyMainUILogic::GetFamilyLog(lua_State* state)
 {
     if (m_family == nullptr)
         return 0;
-    const int n = ScriptInteger(state, 1);
+    const int n = kinhall::ScriptInteger(state, 1);
     const FamilyLogList& logs = m_family->GetAllLogs();
     if (n == kChangedLogsQuery) {
         const bool changed = m_family->TakeChangedFlag() != 0;
@@ -146,7 +147,7 @@ int CFamilyMainUILogic::GetFamilyLogList(lua_State* state)
 {
     if (m_family == nullptr || lua_gettop(state) != 1 || m_tableHelper == nullptr)
         return 0;
-    const FamilyLogList& logs = m_family->GetLogList(ScriptInteger(state, 1));
+    const FamilyLogList& logs = m_family->GetLogList(kinhall::ScriptInteger(state, 1));
     lua_createtable(state, 0, 0);
     m_tableHelper->SetIntField(state, "nSize", static_cast<int>(logs.size()), -1);
     m_tableHelper->OpenNamedTable(state, "Msg");
@@ -175,6 +176,6 @@ int CFamilyMainUILogic::GetInvitationName(lua_State* state)
 int CFamilyMainUILogic::SetFamilySetting(lua_State* state)
 {
     if (m_protocol != nullptr)
-        m_protocol->SetFamilySetting(static_cast<uint8_t>(ScriptInteger(state, 1)));
+        m_protocol->SetFamilySetting(static_cast<uint8_t>(kinhall::ScriptInteger(state, 1)));
     return 0;
 }

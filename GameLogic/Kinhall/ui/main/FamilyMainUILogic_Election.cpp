@@ -22,6 +22,7 @@
 #include "protocol/FamilyReply.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
+#include "ui/ScriptArguments.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ enum class ElectionCommand { kAskState = 1, kVoteFor = 2, kVoteAgainst = 3 };
 constexpr uint8_t kVoteFor = 1;
 constexpr uint8_t kVoteAgainst = 0;
 
-int32_t ScriptInteger(lua_State* state, int index) { return static_cast<int32_t>(lua_tonumber(state, index)); }
-
 }  // namespace
 
 int CFamilyMainUILogic::OnProtocolMessage(SystemEvent* event)
@@ -52,8 +51,9 @@ int CFamilyMainUILogic::OnProtocolMessage(SystemEvent* event)
     const uint8_t type = reader.U8(family_reply::kSubOperationOffset);
     if (!reader.ok() || result != family_reply::kSuccess)
         return 0;
-    if (operation == kElectionOperation
-        && (type == static_cast<uint8_t>(ElectionType::kVote) || type == static_cast<uint8_t>(ElectionType::kVoteClosed))) {
+    const bool electionState = type == static_cast<uint8_t>(ElectionType::kVote)
+        || type == static_cast<uint8_t>(ElectionType::kVoteClosed);
+    if (operation == kElectionOperation && electionState) {
         ElectionAnswer answer {};
         std::memcpy(&answer, reinterpret_cast<const void*>(event->param2),
                     std::min(sizeof answer, static_cast<size_t>(event->param3)));
@@ -84,7 +84,7 @@ void CFamilyMainUILogic::ShowElection(const ElectionAnswer& answer)
 
 int CFamilyMainUILogic::GuildMasterElect(lua_State* state)
 {
-    const int32_t command = ScriptInteger(state, 1);
+    const int32_t command = kinhall::ScriptInteger(state, 1);
     if (m_netClient == nullptr || command <= 0)
         return 0;
     ElectionRequest request {};

@@ -168,7 +168,8 @@ bool CFamilyMainUILogic::ComposeLogLine(const LogLine& line, char* out, size_t s
     case 29: put(HandInFormat(p1), d, n, p2); return true;
     case 6: put(UNSCRAMBLED(gbk::kLogNewLeader), d, n); return true;
     case 7: {
-        const IFamilyMember* member = m_family != nullptr ? m_family->FindMemberByShortId(static_cast<uint32_t>(p1)) : nullptr;
+        const IFamilyMember* member =
+            m_family != nullptr ? m_family->FindMemberByShortId(static_cast<uint32_t>(p1)) : nullptr;
         if (member != nullptr)
             put(UNSCRAMBLED(gbk::kLogHandedOverTo), d, n, member->GetName());
         else

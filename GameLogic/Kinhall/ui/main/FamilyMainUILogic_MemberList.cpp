@@ -17,6 +17,7 @@
 #include "host/Tables.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
+#include "ui/ScriptArguments.h"
 #include "ui/main/MainWindowRows.h"
 
 namespace {
@@ -160,7 +161,7 @@ std::optional<std::string> CFamilyMainUILogic::ExtraColumnText(const IFamilyMemb
 
 int CFamilyMainUILogic::SetSelectedMemberIndex(lua_State* state)
 {
-    m_selectedIndex = static_cast<int32_t>(lua_tonumber(state, 1));
+    m_selectedIndex = kinhall::ScriptInteger(state, 1);
     const IFamilyMember* member = LocalPlayer() != nullptr ? ShownMemberAt(m_selectedIndex) : nullptr;
     if (member != nullptr)
         m_selectedId = member->GetId();
@@ -205,7 +206,7 @@ int CFamilyMainUILogic::GetRecallState(lua_State* state)
         lua_pushnumber(state, kRecallWrongCall);
         return 1;
     }
-    const IFamilyMember* member = ShownMemberAt(static_cast<int32_t>(lua_tonumber(state, 2)));
+    const IFamilyMember* member = ShownMemberAt(kinhall::ScriptInteger(state, 2));
     if (member == nullptr) {
         lua_pushnumber(state, kRecallWrongCall);
         return 1;
@@ -247,7 +248,7 @@ int CFamilyMainUILogic::CallMemberBack(lua_State* state)
 {
     if (lua_gettop(state) != kRecallArguments || m_chatHost == nullptr)
         return 0;
-    const IFamilyMember* member = ShownMemberAt(static_cast<int32_t>(lua_tonumber(state, 2)));
+    const IFamilyMember* member = ShownMemberAt(kinhall::ScriptInteger(state, 2));
     if (member != nullptr)
         m_chatHost->RecallMember(LowHalf(member->GetId()), HighHalf(member->GetId()), kMemberListControl);
     return 0;

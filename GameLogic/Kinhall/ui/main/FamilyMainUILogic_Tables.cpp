@@ -385,10 +385,10 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
         IUpgradeEntity* entity = m_entities->GetEntity(itemId, 1, 0);
         if (entity == nullptr)
             continue;
+        const char* format =
+            building ? UNSCRAMBLED(gbk::kBuildingUpgradeFormat) : UNSCRAMBLED(gbk::kTechnologyUpgradeFormat);
         char text[kUpgradeTextSize] = {};
-        kinhall::FormatTextSafe(text, sizeof text, true,
-                                building ? UNSCRAMBLED(gbk::kBuildingUpgradeFormat) : UNSCRAMBLED(gbk::kTechnologyUpgradeFormat),
-                                entry.targetLevel, entity->GetName(), percent);
+        kinhall::FormatTextSafe(text, sizeof text, true, format, entry.targetLevel, entity->GetName(), percent);
         m_tableHelper->SetTextField(state, building ? UNSCRAMBLED("szUpgrade1") : UNSCRAMBLED("szUpgrade2"), text, -1);
         const std::string time = UpgradeTimeText(static_cast<uint32_t>(elapsed / kSecondsPerMinute),
                                                  static_cast<uint32_t>(minutes));
