@@ -7,12 +7,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "ModuleNames.h"
 #include "SimHost.h"
 #include "frame/OpenQuestions.h"
+#include "host/GameUI.h"
 #include "protocol/FamilyRequest.h"
 #include "support/LinkedFactories.h"
+#include "ui/finance/FamilyFinanceUILogic.h"
 
 namespace simhost {
 namespace {
@@ -112,6 +115,42 @@ TEST_F(MemberPlaces, QuestionsLeftOpenGoWithTheTreasuryWindow)
     host.Shutdown();
     EXPECT_FALSE(Questions().IsOpen(55153));
     EXPECT_FALSE(Questions().IsOpen(22247));
+}
+
+// Script functions outlive the module in the host's script state (it has no shutdown of its
+// own): without the module each gives its empty answer and does nothing.
+TEST(FinanceScriptFunctions, WithoutTheModuleGiveTheirEmptyAnswer)
+{
+    ASSERT_EQ(CFamilyFinanceUILogic::Instance(), nullptr);
+    struct Case {
+        const char* name;
+        ScriptFunction function;
+        int pushed;
+    };
+    const Case cases[] = {
+        {"GetWageSettingInfo", &CFamilyFinanceUILogic::GetWageSettingInfo, 1},
+        {"GetJadeExchangeInfo", &CFamilyFinanceUILogic::GetJadeExchangeInfo, 1},
+        {"GetWageInfo", &CFamilyFinanceUILogic::GetWageInfo, 1},
+        {"RequestWageSetting", &CFamilyFinanceUILogic::RequestWageSetting, 0},
+        {"RequestClaimableWage", &CFamilyFinanceUILogic::RequestClaimableWage, 0},
+        {"ConfirmJadeExchange", &CFamilyFinanceUILogic::ConfirmJadeExchange, 0},
+        {"SetWage", &CFamilyFinanceUILogic::SetWage, 0},
+    };
+    lua_State* state = luaL_newstate();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        lua_settop(state, 0);
+        lua_pushnumber(state, 50);
+        ASSERT_EQ(one.function(state), one.pushed);
+        ASSERT_EQ(lua_gettop(state), 1 + one.pushed);
+        if (one.pushed == 1) {
+            ASSERT_TRUE(lua_istable(state, -1));
+            lua_pushnil(state);
+            EXPECT_EQ(lua_next(state, -2), 0) << "an empty table";
+        }
+    }
+    EXPECT_FALSE(kinhall::OpenQuestions::OfLibrary().IsOpen(22247)) << "nothing was asked";
+    lua_close(state);
 }
 
 }  // namespace
