@@ -12,7 +12,8 @@ host.take()
 
 host.reply(finance.wageInfoMessage {setting = 3, wage = 2500, firstJade = 40, secondJade = 9000})
 host.take()
-for _, name in ipairs {"lua_Finance_GetWageSettingInfo", "lua_Finance_GetJadeExchangeInfo", "lua_Finance_GetWageInfo"} do
+local queries = {"lua_Finance_GetWageSettingInfo", "lua_Finance_GetJadeExchangeInfo", "lua_Finance_GetWageInfo"}
+for _, name in ipairs(queries) do
     check.same({_G[name]()}, {{}}, name .. " without the table helper")
 end
 

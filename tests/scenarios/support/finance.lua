@@ -12,7 +12,8 @@ function finance.wageSettingMessage(setting)
 end
 
 function finance.wageInfoMessage(w)
-    return records.reply(finance.operation, 2, host.pack("u8 u32 u32 u32", w.setting, w.wage, w.firstJade, w.secondJade))
+    local block = host.pack("u8 u32 u32 u32", w.setting, w.wage, w.firstJade, w.secondJade)
+    return records.reply(finance.operation, 2, block)
 end
 
 function finance.claimableWageMessage(amount)

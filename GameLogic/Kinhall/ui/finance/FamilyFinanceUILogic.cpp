@@ -80,7 +80,31 @@ int PushTable(lua_State* state, void (CFamilyFinanceUILogic::*fill)(lua_State*))
     return 1;
 }
 
-kinhall::MoneyText g_moneyText;
+// A money text: the amount grouped by 10^8 and 10^4 for display, always terminated inside.
+constexpr int kMoneyTextSize = 30;
+using MoneyText = char[kMoneyTextSize];
+
+// Formats the amount into `text` and returns it.
+const char* FormatMoneyAmount(uint32_t amount, MoneyText& text)
+{
+    constexpr bool kCutWhenLonger = true;
+    const int hundredMillions = static_cast<int>(amount / kHundredMillion);
+    const int tenThousands = static_cast<int>(amount / kTenThousand % kTenThousand);
+    const int rest = static_cast<int>(amount % kTenThousand);
+    std::memset(text, 0, sizeof text);
+    if (amount >= kHundredMillion) {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED(gbk::kMoneyThreeGroupsFormat),
+                                hundredMillions, tenThousands, rest);
+    } else if (amount > kTenThousand) {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED(gbk::kMoneyTwoGroupsFormat),
+                                static_cast<int>(amount / kTenThousand), rest);
+    } else {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED("%d"), static_cast<int>(amount));
+    }
+    return text;
+}
+
+MoneyText g_moneyText;
 
 struct ScriptFunctionRow {
     const char* name;
@@ -88,26 +112,6 @@ struct ScriptFunctionRow {
 };
 
 }  // namespace
-
-namespace kinhall {
-
-const char* FormatMoneyAmount(uint32_t amount, MoneyText& text)
-{
-    std::memset(text, 0, sizeof text);
-    if (amount >= kHundredMillion) {
-        FormatTextSafe(text, kMoneyTextSize, true, UNSCRAMBLED(gbk::kMoneyThreeGroupsFormat),
-                       static_cast<int>(amount / kHundredMillion), static_cast<int>(amount / kTenThousand % kTenThousand),
-                       static_cast<int>(amount % kTenThousand));
-    } else if (amount > kTenThousand) {
-        FormatTextSafe(text, kMoneyTextSize, true, UNSCRAMBLED(gbk::kMoneyTwoGroupsFormat),
-                       static_cast<int>(amount / kTenThousand), static_cast<int>(amount % kTenThousand));
-    } else {
-        FormatTextSafe(text, kMoneyTextSize, true, UNSCRAMBLED("%d"), static_cast<int>(amount));
-    }
-    return text;
-}
-
-}  // namespace kinhall
 
 CFamilyFinanceUILogic::~CFamilyFinanceUILogic()
 {
@@ -315,5 +319,5 @@ void CFamilyFinanceUILogic::SetValidField(lua_State* state)
 
 void CFamilyFinanceUILogic::SetMoneyField(lua_State* state, const char* key, uint32_t amount)
 {
-    m_tableHelper->SetTextField(state, key, kinhall::FormatMoneyAmount(amount, g_moneyText), kNewTable);
+    m_tableHelper->SetTextField(state, key, FormatMoneyAmount(amount, g_moneyText), kNewTable);
 }

@@ -16,17 +16,6 @@ class ILuaTableHelper;
 class IRemindSystem;
 struct lua_State;
 
-namespace kinhall {
-
-// A money text: amounts grouped by 10^8 and 10^4 for display, always terminated inside.
-inline constexpr int kMoneyTextSize = 30;
-using MoneyText = char[kMoneyTextSize];
-
-// Formats the amount into `text` and returns it.
-const char* FormatMoneyAmount(uint32_t amount, MoneyText& text);
-
-}  // namespace kinhall
-
 class CFamilyFinanceUILogic final : public kinhall::UILogic<CFamilyFinanceUILogic, ICreateFamilyUILogic> {
 public:
     // The questions this module answers cannot be spent on once it is gone.
