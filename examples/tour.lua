@@ -3,12 +3,13 @@
 -- server tells the family's basic data and sends the family record with its members, the
 -- leader appoints one member and dismisses another, hands the leadership over through a
 -- message box, changes the notice, the window's scripts ask for the family's data, an
--- invitation from another family arrives and is accepted, the window shows its info table,
--- draws a member row, accepts an applicant, shows a log page and votes in the guild-master
--- election, the player leaves the game and
--- the client shuts down. After each step the tour shows which of the library's modules the
--- step reached and what the library asked of the client: requests by operation name, UI
--- callbacks by name, tips by text id, chat lines as text, events the library raised.
+-- invitation from another family arrives and is accepted. Then each family window has its
+-- turn: the main window shows its info table, draws a member row, accepts an applicant,
+-- shows a log page and votes in the guild-master election; the treasurer reads and sets
+-- the wage and exchanges jade. At last the player leaves the game and the client shuts
+-- down. After each step the tour shows which of the library's modules the step reached and
+-- what the library asked of the client: requests by operation name, UI callbacks by name,
+-- tips by text id, chat lines as text, events the library raised.
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
@@ -32,6 +33,7 @@ local subOperations = {
     [8] = {[1] = "invite", [3] = "answer"},
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
+    [21] = {[1] = "wage setting", [2] = "wage info", [3] = "claimable wage", [4] = "jade exchange"},
     [28] = {[11] = "request"},
     [7] = {[6] = "answer an applicant"},
     [27] = {[1] = "ask for the state", [2] = "vote"},
@@ -347,6 +349,35 @@ section("The server tells the election state (reply 27/2), and the player votes 
 showStep(host.reply(host.pack("i16 u8 u8 x8 s36 i16 i16 i8", 0, 27, 2, "Cid", 3, 1, 0)))
 lua_GuildMasterElect(2)
 showRecords()
+section("The treasurer opens the wage setting (script function lua_Finance_ReqWageSetting(0))")
+lua_Finance_ReqWageSetting(0)
+showRecords()
+
+section("The server sends the wage info (reply 21/2): wage setting 2, a wage of 8000, jade amounts 500 and 2000")
+showStep(host.reply(host.pack("i16 u8 u8 u8 u32 u32 u32", 0, 21, 2, 2, 8000, 500, 2000)))
+print("  lua_Finance_GetWageSettingInfo() gives " .. describeTable(lua_Finance_GetWageSettingInfo()))
+
+section("The leader sets the wage to 3 (script function lua_Finance_SetWage)")
+lua_Finance_SetWage(3)
+showRecords()
+
+section("The server confirms the new wage setting (reply 21/1)")
+showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 21, 1, 3)))
+print("  lua_Finance_GetWageSettingInfo() gives " .. describeTable(lua_Finance_GetWageSettingInfo()))
+
+section("The player asks to exchange 500 jade (script function lua_Finance_ConfirmJadeExchange)")
+lua_Finance_ConfirmJadeExchange(500)
+showRecords()
+
+section("The player clicks OK on question 22247 (3900, 2)")
+showStep(host.answer(22247, okButton, 500))
+
+section("The same answer again spends nothing: the question was answered")
+showStep(host.answer(22247, okButton, 500))
+
+section("The server sends the new jade amounts (reply 21/4)")
+showStep(host.reply(host.pack("i16 u8 u8 x4 u32 u32", 0, 21, 4, 1500, 2000)))
+print("  lua_Finance_GetJadeExchangeInfo() gives " .. describeTable(lua_Finance_GetJadeExchangeInfo()))
 
 section("The player leaves the game (2700, 4)")
 showStep(host.event(2700, 4))

@@ -1,17 +1,323 @@
 #include "ui/finance/FamilyFinanceUILogic.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include <lua.hpp>
+
+#include "ByteStream.h"
+#include "FormatTextSafe.h"
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "frame/OpenQuestions.h"
+#include "host/Actors.h"
+#include "host/GameUI.h"
+#include "host/Remind.h"
+#include "model/Family.h"
+#include "protocol/FamilyProtocolHandler.h"
+#include "texts/GbkTexts.h"
+#include "ui/main/FamilyMainUILogic.h"
+
 namespace {
+
 constexpr int kJadeExchangeQuestion = 22247;
+constexpr intptr_t kOkButton = 1;
+constexpr int kQuestionReserved = 0;
+
+// The questions of the banquet window to buy member places with agate, and the places each
+// one buys.
+struct MemberPlaceQuestion {
+    int textId;
+    uint16_t places;
+};
+constexpr MemberPlaceQuestion kMemberPlaceQuestions[] = {
+    {55153, 1},
+    {55154, 5},
+    {55155, 10},
+};
+
+// The stage a dialog callback opens with: first shown, or refreshed after a change.
+constexpr int kDialogOpened = 1;
+constexpr int kDialogRefreshed = 2;
+
+constexpr uint32_t kHundredMillion = 100000000;
+constexpr uint32_t kTenThousand = 10000;
+
+// The table a query fills: the one it just pushed, on top of the stack.
+constexpr int kNewTable = -1;
+
+// The validity field every treasury table starts with; a table that has it holds data.
+constexpr int kTableValid = 1;
+
+const MemberPlaceQuestion* FindMemberPlaceQuestion(int textId)
+{
+    for (const MemberPlaceQuestion& question : kMemberPlaceQuestions) {
+        if (question.textId == textId)
+            return &question;
+    }
+    return nullptr;
+}
+
+// lua_tonumber truncated toward zero; NaN reads as 0, a number past the int range as the
+// range's nearest end.
+int ScriptInteger(lua_State* state, int index)
+{
+    const lua_Number number = lua_tonumber(state, index);
+    if (std::isnan(number))
+        return 0;
+    return static_cast<int>(std::clamp(number, static_cast<lua_Number>(INT_MIN), static_cast<lua_Number>(INT_MAX)));
+}
+
+// A query pushes a new table whatever happens, filled only when the module is there.
+int PushTable(lua_State* state, void (CFamilyFinanceUILogic::*fill)(lua_State*))
+{
+    lua_createtable(state, 0, 0);
+    if (CFamilyFinanceUILogic* self = CFamilyFinanceUILogic::Instance())
+        (self->*fill)(state);
+    return 1;
+}
+
+// A money text: the amount grouped by 10^8 and 10^4 for display, always terminated inside.
+constexpr int kMoneyTextSize = 30;
+using MoneyText = char[kMoneyTextSize];
+
+// Formats the amount into `text` and returns it.
+const char* FormatMoneyAmount(uint32_t amount, MoneyText& text)
+{
+    constexpr bool kCutWhenLonger = true;
+    const int hundredMillions = static_cast<int>(amount / kHundredMillion);
+    const int tenThousands = static_cast<int>(amount / kTenThousand % kTenThousand);
+    const int rest = static_cast<int>(amount % kTenThousand);
+    std::memset(text, 0, sizeof text);
+    if (amount >= kHundredMillion) {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED(gbk::kMoneyThreeGroupsFormat),
+                                hundredMillions, tenThousands, rest);
+    } else if (amount > kTenThousand) {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED(gbk::kMoneyTwoGroupsFormat),
+                                static_cast<int>(amount / kTenThousand), rest);
+    } else {
+        kinhall::FormatTextSafe(text, kMoneyTextSize, kCutWhenLonger, UNSCRAMBLED("%d"), static_cast<int>(amount));
+    }
+    return text;
+}
+
+MoneyText g_moneyText;
+
+struct ScriptFunctionRow {
+    const char* name;
+    ScriptFunction function;
+};
+
 }  // namespace
+
+CFamilyFinanceUILogic::~CFamilyFinanceUILogic()
+{
+    kinhall::OpenQuestions& questions = kinhall::OpenQuestions::OfLibrary();
+    questions.Withdraw(kJadeExchangeQuestion);
+    for (const MemberPlaceQuestion& question : kMemberPlaceQuestions)
+        questions.Withdraw(question.textId);
+}
 
 int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
 {
-    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
-    TakePartners(partners, kinhall::OwnSystemCheck::NotAsked);
+    // In the order the host's modules are asked for; none is reported missing.
+    const kinhall::PartnerLookUp partners[] = {
+        {UNSCRAMBLED(module_names::kGameUI), &m_gameUI},
+        {UNSCRAMBLED(module_names::kActorMgr), &m_actorMgr},
+        {UNSCRAMBLED(module_names::kRemind), &m_tipHost},
+        {UNSCRAMBLED(module_names::kLuaTableHelper), &m_tableHelper},
+        {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic},
+        {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol},
+        JoinPublishers(),
+    };
+    if (!TakePartners(partners, kinhall::OwnSystemCheck::NotAsked))
+        return 0;
+    if (m_gameUI != nullptr)
+        RegisterScriptFunctions();
     return 0;
+}
+
+void CFamilyFinanceUILogic::RegisterScriptFunctions()
+{
+    const ScriptFunctionRow rows[] = {
+        {UNSCRAMBLED("lua_Finance_GetWageSettingInfo"), &GetWageSettingInfo},
+        {UNSCRAMBLED("lua_Finance_GetJadeExchangeInfo"), &GetJadeExchangeInfo},
+        {UNSCRAMBLED("lua_Finance_GetWageInfo"), &GetWageInfo},
+        {UNSCRAMBLED("lua_Finance_ReqWageSetting"), &RequestWageSetting},
+        {UNSCRAMBLED("lua_Finance_ReqClaimableWage"), &RequestClaimableWage},
+        {UNSCRAMBLED("lua_Finance_ConfirmJadeExchange"), &ConfirmJadeExchange},
+        {UNSCRAMBLED("lua_Finance_SetWage"), &SetWage},
+    };
+    for (const ScriptFunctionRow& row : rows)
+        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
 }
 
 int CFamilyFinanceUILogic::OnMessageBoxResult(SystemEvent* event)
 {
-    return event->param1 == kJadeExchangeQuestion ? 1 : 0;
+    const int textId = static_cast<int>(event->param1);
+    if (textId == kJadeExchangeQuestion) {
+        AnswerJadeExchange(event->param2, event->param3);
+        return 1;
+    }
+    if (const MemberPlaceQuestion* question = FindMemberPlaceQuestion(textId))
+        AnswerMemberPlaces(textId, event->param2, question->places);
+    return 0;
+}
+
+// Only the OK to the exchange this module asked, for the amount it asked, spends jade.
+void CFamilyFinanceUILogic::AnswerJadeExchange(intptr_t button, intptr_t amount)
+{
+    const std::optional<intptr_t> asked = kinhall::OpenQuestions::OfLibrary().Close(kJadeExchangeQuestion);
+    if (!asked || button != kOkButton || amount <= 0 || amount != *asked || m_protocol == nullptr)
+        return;
+    m_protocol->ExchangeJade(static_cast<uint32_t>(amount));
+}
+
+void CFamilyFinanceUILogic::AnswerMemberPlaces(int textId, intptr_t button, uint16_t places)
+{
+    const bool asked = kinhall::OpenQuestions::OfLibrary().Close(textId).has_value();
+    if (!asked || button != kOkButton || m_protocol == nullptr)
+        return;
+    m_protocol->AddMemberUpperLimit(places);
+}
+
+void CFamilyFinanceUILogic::OnFamilyFinanceMessage(const FinanceMessage* message)
+{
+    if (message == nullptr || m_gameUI == nullptr)
+        return;
+    switch (message->type) {
+    case FinanceMessageType::kWageSetting:
+        m_wage.wageSetting = message->wageSetting.wageSetting;
+        return OpenDialog(ui_callback::kOpenFamilyWageSettingDlg, kDialogRefreshed);
+    case FinanceMessageType::kWageInfo: return TakeWageInfo(message->wageInfo);
+    case FinanceMessageType::kClaimableWage:
+        m_claimableWage = kinhall::LoadField<uint32_t>(message->claimableWage.claimableWage);
+        return OpenDialog(ui_callback::kOpenFamilyGetWageDlg, kDialogOpened);
+    case FinanceMessageType::kJadeExchange: return TakeJadeAmounts(message->jadeExchange);
+    }
+}
+
+void CFamilyFinanceUILogic::TakeWageInfo(const WageInfoMessage& message)
+{
+    m_wage = message.wage;
+    switch (m_dialogMode) {
+    case DialogMode::WageSetting: return OpenDialog(ui_callback::kOpenFamilyWageSettingDlg, kDialogOpened);
+    case DialogMode::JadeExchange: return OpenDialog(ui_callback::kOpenFamilyJadeExchangeDlg, kDialogOpened);
+    case DialogMode::GetWage: return;
+    }
+}
+
+// The wage setting and the wage amount stay as the last wage info gave them.
+void CFamilyFinanceUILogic::TakeJadeAmounts(const JadeExchangeMessage& message)
+{
+    std::memcpy(m_wage.firstJadeAmount, message.firstJadeAmount, sizeof m_wage.firstJadeAmount);
+    std::memcpy(m_wage.secondJadeAmount, message.secondJadeAmount, sizeof m_wage.secondJadeAmount);
+    OpenDialog(ui_callback::kOpenFamilyJadeExchangeDlg, kDialogRefreshed);
+}
+
+void CFamilyFinanceUILogic::OpenDialog(int callbackId, int stage)
+{
+    m_gameUI->FireUIEvent(callbackId, UNSCRAMBLED("%d"), stage);
+}
+
+int CFamilyFinanceUILogic::GetWageSettingInfo(lua_State* state)
+{
+    return PushTable(state, &CFamilyFinanceUILogic::FillWageSettingTable);
+}
+
+int CFamilyFinanceUILogic::GetJadeExchangeInfo(lua_State* state)
+{
+    return PushTable(state, &CFamilyFinanceUILogic::FillJadeExchangeTable);
+}
+
+int CFamilyFinanceUILogic::GetWageInfo(lua_State* state)
+{
+    return PushTable(state, &CFamilyFinanceUILogic::FillWageTable);
+}
+
+// Any mode is taken: one that names no dialog lets the wage info arrive without opening one.
+int CFamilyFinanceUILogic::RequestWageSetting(lua_State* state)
+{
+    CFamilyFinanceUILogic* self = Instance();
+    if (self == nullptr)
+        return 0;
+    self->m_dialogMode = static_cast<DialogMode>(ScriptInteger(state, 1));
+    if (self->m_protocol != nullptr)
+        self->m_protocol->RequestWageInfo();
+    return 0;
+}
+
+int CFamilyFinanceUILogic::RequestClaimableWage(lua_State*)
+{
+    CFamilyFinanceUILogic* self = Instance();
+    if (self == nullptr)
+        return 0;
+    self->m_dialogMode = DialogMode::GetWage;
+    if (self->m_protocol != nullptr)
+        self->m_protocol->RequestClaimableWage();
+    return 0;
+}
+
+int CFamilyFinanceUILogic::ConfirmJadeExchange(lua_State* state)
+{
+    CFamilyFinanceUILogic* self = Instance();
+    const int amount = ScriptInteger(state, 1);
+    if (self == nullptr || self->m_tipHost == nullptr || amount <= 0)
+        return 0;
+    kinhall::OpenQuestions::OfLibrary().Ask(kJadeExchangeQuestion, amount);
+    self->m_tipHost->ShowConfirm(kQuestionReserved, kJadeExchangeQuestion, amount, kQuestionReserved,
+                                 UNSCRAMBLED("%d,%d"), amount, amount);
+    return 0;
+}
+
+// The wage setting travels as one byte: the low byte of the number.
+int CFamilyFinanceUILogic::SetWage(lua_State* state)
+{
+    CFamilyFinanceUILogic* self = Instance();
+    if (self == nullptr || self->m_protocol == nullptr)
+        return 0;
+    self->m_protocol->SetWageSetting(static_cast<uint8_t>(ScriptInteger(state, 1)));
+    return 0;
+}
+
+void CFamilyFinanceUILogic::FillWageSettingTable(lua_State* state)
+{
+    if (m_tableHelper == nullptr)
+        return;
+    SetValidField(state);
+    SetMoneyField(state, UNSCRAMBLED("strWage"), kinhall::LoadField<uint32_t>(m_wage.wageAmount));
+    m_tableHelper->SetIntField(state, UNSCRAMBLED("nWageSetting"), m_wage.wageSetting, kNewTable);
+}
+
+void CFamilyFinanceUILogic::FillJadeExchangeTable(lua_State* state)
+{
+    if (m_tableHelper == nullptr)
+        return;
+    SetValidField(state);
+    SetMoneyField(state, UNSCRAMBLED("strFirstJade"), kinhall::LoadField<uint32_t>(m_wage.firstJadeAmount));
+    SetMoneyField(state, UNSCRAMBLED("strSecondJade"), kinhall::LoadField<uint32_t>(m_wage.secondJadeAmount));
+}
+
+void CFamilyFinanceUILogic::FillWageTable(lua_State* state)
+{
+    if (m_tableHelper == nullptr)
+        return;
+    SetValidField(state);
+    SetMoneyField(state, UNSCRAMBLED("strWage"), m_claimableWage);
+    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    if (family != nullptr)
+        m_tableHelper->SetIntField(state, UNSCRAMBLED("nFamilyLevel"), family->GetFamilyLevel(), kNewTable);
+}
+
+void CFamilyFinanceUILogic::SetValidField(lua_State* state)
+{
+    m_tableHelper->SetIntField(state, UNSCRAMBLED("nFinanceValid"), kTableValid, kNewTable);
+}
+
+void CFamilyFinanceUILogic::SetMoneyField(lua_State* state, const char* key, uint32_t amount)
+{
+    m_tableHelper->SetTextField(state, key, FormatMoneyAmount(amount, g_moneyText), kNewTable);
 }
