@@ -100,7 +100,7 @@ void ServerClock::GetServerTime(int* seconds, int* extra)
 int NetworkHost::SendProtocol(int, int protocol, const void* record, int size, int, int, int)
 {
     std::optional<std::string> bytes = RecordBytes(record, size);
-    if (!bytes)
+    if (!bytes || m_failSends)
         return kNetworkRefused;
     m_records.Add(Record {"send", {}}.Number("protocol", protocol).Bytes("bytes", std::move(*bytes)));
     return kNetworkTook;
@@ -118,6 +118,8 @@ int RelayHost::SendRoute(int route, int protocol, const void* record, int size, 
 
 int NetClientHost::Send(int protocol, int, int, int)
 {
+    if (m_failSends)
+        return kNetworkRefused;
     m_records.Add(Record {"send", {}}
                       .Number("protocol", protocol)
                       .Bytes("bytes", std::string(reinterpret_cast<const char*>(m_buffer.data()), m_buffer.size()))

@@ -124,9 +124,12 @@ public:
     NetworkHost(int id, RecordLog& records) : HostService(module_names::kNetwork, id), m_records(records) {}
 
     int SendProtocol(int, int protocol, const void* record, int size, int, int, int) override;
+    // While set, every send is refused and nothing is recorded.
+    void FailSends(bool fail) { m_failSends = fail; }
 
 private:
     RecordLog& m_records;
+    bool m_failSends = false;
 };
 
 class RelayHost final : public HostService<IRelay> {
@@ -150,9 +153,12 @@ public:
 
     void* GetSendBuffer() override { return m_buffer.data(); }
     int Send(int protocol, int, int, int) override;
+    // While set, every send is refused and nothing is recorded.
+    void FailSends(bool fail) { m_failSends = fail; }
 
 private:
     RecordLog& m_records;
+    bool m_failSends = false;
     std::array<unsigned char, kSendBufferSize> m_buffer {};
 };
 

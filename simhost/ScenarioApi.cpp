@@ -11,6 +11,7 @@
 #include <lua.hpp>
 
 #include "HostEvents.h"
+#include "NetworkCalls.h"
 #include "Pack.h"
 
 namespace simhost {
@@ -440,6 +441,7 @@ void InstallScenarioApi(SimHost& host)
         lua_pushcclosure(state, function.func, 1);
         lua_setfield(state, -2, function.name);
     }
+    InstallNetworkCalls(host, state);
     lua_setglobal(state, "host");
 }
 

@@ -96,6 +96,12 @@ public:
     EventDispatcher& Dispatcher() { return m_dispatcher; }
     UIHost& UI() { return m_ui; }
     DisplayHost& Display() { return m_display; }
+    // The network's sends (its own and the network client's) fail while set.
+    void FailSends(bool fail)
+    {
+        m_network.FailSends(fail);
+        m_netClient.FailSends(fail);
+    }
     MapDataHost& Maps() { return m_maps; }
     ConfigHost& Config() { return m_config; }
     ResourceHost& Resources() { return m_resources; }
