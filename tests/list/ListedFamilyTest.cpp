@@ -30,6 +30,14 @@ TEST(ListedFamily, SearchFoldsOnlySingleByteLetters)
         EXPECT_EQ(NameMatches(c.name, FoldedForSearch(c.search)), c.matches) << c.name << " / " << c.search;
 }
 
+TEST(ListedFamily, ASearchTextIsCutBetweenCharacters)
+{
+    const std::string a256(256, 'a');
+    EXPECT_EQ(CutSearchText(a256 + "\xb0\xa1", 258), a256 + "\xb0\xa1");
+    EXPECT_EQ(CutSearchText(a256 + "a\xb0\xa1", 258), a256 + "a");
+    EXPECT_EQ(CutSearchText("abc", 258), "abc");
+}
+
 TEST(ListedFamily, NamesAreTakenWithinTheirFields)
 {
     FamilyListRow row {};

@@ -2,7 +2,6 @@
 
 #include <lua.hpp>
 
-#include "CharStr.h"
 #include "FormatTextSafe.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
@@ -197,10 +196,9 @@ void CFamilyListUILogic::ApplyPendingSearch()
 {
     if (m_pendingSearch.empty())
         return;
-    char search[kSearchBufferSize] = {};
-    kinhall::CopyTruncated(search, kLongestPendingSearch, m_pendingSearch.c_str(), false);
+    const std::string search = kinhall::CutSearchText(m_pendingSearch, kLongestPendingSearch);
     m_pendingSearch.clear();
-    OnSearchFamily(search);
+    OnSearchFamily(search.c_str());
 }
 
 // The stamp is taken only for a request that went out, so a failed send does not hold

@@ -78,6 +78,13 @@ std::string FoldedForSearch(const std::string& text)
     return folded;
 }
 
+std::string CutSearchText(const std::string& text, int longest)
+{
+    std::vector<char> cut(static_cast<size_t>(longest) + 1);
+    CopyTruncated(cut.data(), longest, text.c_str(), false);
+    return cut.data();
+}
+
 bool NameMatches(const std::string& name, const std::string& folded)
 {
     return FoldedForSearch(name).find(folded) != std::string::npos;

@@ -49,6 +49,9 @@ void SortFamilies(std::vector<ListedFamily>& rows, int column);
 // double-byte character stay as they are, even when its trail byte looks like a letter.
 std::string FoldedForSearch(const std::string& text);
 
+// The text cut to at most `longest` bytes, never inside a double-byte character.
+std::string CutSearchText(const std::string& text, int longest);
+
 // True when `name` holds `folded` (already folded) as a byte-wise substring, case aside.
 bool NameMatches(const std::string& name, const std::string& folded);
 
