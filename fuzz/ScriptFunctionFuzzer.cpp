@@ -9,9 +9,10 @@
 // sanitizers (UBSan catches a NaN or an out-of-range number converted to an integer): a
 // call raises no Lua error, leaves no script error waiting, and what it returns can be
 // read. And a function reads an argument that is neither number nor text as it reads nil,
-// the empty value of both: the session runs twice in step, in two simulated clients, the
-// twin getting nil in place of every boolean, table, userdata and function argument; both
-// must answer the same and ask the same of the client.
+// the empty value of both: the session runs twice, in two simulated clients one after the
+// other (each module is a single instance of its process, which its script functions
+// reach), the twin getting nil in place of every boolean, table, userdata and function
+// argument; call by call both must answer the same and ask the same of the client.
 //
 // Input: operations; HostSession's (HostSession.h), and one more: u8 function, u8 count,
 // then one argument each (see PushArgument).
@@ -246,41 +247,56 @@ struct Twin {
     std::optional<Caller> caller;
 };
 
+// What one script function call answered and asked of the client.
+struct CallOutcome {
+    std::string answer;
+    std::string asked;
+};
+
+// The whole session in one client, ended and shut down, so that the next client's modules
+// are the only ones of the process.
+std::vector<CallOutcome> RunSession(const uint8_t* data, size_t size, Arguments arguments)
+{
+    Twin twin(data, size, arguments);
+    std::vector<CallOutcome> outcomes;
+    while (!twin.input.Empty()) {
+        const uint8_t op = twin.input.U8() % kOps;
+        if (op != kCallFunction) {
+            twin.session.Step(static_cast<HostOp>(op));
+            continue;
+        }
+        CallOutcome outcome;
+        outcome.answer = twin.caller->Call();
+        outcome.asked = Describe(twin.host.Take());
+        twin.session.Check(Depth::kStep);
+        outcomes.push_back(std::move(outcome));
+    }
+    twin.session.Check(Depth::kFinal);
+    twin.host.Shutdown();
+    twin.session.CheckNoScriptError();
+    return outcomes;
+}
+
 }  // namespace
 }  // namespace kinhall::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
-    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
-    // Both read the same bytes in the same order, so they stay in step.
-    while (!asTheyCome.input.Empty()) {
-        const uint8_t op = asTheyCome.input.U8() % kOps;
-        FUZZ_CHECK(plain.input.U8() % kOps == op);
-        if (op != kCallFunction) {
-            asTheyCome.session.Step(static_cast<HostOp>(op));
-            plain.session.Step(static_cast<HostOp>(op));
-            continue;
-        }
-        const std::string answer = asTheyCome.caller->Call();
-        const std::string plainAnswer = plain.caller->Call();
-        if (answer != plainAnswer)
-            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
-        FUZZ_CHECK(answer == plainAnswer);
-        const std::string asked = Describe(asTheyCome.host.Take());
-        const std::string plainAsked = Describe(plain.host.Take());
-        if (asked != plainAsked)
-            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
-                         asked.c_str(), plainAsked.c_str());
-        FUZZ_CHECK(asked == plainAsked);
-        asTheyCome.session.Check(Depth::kStep);
-        plain.session.Check(Depth::kStep);
-    }
-    for (Twin* twin : {&asTheyCome, &plain}) {
-        twin->session.Check(Depth::kFinal);
-        twin->host.Shutdown();
-        twin->session.CheckNoScriptError();
+    const std::vector<CallOutcome> asTheyCome = RunSession(data, size, Arguments::kAsTheyCome);
+    const std::vector<CallOutcome> plain = RunSession(data, size, Arguments::kOnlyNumbersAndTexts);
+    // Both read the same bytes in the same order, so they make the same calls.
+    FUZZ_CHECK(asTheyCome.size() == plain.size());
+    for (size_t call = 0; call < asTheyCome.size(); ++call) {
+        const CallOutcome& outcome = asTheyCome[call];
+        const CallOutcome& plainOutcome = plain[call];
+        if (outcome.answer != plainOutcome.answer)
+            std::fprintf(stderr, "answers differ:\n%s\n%s\n", outcome.answer.c_str(), plainOutcome.answer.c_str());
+        FUZZ_CHECK(outcome.answer == plainOutcome.answer);
+        if (outcome.asked != plainOutcome.asked)
+            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n",
+                         outcome.answer.c_str(), outcome.asked.c_str(), plainOutcome.asked.c_str());
+        FUZZ_CHECK(outcome.asked == plainOutcome.asked);
     }
     return 0;
 }
