@@ -15,7 +15,6 @@
 
 class IActorMgr;
 class IDisplay;
-class IFamily;
 class IFamilyMainUILogic;
 class IFamilyProtocolHandler;
 class IGameUI;
