@@ -6,10 +6,12 @@
 -- invitation from another family arrives and is accepted. Then each family window has its
 -- turn: the main window shows its info table, draws a member row, accepts an applicant,
 -- shows a log page and votes in the guild-master election; the treasurer reads and sets
--- the wage and exchanges jade. At last the player leaves the game and the client shuts
--- down. After each step the tour shows which of the library's modules the step reached and
--- what the library asked of the client: requests by operation name, UI callbacks by name,
--- tips by text id, chat lines as text, events the library raised.
+-- the wage and exchanges jade; the player, removed from the family, browses the family
+-- list, searches it, applies to a family that refuses, and founds a family of his own. At
+-- last the player leaves the game and the client shuts down. After each step the tour
+-- shows which of the library's modules the step reached and what the library asked of the
+-- client: requests by operation name, UI callbacks by name, tips by text id, chat lines as
+-- text, events the library raised.
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
@@ -30,6 +32,7 @@ local operations = {
 }
 local subOperations = {
     [5] = {[2] = "notice", [3] = "declaration"},
+    [7] = {[1] = "apply", [2] = "apply with a text", [3] = "cancel"},
     [8] = {[1] = "invite", [3] = "answer"},
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
@@ -223,6 +226,25 @@ local function invitationReply()
     return host.pack("i16 u8 u8 u32 u32 u32 u32 s32", 0, 8, 2, 55001, 0, 66001, 0, "Riverhold")
 end
 
+-- A page of the family list (reply 16): first page, the row count, then each row: id,
+-- name, leader, join mode (1: apply directly), value A, value B, a spare byte, the two
+-- small values and the weekly time (weekday, hour, minute).
+local function familyListRow(id, name, leader, a, b, weekday, hour)
+    return host.pack("u64 s32 s32 u8 i16 i16 x1 u8 u8 u8 u8 u8", id, name, leader, 1, a, b, 3, 2, weekday, hour, 30)
+end
+
+local function familyListReply()
+    local rows = {
+        familyListRow(88001, "Stonebrook", "Tamsin", 140, 40, 5, 20),
+        familyListRow(88002, "Willowmere", "Oswin", 95, 15, 2, 19),
+        familyListRow(88003, "Greystone", "Hild", 60, 30, 6, 21),
+    }
+    return host.pack("i16 u8 u8 x1 i32", 0, 16, 1, #rows) .. table.concat(rows)
+end
+
+-- The family list control, and a row as the client draws it: origin (10, 200), row 0.
+local familyListControl = 1102
+
 -- A fixed server time keeps every run's output the same (examples/tour.transcript holds it).
 local serverTime = 1767225600  -- 2026-01-01 00:00 UTC
 
@@ -378,6 +400,51 @@ showStep(host.answer(22247, okButton, 500))
 section("The server sends the new jade amounts (reply 21/4)")
 showStep(host.reply(host.pack("i16 u8 u8 x4 u32 u32", 0, 21, 4, 1500, 2000)))
 print("  lua_Finance_GetJadeExchangeInfo() gives " .. describeTable(lua_Finance_GetJadeExchangeInfo()))
+section("The server removes the player from Oakhall (reply 2): now without a family")
+showStep(host.reply(host.pack("i16 u8", 0, 2)))
+
+section("The player opens the family list (UI command 7021)")
+host.update(1000)
+showStep(host.command(7021, 1))
+
+section("The server sends a page of three families (reply 16)")
+showStep(host.reply(familyListReply()))
+
+section("The client draws the list's first row (UI hook 17 on control 1102): one text per cell")
+print("  the hook answers " .. host.hook(17, familyListControl, 10, 200, 0, 0, familyListControl, 0))
+showRecords()
+
+section("The player opens the list again within a minute: no new request")
+showStep(host.command(7021, 1))
+
+section("The player searches the list for \"STONE\" (UI command 7024)")
+showStep(host.command(7024, 0, "STONE"))
+print("  lua_GetFamilyListState() gives " .. describeTable(lua_GetFamilyListState()))
+
+section("The player clicks the second shown row (UI hook 13): its detail is asked for")
+print("  the hook answers " .. host.hook(13, familyListControl, familyListControl, 1))
+showRecords()
+
+section("The server sends Greystone's detail (reply 17)")
+showStep(host.reply(host.pack("i16 u8 u64", 0, 17, 88003) .. "Miners and masons, all welcome"))
+local selected = lua_GetSelectedFamilyInfo()
+-- The weekly time starts with a day name in GBK; its time of day is shown here.
+local weeklyTime = selected.szWeeklyTime
+selected.szWeeklyTime = nil
+print("  lua_GetSelectedFamilyInfo() gives " .. describeTable(selected))
+print("  and szWeeklyTime, the day name (Saturday) then " .. string.sub(weeklyTime, -5))
+
+section("The player applies to Greystone (UI command 7022)")
+showStep(host.command(7022))
+
+section("Greystone refuses (reply 7/6, answer 2)")
+showStep(host.reply(host.pack("i16 u8 u8 u64 x72 u8", 0, 7, 6, 88003, 2)))
+
+section("The player founds a family of his own, Emberfield (UI command 7001, kind 1)")
+showStep(host.command(7001, 1, "Emberfield"))
+
+section("The server creates it (reply 1)")
+showStep(host.reply(host.pack("i16 u8", 0, 1)))
 
 section("The player leaves the game (2700, 4)")
 showStep(host.event(2700, 4))

@@ -347,12 +347,15 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
 {
     SimHost host(kLinkedFactories);
     host.Start();
+    // Ids of no created module, so that the library's own registrations stay apart.
+    constexpr int kFirstModule = 101;
+    constexpr int kSecondModule = 102;
     UIHost& ui = host.UI();
-    ui.RegisterLuaFunction("lua_Double", PushAnswer, 7);
-    ui.RegisterLuaFunction("lua_Broken", FireBrokenCallback, 7);
-    ui.RegisterLuaFunction("lua_Other", PushAnswer, 8);
-    ui.RegisterHook(HookListRowClick, nullptr, 7, 3, 0, 0, 0);
-    ui.RegisterHook(HookDrawCell, nullptr, 8, 0, 0, 0, 0);
+    ui.RegisterLuaFunction("lua_Double", PushAnswer, kFirstModule);
+    ui.RegisterLuaFunction("lua_Broken", FireBrokenCallback, kFirstModule);
+    ui.RegisterLuaFunction("lua_Other", PushAnswer, kSecondModule);
+    ui.RegisterHook(HookListRowClick, nullptr, kFirstModule, 3, 0, 0, 0);
+    ui.RegisterHook(HookDrawCell, nullptr, kSecondModule, 0, 0, 0, 0);
     RunLua(host, "function OnUpdateFamilyMainUI() end");
 
     EXPECT_EQ(LuaValue(host, "lua_Double(21)"), "42");
@@ -361,14 +364,18 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     EXPECT_NE(std::string(lua_tostring(host.Lua(), -1)).find("not a list of Lua literals"), std::string::npos);
     lua_pop(host.Lua(), 1);
 
-    ui.UnregisterAll(7);
+    ui.UnregisterAll(kFirstModule);
 
     EXPECT_EQ(LuaValue(host, "lua_Double"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Broken"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Other(2)"), "4");
-    ASSERT_EQ(ui.Hooks().size(), 1u);
-    EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
-    EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
+    std::vector<HookRegistration> left;
+    for (const HookRegistration& hook : ui.Hooks())
+        if (hook.moduleId == kFirstModule || hook.moduleId == kSecondModule)
+            left.push_back(hook);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].moduleId, kSecondModule);
+    EXPECT_EQ(left[0].kind, HookDrawCell);
 }
 
 int BuildTable(lua_State* state)

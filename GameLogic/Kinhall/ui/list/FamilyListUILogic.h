@@ -1,7 +1,29 @@
 // The family list window and applying to a family.
+//
+// The class spreads over two files by concern: FamilyListUILogic.cpp (partners,
+// registration, list pages, sorting, searching, drawing), _Apply.cpp (the selection, the
+// detail texts and the applications).
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "ui/UILogic.h"
+#include "ui/list/ListedFamily.h"
+
+class IActorMgr;
+class IDisplay;
+class IFamilyMainUILogic;
+class IFamilyProtocolHandler;
+class IGameUI;
+class ILuaTableHelper;
+class IRemindSystem;
+class ITimer;
+struct CellDraw;
+struct ListRowClicked;
+struct lua_State;
 
 class IFamilyListUILogic : public IModule {
 public:
@@ -9,9 +31,85 @@ public:
 };
 
 class CFamilyListUILogic final : public kinhall::UILogic<CFamilyListUILogic, IFamilyListUILogic> {
+public:
+    // UI commands
+    void OnOpenFamilyList() override;
+    void OnShowAllFamilies() override;
+    void OnSortFamilyList(int column) override;
+    void OnSearchFamily(const char* text) override;
+    void OnApplyJoinFamily() override;
+    void OnApplyJoinFamilyWithText(const char* text) override;
+    void OnCancelFamilyApplication() override;
+
+    // Replies
+    void OnFamilyListResult(const FamilyListMessage* message) override;
+    void OnFamilyDetailResult(const FamilyDetail* detail) override;
+    void OnFamilyApplyAnswer(const ApplyAnswerMessage* message) override;
+    void OnApplyJoinFamilyResult(const ApplyResultMessage* message) override;
+    void OnApplyJoinFamilyWithTextResult(const ApplyResultMessage* message) override;
+    void OnApplyJoinFamilyFailed(int result) override;
+
+    // UI hooks on the family list control (kinds 17 and 13).
+    static int DrawFamilyRowHook(void* data, void* target);
+    static int FamilyRowClickedHook(void* data, void* target);
+
+    // Script functions
+    static int GetFamilyListState(lua_State* state);
+    static int SetFamilySearchText(lua_State* state);
+    static int GetFamilySearchText(lua_State* state);
+    static int LoadSampleFamilyList(lua_State* state);
+    static int GetSelectedFamilyInfo(lua_State* state);
+
 private:
+    // The last click in a list, as the host reported it.
+    struct Selection {
+        int32_t controlId = 0;
+        int32_t rowIndex = 0;
+        int32_t further[2] = {};
+    };
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
+
+    void RegisterHooks();
+    void RegisterScriptFunctions();
+    void RefreshFamilyListUI();
+    void RefreshFamilyDetailUI();
+    void ShowApplyTextWindow();
+    void ShowTip(int textId);
+    void ApplyPendingSearch();
+    void TakeListPage(const FamilyListMessage& message);
+    int DrawFamilyRow(const CellDraw& record);
+    void DrawJoinCell(const CellDraw& record, const kinhall::ListedFamily& row);
+    void DrawCell(const CellDraw& record, int cellX, int width, const char* text);
+    int OnFamilyRowClicked(const ListRowClicked& record);
+    void FillSelectedFamilyInfo(lua_State* state);
+    void FillListState(lua_State* state);
+
+    bool IsShownRow(int32_t controlId, int32_t rowIndex) const;
+    // The selected row of the shown list; null without a valid selection.
+    const kinhall::ListedFamily* SelectedRow() const;
+    uint64_t SelectedFamilyId() const;
+    bool IsInFamily() const;
+    bool HasApplied(uint64_t id) const;
+    void ForgetApplication(uint64_t id);
+
+    ITimer* m_clock = nullptr;
+    IGameUI* m_gameUI = nullptr;
+    ILuaTableHelper* m_tableHelper = nullptr;
+    IDisplay* m_display = nullptr;
+    IActorMgr* m_actorMgr = nullptr;
+    IRemindSystem* m_tipHost = nullptr;
+    IFamilyMainUILogic* m_mainLogic = nullptr;
+    IFamilyProtocolHandler* m_protocol = nullptr;
+
+    std::vector<kinhall::ListedFamily> m_shownFamilies;
+    std::vector<kinhall::ListedFamily> m_allFamilies;
+    std::map<uint64_t, std::string> m_details;
+    Selection m_selection;
+    std::vector<uint64_t> m_appliedFamilies;
+    uint32_t m_lastListRequest = 0;
+    std::string m_pendingSearch;
 
 public:
     static constexpr EventMapEntry<CFamilyListUILogic> kEventMap[] = {
