@@ -1,10 +1,6 @@
 #include "DisplayHost.h"
 
-#ifdef _WIN32
-#define SIMHOST_EXPORT __declspec(dllexport)
-#else
-#define SIMHOST_EXPORT __attribute__((visibility("default")))
-#endif
+#include "HostExport.h"
 
 namespace simhost {
 

@@ -25,6 +25,7 @@
 #include "HostEvents.h"
 #include "LibraryModules.h"
 #include "Records.h"
+#include "SceneServices.h"
 #include "ScriptErrors.h"
 #include "UIHost.h"
 
@@ -56,7 +57,10 @@ public:
 
     // Before Start only: FindModule gives null for the name.
     bool SetMissing(const std::string& name);
-    void SetPlayer(std::optional<PlayerInfo> player) { m_actors.SetPlayer(std::move(player)); }
+    void SetPlayer(std::optional<PlayerInfo> player, std::vector<int> states = {})
+    {
+        m_actors.SetPlayer(std::move(player), std::move(states));
+    }
     void SetServerTime(int64_t seconds) { m_serverClock.SetTime(seconds); }
 
     bool Started() const { return m_phase != Phase::Configuring; }
@@ -101,6 +105,10 @@ public:
     ResourceHost& Resources() { return m_resources; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
+    ActorHost& Actors() { return m_actors; }
+    FileHost& Files() { return m_files; }
+    StateInfoHost& StateInfos() { return m_stateInfo; }
+    RequestContextHost& RequestContext() { return m_requestContext; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -139,6 +147,13 @@ private:
     ItemLogicHost m_items;
     TerritoryHost m_territory;
     ResourceHost m_resources;
+    SceneObjectsHost m_sceneObjects;
+    EffectHost m_effects;
+    FileHost m_files;
+    StateInfoHost m_stateInfo;
+    RequestContextHost m_requestContext;
+    KeptHostModule m_weather;
+    KeptHostModule m_camera;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

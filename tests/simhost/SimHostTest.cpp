@@ -366,9 +366,13 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     EXPECT_EQ(LuaValue(host, "lua_Double"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Broken"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Other(2)"), "4");
-    ASSERT_EQ(ui.Hooks().size(), 1u);
-    EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
-    EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
+    std::vector<HookRegistration> left;
+    for (const HookRegistration& hook : ui.Hooks())
+        if (hook.moduleId == 7 || hook.moduleId == 8)
+            left.push_back(hook);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].moduleId, 8);
+    EXPECT_EQ(left[0].kind, HookDrawCell);
 }
 
 int BuildTable(lua_State* state)

@@ -135,6 +135,8 @@ public:
     uint64_t GetRoleId() override { return 0; }
     int GetAttribute(int, int) override { return 0; }
     unsigned char GetCamp() override { return 0; }
+    IPlayerStates* GetStates() override { return nullptr; }
+    IPlayerModel* GetModel() override { return nullptr; }
 };
 
 template <>
