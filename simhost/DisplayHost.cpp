@@ -32,7 +32,7 @@ IImage* DisplayHost::MakeImage(const char* path)
 {
     if (path == nullptr)
         return nullptr;
-    m_images.push_back(std::make_unique<SimImage>(path, m_records));
+    m_images.push_back(std::make_unique<SimImage>(path, m_imageFrames, m_records));
     return m_images.back().get();
 }
 

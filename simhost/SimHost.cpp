@@ -167,7 +167,31 @@ std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes
     const auto record = std::make_unique<char[]>(size);
     if (!bytes.empty())
         std::memcpy(record.get(), bytes.data(), bytes.size());
-    return m_ui.CallHooks(kind, controlId, record.get());
+    return m_ui.CallHooks(kind, controlId, record.get(), HookTarget(kind, record.get()));
+}
+
+void SimHost::SetWidget(int widgetId, int x, int y)
+{
+    for (SimWidget& widget : m_widgets)
+        if (widget.Id() == widgetId) {
+            widget = SimWidget(widgetId, x, y);
+            return;
+        }
+    m_widgets.emplace_back(widgetId, x, y);
+}
+
+// A widget draw goes to the widget the scenario placed under the record's widget id;
+// without one the hook gets no widget.
+void* SimHost::HookTarget(int kind, const void* record)
+{
+    if (kind != HookDrawWidget)
+        return nullptr;
+    WidgetDraw draw {};
+    std::memcpy(&draw, record, sizeof draw);
+    for (SimWidget& widget : m_widgets)
+        if (widget.Id() == draw.widgetId)
+            return static_cast<IUIWidget*>(&widget);
+    return nullptr;
 }
 
 void SimHost::Update(int elapsedMs)

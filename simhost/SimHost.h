@@ -10,6 +10,7 @@
 // need only live for the call.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ public:
     // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
     // kind without a record or bytes longer than the record.
     std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
+    // A widget that widget draws (hook kind 22) of its id reach, at that position.
+    void SetWidget(int widgetId, int x, int y);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.
@@ -118,6 +121,7 @@ private:
     };
 
     std::vector<Reached> Named(const std::vector<Delivery>& deliveries) const;
+    void* HookTarget(int kind, const void* record);
     void AddServices();
 
     FactoryTable m_factories;
@@ -154,6 +158,7 @@ private:
     RequestContextHost m_requestContext;
     KeptHostModule m_weather;
     KeptHostModule m_camera;
+    std::deque<SimWidget> m_widgets;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };
