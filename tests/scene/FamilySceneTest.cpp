@@ -126,3 +126,43 @@ TEST(FamilySceneQuestions, ADrawWithoutAWidgetDrawsNothing)
 
 }  // namespace
 }  // namespace kinhall::testing
+
+namespace kinhall::testing {
+namespace {
+
+TEST(FamilyScenePartners, EachMissingPartnerIsLoggedUnderItsLineAndTheLookUpsGoOn)
+{
+    struct Case {
+        const char* missing;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"SketchMapSystem.MapData", "Assert File:FamilyScene Line:227"},
+        {"FileSystem.FileMgr", "Assert File:FamilyScene Line:239"},
+        {"GameUI", "Assert File:FamilyScene Line:248"},
+        {"GameUI.LuaTableHelper", "Assert File:FamilyScene Line:266"},
+        {"Kinhall.Family", "Assert File:FamilyScene Line:278"},
+    };
+    for (const Case& test : cases) {
+        SceneHost scene;
+        ASSERT_TRUE(scene.host.SetMissing(test.missing));
+        scene.host.SetPlayer(simhost::PlayerInfo {kLocalPlayerId, "Me", 1, 0});
+        scene.host.Start();
+        std::vector<std::string> lines;
+        for (const simhost::Record& record : scene.Take("log"))
+            if (record.Find("text")->text.find("FamilyScene") != std::string::npos)
+                lines.push_back(record.Find("text")->text);
+        EXPECT_EQ(lines, std::vector<std::string> {test.logged}) << test.missing;
+    }
+}
+
+TEST(FamilyScenePartners, WithoutTheUIThereAreNoSceneFunctions)
+{
+    SceneHost scene;
+    scene.host.SetMissing("GameUI");
+    scene.Start();
+    EXPECT_EQ(scene.Lua("lua_IsInFamilyTerritory"), "nil");
+}
+
+}  // namespace
+}  // namespace kinhall::testing

@@ -90,21 +90,22 @@ void CFamilyScene::GetEventTime(int* hour, int* minute)
 int CFamilyScene::OnModulesReady(SystemEvent*)
 {
     IModuleManager* manager = KernelManager();
+    // Every name but the family module's is kept scrambled.
     const kinhall::PartnerLookUp partners[] = {
-        {module_names::kMapData, &m_mapData, At(kMapDataLine)},
-        {module_names::kActorMgr, &m_actorMgr, At(kActorMgrLine)},
-        {module_names::kSync, &m_sync, At(kSyncLine)},
+        {UNSCRAMBLED(module_names::kMapData), &m_mapData, At(kMapDataLine)},
+        {UNSCRAMBLED(module_names::kActorMgr), &m_actorMgr, At(kActorMgrLine)},
+        {UNSCRAMBLED(module_names::kSync), &m_sync, At(kSyncLine)},
         {UNSCRAMBLED(module_names::kChat), &m_chat, At(kChatLine)},
         {UNSCRAMBLED(module_names::kFileSystem), &m_files, At(kFileSystemLine)},
         {UNSCRAMBLED(module_names::kSceneObjects), &m_sceneObjects, At(kSceneObjectsLine)},
         {UNSCRAMBLED(module_names::kEffectMgr), &m_effects, At(kEffectMgrLine)},
-        {module_names::kGameUI, &m_gameUI, At(kGameUILine)},
+        {UNSCRAMBLED(module_names::kGameUI), &m_gameUI, At(kGameUILine)},
         {UNSCRAMBLED(module_names::kSceneWeather), &m_weather, At(kWeatherLine)},
         {UNSCRAMBLED(module_names::kSceneCamera), &m_camera, At(kCameraLine)},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol, At(kProtocolLine)},
-        {module_names::kRemind, &m_tips, At(kRemindLine)},
+        {UNSCRAMBLED(module_names::kRemind), &m_tips, At(kRemindLine)},
         {UNSCRAMBLED(module_names::kLuaTableHelper), &m_tableHelper, At(kTableHelperLine)},
-        {module_names::kDisplay, &m_display, At(kDisplayLine)},
+        {UNSCRAMBLED(module_names::kDisplay), &m_display, At(kDisplayLine)},
         {UNSCRAMBLED(module_names::kStateInfo), &m_stateInfo, At(kStateInfoLine)},
         {UNSCRAMBLED(module_names::kRequestContext), &m_requestContext, At(kRequestContextLine)},
         {module_names::kFamily, &m_family, At(kFamilyLine)},
