@@ -143,7 +143,7 @@ private:
     std::vector<std::unique_ptr<ActorSpawnRecord>> m_spawnList;
     std::map<int, TerritoryObjectEntry> m_territoryObjects;
     uint8_t m_inTerritory = 0;
-    int32_t m_eventState = 0;
+    int32_t m_eventState = kEventNone;
     int32_t m_warningBits = 0;
     std::vector<int32_t> m_highlightIds;
     int32_t m_mapId = 0;
