@@ -19,6 +19,7 @@
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyReply.h"
+#include "scene/ScriptInteger.h"
 #include "texts/GbkTexts.h"
 
 namespace {
@@ -74,8 +75,6 @@ int WeekdayOf(int year, int month, int day)
 }
 
 bool IsWorkingDay(int weekday) { return weekday >= kMonday && weekday <= kFriday; }
-
-int32_t ScriptInteger(lua_State* state, int index) { return static_cast<int32_t>(lua_tonumber(state, index)); }
 
 }  // namespace
 
@@ -338,8 +337,8 @@ int CFamilyScene::SetFamilySettingPairScript(lua_State* state)
     CFamilyScene* self = Instance();
     if (self == nullptr || self->m_protocol == nullptr || self->m_familyId == 0)
         return 0;
-    self->m_protocol->SetFamilySettingPair(static_cast<uint8_t>(ScriptInteger(state, 1)),
-                                           static_cast<uint8_t>(ScriptInteger(state, 2)));
+    self->m_protocol->SetFamilySettingPair(static_cast<uint8_t>(kinhall::ScriptInteger(state, 1)),
+                                           static_cast<uint8_t>(kinhall::ScriptInteger(state, 2)));
     return 0;
 }
 

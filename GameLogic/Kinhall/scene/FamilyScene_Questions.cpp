@@ -17,6 +17,7 @@
 #include "HostImage.h"
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
+#include "scene/ScriptInteger.h"
 #include "texts/GbkTexts.h"
 
 namespace {
@@ -236,7 +237,7 @@ int CFamilyScene::AnswerTerritoryQuestionScript(lua_State* state)
     CFamilyScene* self = Instance();
     if (self == nullptr || self->m_protocol == nullptr || self->m_familyId == 0)
         return 0;
-    const auto answer = static_cast<int32_t>(lua_tonumber(state, 1));
+    const int32_t answer = kinhall::ScriptInteger(state, 1);
     if (answer == kPassAnswer && self->m_myTurnState == kMyTurn)
         self->m_myTurnState = kMyTurnPassed;
     self->m_protocol->AnswerQuestion(static_cast<uint32_t>(self->QuestionId()), static_cast<uint32_t>(answer));
