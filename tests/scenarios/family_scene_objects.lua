@@ -115,5 +115,9 @@ host.scene_records(888, {sceneRecord(tree, 1, 2, 3), sceneRecord(tree, 4, 5, 6)}
 host.event(3500, 101, entered(3), 888)
 check.same(pick(host.take(), {scene = {"call"}, actor = {"call"}}), {{kind = "actor", call = "place"}},
     "a malformed list and one made-up id")
+-- Without a scene record of its own a territory object is never re-spawned.
+host.reply(territoryState(60))
+host.reply(territoryState(10))
+check.same(pick(host.take(), {actor = {"call", "id"}}), {}, "territory objects the map does not hold")
 
 host.shutdown()
