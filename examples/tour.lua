@@ -7,7 +7,8 @@
 -- turn: the main window shows its info table, draws a member row, accepts an applicant,
 -- shows a log page and votes in the guild-master election; the treasurer reads and sets
 -- the wage and exchanges jade; the player, removed from the family, browses the family
--- list, searches it, applies to a family that refuses, and founds a family of his own. At
+-- list, searches it, applies to a family that refuses, and founds a family of his own; a
+-- territory evening brings the start warning, the way in, a question round and an answer. At
 -- last the player leaves the game and the client shuts down. After each step the tour
 -- shows which of the library's modules the step reached and what the library asked of the
 -- client: requests by operation name, UI callbacks by name, tips by text id, chat lines as
@@ -113,8 +114,18 @@ local function readableText(record)
     return string.match(host.describe(record), 'text="(.*)"$') or ""
 end
 
+-- The territory question's answer goes under a protocol of its own: a lead byte, the
+-- question id, the answer.
+local questionAnswerProtocol = 52
+
 local describers = {
-    send = function(r) return "request " .. describeRequest(r.bytes) .. " (protocol " .. r.protocol .. ")" end,
+    send = function(r)
+        if r.protocol == questionAnswerProtocol then
+            return string.format("answer %d to question %d (protocol %d)", readInteger(r.bytes, 6, 4),
+                readInteger(r.bytes, 2, 4), r.protocol)
+        end
+        return "request " .. describeRequest(r.bytes) .. " (protocol " .. r.protocol .. ")"
+    end,
     route = function(r) return "request " .. describeRequest(r.bytes) .. " along route " .. r.route end,
     ui = function(r) return "UI callback " .. (r.name or r.id) .. "(" .. r.args .. ")" end,
     tip = function(r) return "tip " .. r.text .. (r.args and (" with " .. r.args) or "") end,
@@ -445,6 +456,53 @@ showStep(host.command(7001, 1, "Emberfield"))
 
 section("The server creates it (reply 1)")
 showStep(host.reply(host.pack("i16 u8", 0, 1)))
+
+section("The server announces the territory activity for 20:00 (replies 11/7 and 11/8)")
+showStep(host.reply(host.pack("i16 u8 u8 x1 u8 u8", 0, 11, 7, 20, 0)))
+showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 11, 8, 1)))
+
+section("19:45 the same day: the first frame gives the 15-minute warning")
+host.time(serverTime + 19 * 3600 + 45 * 60)
+host.update(16)
+showRecords()
+
+section("The player enters the territory map 777 (3500, 101): its scene objects become actors")
+local territoryObject = 49400091
+host.file("map\\fw00000777.fscene", "2 5 7")
+host.scene_records(777, {
+    host.pack("x8 i32 i32 x8 i32 x260 u8 x3", 1050, 2384, territoryObject, 35),
+    host.pack("x8 i32 i32 x8 i32 x260 u8 x3", 1100, 2400, 12345, 36),
+})
+showStep(host.event(3500, 101, string.rep("\0", 84300) .. "\3", 777))
+print("  lua_IsInFamilyTerritory() gives " .. lua_IsInFamilyTerritory())
+
+section("20:00: the server starts the activity (reply 18/8): the highlighted objects light up")
+host.time(serverTime + 20 * 3600)
+showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 18, 8, 2)))
+print("  lua_GetTerritoryEventTime() gives " .. table.concat({lua_GetTerritoryEventTime()}, ", "))
+
+section("A question round: the first of five questions, the player's turn (reply 11/9)")
+showStep(host.reply(host.pack("i16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9,
+    1, 5, 0, playerId, "Wanderer", 501, 3, "Which hall holds the banquet?", "East", "West", "North", "")))
+host.update(20000)
+local question = lua_GetTerritoryQuestion()
+print(string.format("  lua_GetTerritoryQuestion(): question %q, %d%% done, %d seconds left",
+    question.question, question.nPercent, question.nSecondsLeft))
+
+section("The player answers 2 (script function lua_AnswerTerritoryQuestion)")
+lua_AnswerTerritoryQuestion(2)
+showRecords()
+
+section("The answer was right (reply 11/9, state 2): the result, an effect, a countdown")
+host.image_frames(3)
+host.widget(69, 400, 300)
+showStep(host.reply(host.pack("i16 u8 u8 u8 i8 i8 u64 s32 i32", 0, 11, 9, 2, 5, 0, playerId, "Wanderer", 501)))
+for _ = 1, 3 do
+    host.hook(22, 69, 69)
+    host.update(101)
+end
+print("  the countdown widget (UI hook 22) drew its frames as the frames went by:")
+showRecords()
 
 section("The player leaves the game (2700, 4)")
 showStep(host.event(2700, 4))

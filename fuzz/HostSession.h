@@ -28,6 +28,7 @@
 #include "ModuleNames.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
+#include "host/Scene.h"
 #include "support/LinkedFactories.h"
 
 namespace kinhall::fuzz {
@@ -59,6 +60,8 @@ inline constexpr size_t kMessageCapacity = 65535;
 // would add only time.
 inline constexpr int kMaxRecordMessages = 4;
 inline constexpr uint8_t kFamilyDataOperation = 10;
+inline constexpr int kTerritoryMapId = 777;
+inline constexpr char kTerritoryListPath[] = "map\\fw00000777.fscene";
 
 using simhost::testing::kLinkedFactories;
 
@@ -83,7 +86,15 @@ public:
         player.id = kLocalPlayerId;
         player.name = "Ann";
         host.SetPlayer(player);
+        PrepareTerritory(host);
         host.Start();
+    }
+
+    // A step that enters or changes to a map (see Map).
+    void EnterMap()
+    {
+        Map();
+        Check(Depth::kStep);
     }
 
     // One step; afterwards the step's records are dropped.
@@ -160,6 +171,43 @@ private:
         const std::vector<uint8_t> record = m_input.Bytes(HookRecordSize(hook.kind));
         const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
         FUZZ_CHECK(m_host.Hook(hook.kind, hook.controlId, bytes).has_value());
+    }
+
+    // The territory map's scene objects (both territory objects among them) and its list
+    // of highlighted objects, so that a map entry places actors and a territory state
+    // message shows and hides them.
+    static void PrepareTerritory(simhost::SimHost& host)
+    {
+        host.Files().SetFile(kTerritoryListPath, std::string("3 11 12 13"));
+        std::vector<std::string> records;
+        for (const int32_t templateId : {49400091, 49400092, 49400091, 7}) {
+            std::string record(sizeof(MapSceneRecord), '\0');
+            std::memcpy(record.data() + offsetof(MapSceneRecord, templateId), &templateId, sizeof templateId);
+            records.push_back(std::move(record));
+        }
+        host.Maps().SetSceneRecords(kTerritoryMapId, records);
+    }
+
+    // u8 choice (bit 0: changed rather than entered, bit 1: a null record), u8 map type,
+    // u8 door flag, u8 map (odd: the territory map, else that number); the record is of
+    // the event's full size.
+    void Map()
+    {
+        const uint8_t choice = m_input.U8();
+        const uint8_t mapType = m_input.U8();
+        const uint8_t doorFlag = m_input.U8();
+        const uint8_t map = m_input.U8();
+        const int mapId = (map & 1) != 0 ? kTerritoryMapId : map;
+        const bool changed = (choice & 1) != 0;
+        std::vector<uint8_t> record(changed ? sizeof(ChangedMapRecord) : sizeof(EnteredMapRecord), 0);
+        if (changed) {
+            record[offsetof(ChangedMapRecord, mapType)] = mapType;
+            record[offsetof(ChangedMapRecord, doorFlag)] = doorFlag;
+        } else {
+            record[offsetof(EnteredMapRecord, mapType)] = mapType;
+        }
+        const intptr_t pointer = (choice & 2) != 0 ? 0 : reinterpret_cast<intptr_t>(record.data());
+        m_host.Deliver(changed ? host_events::kMapChanged : host_events::kMapEntered, pointer, mapId);
     }
 
     void Header()

@@ -6,8 +6,8 @@
 // library registered come in between, so that the replies meet the states the other
 // inputs leave behind, and the hooks the states the replies leave.
 //
-// Input: operations; HostSession's (HostSession.h), and one more: a hook call
-// (HostSession::CallHook).
+// Input: operations; HostSession's (HostSession.h), and two more: a hook call
+// (HostSession::CallHook) and a map entry or change (HostSession::EnterMap).
 #include <cstdint>
 
 #include "FuzzInput.h"
@@ -16,7 +16,8 @@
 namespace {
 
 constexpr uint8_t kCallHook = kinhall::fuzz::kHostOps;
-constexpr uint8_t kOps = kCallHook + 1;
+constexpr uint8_t kEnterMap = kCallHook + 1;
+constexpr uint8_t kOps = kEnterMap + 1;
 
 }  // namespace
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t op = input.U8() % kOps;
         if (op == kCallHook)
             session.CallHook();
+        else if (op == kEnterMap)
+            session.EnterMap();
         else
             session.Step(static_cast<HostOp>(op));
     }

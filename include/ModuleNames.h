@@ -42,5 +42,12 @@ inline constexpr char kRelay[] = "NetSystem.Relay";
 inline constexpr char kNetClient[] = "NetSystem.NetClient";
 inline constexpr char kTimer[] = "TimeSystem.Timer";
 inline constexpr char kEntitySystem[] = "EntitySystem.EntityMgr";
+inline constexpr char kSceneObjects[] = "SceneSystem.SceneObjects";
+inline constexpr char kEffectMgr[] = "EffectSystem.EffectMgr";
+inline constexpr char kFileSystem[] = "FileSystem.FileMgr";
+inline constexpr char kStateInfo[] = "StateSystem.StateInfo";
+inline constexpr char kRequestContext[] = "NetSystem.RequestContext";
+inline constexpr char kSceneWeather[] = "SceneSystem.Weather";
+inline constexpr char kSceneCamera[] = "SceneSystem.Camera";
 
 }  // namespace module_names

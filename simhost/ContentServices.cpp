@@ -2,12 +2,39 @@
 
 #include <algorithm>
 
+#include "host/Scene.h"
+
 namespace simhost {
 
 const char* MapDataHost::GetMapName(int mapId)
 {
     const auto found = m_names.find(mapId);
     return found != m_names.end() ? found->second.c_str() : "";
+}
+
+void MapDataHost::SetSceneRecords(int mapId, const std::vector<std::string>& records)
+{
+    std::vector<std::vector<unsigned char>>& stored = m_sceneRecords[mapId];
+    stored.clear();
+    for (const std::string& bytes : records) {
+        std::vector<unsigned char> record(std::max(bytes.size(), sizeof(MapSceneRecord)), 0);
+        std::copy(bytes.begin(), bytes.end(), record.begin());
+        stored.push_back(std::move(record));
+    }
+}
+
+int MapDataHost::GetSceneRecordCount(int mapId, int)
+{
+    const auto found = m_sceneRecords.find(mapId);
+    return found != m_sceneRecords.end() ? static_cast<int>(found->second.size()) : 0;
+}
+
+const void* MapDataHost::GetSceneRecord(int mapId, int index, int)
+{
+    const auto found = m_sceneRecords.find(mapId);
+    if (found == m_sceneRecords.end() || index < 0 || static_cast<size_t>(index) >= found->second.size())
+        return nullptr;
+    return found->second[static_cast<size_t>(index)].data();
 }
 
 const void* SimTable::FindRow(int key, int)

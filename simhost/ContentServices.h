@@ -28,11 +28,14 @@ public:
 
     const char* GetMapName(int mapId) override;
     // No map of the simulated client holds scene records.
-    int GetSceneRecordCount(int, int) override { return 0; }
-    const void* GetSceneRecord(int, int, int) override { return nullptr; }
+    // The map's scene records, each zero-filled to the host's record size.
+    void SetSceneRecords(int mapId, const std::vector<std::string>& records);
+    int GetSceneRecordCount(int mapId, int) override;
+    const void* GetSceneRecord(int mapId, int index, int) override;
 
 private:
     std::map<int, std::string> m_names;
+    std::map<int, std::vector<std::vector<unsigned char>>> m_sceneRecords;
 };
 
 // A row is a packed host record, found by its key.

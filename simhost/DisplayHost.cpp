@@ -1,10 +1,6 @@
 #include "DisplayHost.h"
 
-#ifdef _WIN32
-#define SIMHOST_EXPORT __declspec(dllexport)
-#else
-#define SIMHOST_EXPORT __attribute__((visibility("default")))
-#endif
+#include "HostExport.h"
 
 namespace simhost {
 
@@ -36,7 +32,7 @@ IImage* DisplayHost::MakeImage(const char* path)
 {
     if (path == nullptr)
         return nullptr;
-    m_images.push_back(std::make_unique<SimImage>(path, m_records));
+    m_images.push_back(std::make_unique<SimImage>(path, m_imageFrames, m_records));
     return m_images.back().get();
 }
 

@@ -16,11 +16,14 @@ namespace simhost {
 
 class SimImage final : public IImage {
 public:
-    SimImage(std::string path, RecordLog& records) : m_path(std::move(path)), m_records(records) {}
+    SimImage(std::string path, int frames, RecordLog& records)
+        : m_path(std::move(path)), m_frames(frames), m_records(records)
+    {
+    }
 
     void Draw(int x, int y, int) override;
     void DrawFrame(int x, int y, int frame, int, int) override;
-    int GetFrameCount() override { return 1; }
+    int GetFrameCount() override { return m_frames; }
     void Release() override { ++m_releases; }
 
     const std::string& Path() const { return m_path; }
@@ -28,6 +31,7 @@ public:
 
 private:
     std::string m_path;
+    int m_frames;
     RecordLog& m_records;
     int m_releases = 0;
 };
@@ -39,6 +43,8 @@ public:
     void DrawText(int x, int y, int width, int height, const char* text, int fontSize, int, uint32_t colour,
                   int align) override;
 
+    // The frame count of the images made from now on (1 until set).
+    void SetImageFrames(int frames) { m_imageFrames = frames; }
     // What the image factory does for this display.
     IImage* MakeImage(const char* path);
     // Every image made, in the order asked for.
@@ -47,6 +53,7 @@ public:
 private:
     RecordLog& m_records;
     std::vector<std::unique_ptr<SimImage>> m_images;
+    int m_imageFrames = 1;
 };
 
 }  // namespace simhost

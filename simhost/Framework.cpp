@@ -161,6 +161,8 @@ int ModuleManager::PostEvent(int, int category, int id, intptr_t p1, intptr_t p2
                       .Number("p2", p2)
                       .Number("p3", p3)
                       .Number("p4", p4));
+    if (m_postObserver)
+        m_postObserver(category, id, p1, p2);
     m_dispatcher.Deliver(category, id, p1, p2, p3);
     return 0;
 }

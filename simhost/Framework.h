@@ -29,6 +29,9 @@ public:
     ModuleManager& operator=(const ModuleManager&) = delete;
 
     void SetKernel(IKernel* kernel) { m_kernel = kernel; }
+    // Sees every event a module posts, after it is recorded and before it is delivered.
+    using PostObserver = std::function<void(int category, int id, intptr_t p1, intptr_t p2)>;
+    void SetPostObserver(PostObserver observer) { m_postObserver = std::move(observer); }
 
     // A host service, found under its own name; the caller keeps it.
     void AddService(IModule* service);
@@ -74,6 +77,7 @@ private:
 
     EventDispatcher& m_dispatcher;
     RecordLog& m_records;
+    PostObserver m_postObserver;
     IKernel* m_kernel = nullptr;
     std::vector<Owned> m_owned;
     std::vector<IModule*> m_services;

@@ -1,8 +1,13 @@
 #include "GameServices.h"
 
+#include "HostExport.h"
+
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
 
 #include "Format.h"
+#include "host/Scene.h"
 
 namespace simhost {
 
@@ -61,12 +66,84 @@ void ChatHost::AddSystemLine(const char* format, intptr_t value)
     m_records.Add(Record {"chat", {}}.Text("channel", "system").Text("text", FormatWithWord(format, value)));
 }
 
-void ActorHost::SetPlayer(std::optional<PlayerInfo> player)
+int LocalPlayer::HasState(int stateId)
+{
+    return std::find(m_states.begin(), m_states.end(), stateId) != m_states.end() ? 1 : 0;
+}
+
+void LocalPlayer::ClearState(int stateId)
+{
+    m_records.Add(Record {"state", {}}.Text("call", "clear").Number("id", stateId));
+    std::erase(m_states, stateId);
+}
+
+int LocalPlayer::GetStateAt(int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < m_states.size() ? m_states[static_cast<size_t>(index)]
+                                                                             : 0;
+}
+
+void SimActor::SetFlag(int flag, int value)
+{
+    m_records.Add(Record {"actor", {}}.Text("call", "flag").Number("id", m_id).Number("flag", flag).Number("value", value));
+}
+
+void ActorHost::SetPlayer(std::optional<PlayerInfo> player, std::vector<int> states)
 {
     if (player)
-        m_player.emplace(std::move(*player));
+        m_player.emplace(std::move(*player), std::move(states), m_records);
     else
         m_player.reset();
+}
+
+void ActorHost::MakeKnown(int actorId)
+{
+    if (FindActor(actorId) == nullptr)
+        m_actors.push_back(std::make_unique<SimActor>(actorId, m_records));
+}
+
+IActor* ActorHost::FindActor(int actorId)
+{
+    for (const std::unique_ptr<SimActor>& actor : m_actors)
+        if (actor->Id() == actorId)
+            return actor.get();
+    return nullptr;
+}
+
+void ActorHost::RefreshActor(IActor* actor)
+{
+    for (const std::unique_ptr<SimActor>& known : m_actors)
+        if (known.get() == actor)
+            m_records.Add(Record {"actor", {}}.Text("call", "refresh").Number("id", known->Id()));
+}
+
+void ActorHost::RemoveActor(int actorId, int) { m_records.Add(Record {"actor", {}}.Text("call", "remove").Number("id", actorId)); }
+
+int ActorHost::AllocFakeActorId()
+{
+    if (m_fakeIdsLeft) {
+        if (*m_fakeIdsLeft <= 0)
+            return kNoMoreFakeIds;
+        --*m_fakeIdsLeft;
+    }
+    m_madeUpIds.push_back(m_nextFakeActorId);
+    return m_nextFakeActorId++;
+}
+
+// The record's size is only known once its id shows it to be a spawn record of a made-up
+// actor; anything else posted under the pair is left unread past its id.
+void ActorHost::OnPlaceActor(const void* spawnRecord)
+{
+    if (spawnRecord == nullptr)
+        return;
+    int32_t actorId = 0;
+    std::memcpy(&actorId, spawnRecord, sizeof actorId);
+    if (std::find(m_madeUpIds.begin(), m_madeUpIds.end(), actorId) == m_madeUpIds.end())
+        return;
+    m_records.Add(Record {"actor", {}}
+                      .Text("call", "place")
+                      .Number("id", actorId)
+                      .Bytes("bytes", std::string(static_cast<const char*>(spawnRecord), sizeof(ActorSpawnRecord))));
 }
 
 IPlayer* ActorHost::FindPlayerById(uint32_t idLow, uint32_t idHigh)
@@ -79,6 +156,20 @@ const char* ActorHost::GetNameById(uint32_t idLow, uint32_t idHigh)
 {
     IPlayer* player = FindPlayerById(idLow, idHigh);
     return player != nullptr ? player->GetName() : "";
+}
+
+namespace {
+
+MillisecondClock* g_tickSource = nullptr;
+
+}  // namespace
+
+MillisecondClock::MillisecondClock(int id) : HostService(module_names::kTimer, id) { g_tickSource = this; }
+
+MillisecondClock::~MillisecondClock()
+{
+    if (g_tickSource == this)
+        g_tickSource = nullptr;
 }
 
 void ServerClock::Advance(int milliseconds)
@@ -136,3 +227,9 @@ int NetClientHost::Send(int protocol, int, int, int)
 }
 
 }  // namespace simhost
+
+// The host's tick function; 0 while no simulated client runs.
+extern "C" SIMHOST_EXPORT unsigned int GetHostTickCount()
+{
+    return simhost::g_tickSource != nullptr ? simhost::g_tickSource->GetTime() : 0;
+}

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,41 +62,83 @@ struct PlayerInfo {
     unsigned char camp = 0;
 };
 
-class LocalPlayer final : public IPlayer {
+// The local player's model: its attachment points are the player's id, so that an
+// attached effect is recorded with the player it hangs on.
+class LocalPlayer final : public IPlayer, public IPlayerStates, public IPlayerModel {
 public:
-    explicit LocalPlayer(PlayerInfo info) : m_info(std::move(info)) {}
+    LocalPlayer(PlayerInfo info, std::vector<int> states, RecordLog& records)
+        : m_info(std::move(info)), m_states(std::move(states)), m_records(records)
+    {
+    }
 
     const char* GetName() override { return m_info.name.c_str(); }
     uint64_t GetRoleId() override { return m_info.id; }
     int GetAttribute(int attribute, int) override { return attribute == kPlayerAttributeLevel ? m_info.level : 0; }
     unsigned char GetCamp() override { return m_info.camp; }
+    IPlayerStates* GetStates() override { return this; }
+    IPlayerModel* GetModel() override { return this; }
+
+    int HasState(int stateId) override;
+    void ClearState(int stateId) override;
+    int GetStateCount() override { return static_cast<int>(m_states.size()); }
+    int GetStateAt(int index) override;
+
+    void* GetAttachmentPoint(int, int, int, int) override { return &m_info.id; }
 
 private:
     PlayerInfo m_info;
+    std::vector<int> m_states;  // in the order the player took them
+    RecordLog& m_records;
 };
 
-// No actors stand in the simulated scene yet; only the local player is known.
+// An actor the scenario made known (host.actor): always ready.
+class SimActor final : public IActor {
+public:
+    SimActor(int id, RecordLog& records) : m_id(id), m_records(records) {}
+
+    int Id() const { return m_id; }
+    int IsReady(int) override { return 1; }
+    void SetFlag(int flag, int value) override;
+
+private:
+    int m_id;
+    RecordLog& m_records;
+};
+
+// Only the local player and the actors the scenario made known stand in the scene. Made-up
+// actor ids are given without end until the scenario sets how many more there are.
 class ActorHost final : public IActorMgr, public HostService<IModule> {
 public:
-    explicit ActorHost(int id) : HostService(module_names::kActorMgr, id) {}
+    ActorHost(int id, RecordLog& records) : HostService(module_names::kActorMgr, id), m_records(records) {}
 
-    void SetPlayer(std::optional<PlayerInfo> player);
+    // The player stands in `states`, in that order.
+    void SetPlayer(std::optional<PlayerInfo> player, std::vector<int> states = {});
+    void MakeKnown(int actorId);
+    void SetFakeIdsLeft(int count) { m_fakeIdsLeft = count; }
+    // A posted (2700, 16): the host places the actor of a spawn record whose id it made
+    // up, and records the record ("actor", call "place").
+    void OnPlaceActor(const void* spawnRecord);
 
     IPlayer* GetMainPlayer() override { return m_player ? &*m_player : nullptr; }
     IPlayer* FindPlayerById(uint32_t idLow, uint32_t idHigh) override;
     const char* GetNameById(uint32_t idLow, uint32_t idHigh) override;
-    IActor* FindActor(int) override { return nullptr; }
-    IActor* FindActorForTitle(int) override { return nullptr; }
-    void RefreshActor(IActor*) override {}
-    void RemoveActor(int, int) override {}
-    int AllocFakeActorId() override { return m_nextFakeActorId++; }
+    IActor* FindActor(int actorId) override;
+    IActor* FindActorForTitle(int actorId) override { return FindActor(actorId); }
+    void RefreshActor(IActor* actor) override;
+    void RemoveActor(int actorId, int) override;
+    int AllocFakeActorId() override;
 
 private:
     // Far above the ids of real actors.
     static constexpr int kFirstFakeActorId = 1 << 24;
+    static constexpr int kNoMoreFakeIds = -1;
 
+    RecordLog& m_records;
     std::optional<LocalPlayer> m_player;
+    std::vector<std::unique_ptr<SimActor>> m_actors;
     int m_nextFakeActorId = kFirstFakeActorId;
+    std::optional<int> m_fakeIdsLeft;
+    std::vector<int> m_madeUpIds;
 };
 
 // The server time is unknown until the scenario sets it.
@@ -110,9 +154,12 @@ private:
     std::optional<int64_t> m_milliseconds;
 };
 
+// Also the host's tick function (GetHostTickCount) while it lives, so that the library's
+// deadlines follow host.update; the last clock made is the one that counts.
 class MillisecondClock final : public ITimer, public HostService<IModule> {
 public:
-    explicit MillisecondClock(int id) : HostService(module_names::kTimer, id) {}
+    explicit MillisecondClock(int id);
+    ~MillisecondClock() override;
 
     void Advance(int milliseconds) { m_now += static_cast<unsigned int>(milliseconds); }
     unsigned int GetTime() override { return m_now; }

@@ -13,6 +13,8 @@
 #include "ContentCalls.h"
 #include "HostEvents.h"
 #include "Pack.h"
+#include "SceneCalls.h"
+#include "host/Scene.h"
 
 namespace simhost {
 
@@ -54,9 +56,8 @@ struct PointerWord {
     const char* instead;  // the call that gives this word, or null
 };
 
-// The map records are read up to their map-kind byte.
-constexpr size_t kEnteredMapRecordSize = 84301;
-constexpr size_t kChangedMapRecordSize = 14;
+constexpr size_t kEnteredMapRecordSize = sizeof(EnteredMapRecord);
+constexpr size_t kChangedMapRecordSize = sizeof(ChangedMapRecord);
 constexpr size_t kFamilyIdSize = 8;
 
 constexpr PointerWord kPointerWords[] = {
@@ -178,6 +179,30 @@ int64_t IntegerField(lua_State* state, int table, const char* key, double lowest
     return static_cast<int64_t>(value);
 }
 
+// The `states` array of host.player: state ids in the order the player took them.
+std::vector<int> PlayerStates(lua_State* state, int table)
+{
+    std::vector<int> states;
+    lua_getfield(state, table, "states");
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        return states;
+    }
+    if (!lua_istable(state, -1))
+        luaL_error(state, "host.player: states must be an array of state ids");
+    const int count = static_cast<int>(lua_objlen(state, -1));
+    for (int index = 1; index <= count; ++index) {
+        lua_rawgeti(state, -1, index);
+        if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(lua_tonumber(state, -1)) != lua_tonumber(state, -1)
+            || std::fabs(lua_tonumber(state, -1)) > INT_MAX)
+            luaL_error(state, "host.player: state %d must be an integer", index);
+        states.push_back(static_cast<int>(lua_tonumber(state, -1)));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return states;
+}
+
 int Player(lua_State* state)
 {
     if (lua_isnoneornil(state, 1)) {
@@ -196,7 +221,7 @@ int Player(lua_State* state)
     const char* name = lua_tolstring(state, -1, &length);
     player.name = name != nullptr ? std::string(name, length) : std::string();
     lua_pop(state, 1);
-    Host(state).SetPlayer(std::move(player));
+    Host(state).SetPlayer(std::move(player), PlayerStates(state, 1));
     return 0;
 }
 
@@ -441,6 +466,7 @@ void InstallScenarioApi(SimHost& host)
         lua_pushcclosure(state, function.func, 1);
         lua_setfield(state, -2, function.name);
     }
+    InstallSceneCalls(state, host);
     lua_setglobal(state, "host");
     InstallContentCalls(host);
 }

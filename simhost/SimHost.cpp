@@ -27,6 +27,13 @@ enum ServiceId {
     kItemsId,
     kTerritoryId,
     kResourcesId,
+    kSceneObjectsId,
+    kEffectsId,
+    kFilesId,
+    kStateInfoId,
+    kRequestContextId,
+    kWeatherId,
+    kCameraId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -49,7 +56,7 @@ SimHost::SimHost(const FactoryTable& factories)
       m_tables(kTablesId, m_errors),
       m_tips(kTipsId, m_records),
       m_chat(kChatId, m_records),
-      m_actors(kActorsId),
+      m_actors(kActorsId, m_records),
       m_serverClock(kServerClockId),
       m_timer(kTimerId),
       m_network(kNetworkId, m_records),
@@ -62,10 +69,21 @@ SimHost::SimHost(const FactoryTable& factories)
       m_items(kItemsId),
       m_territory(kTerritoryId, m_records),
       m_resources(kResourcesId),
+      m_sceneObjects(kSceneObjectsId, m_records),
+      m_effects(kEffectsId),
+      m_files(kFilesId),
+      m_stateInfo(kStateInfoId),
+      m_requestContext(kRequestContextId),
+      m_weather(module_names::kSceneWeather, kWeatherId),
+      m_camera(module_names::kSceneCamera, kCameraId),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
     m_manager.SetKernel(&m_kernel);
+    m_manager.SetPostObserver([this](int category, int id, intptr_t, intptr_t p2) {
+        if (HostEvent {category, id} == host_events::kPlaceSceneActor)
+            m_actors.OnPlaceActor(reinterpret_cast<const void*>(p2));
+    });
     AddServices();
 }
 
@@ -80,7 +98,8 @@ void SimHost::AddServices()
     IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
-                           &m_territory, &m_resources};
+                           &m_territory, &m_resources, &m_sceneObjects, &m_effects, &m_files,
+                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);
@@ -148,7 +167,31 @@ std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes
     const auto record = std::make_unique<char[]>(size);
     if (!bytes.empty())
         std::memcpy(record.get(), bytes.data(), bytes.size());
-    return m_ui.CallHooks(kind, controlId, record.get());
+    return m_ui.CallHooks(kind, controlId, record.get(), HookTarget(kind, record.get()));
+}
+
+void SimHost::SetWidget(int widgetId, int x, int y)
+{
+    for (SimWidget& widget : m_widgets)
+        if (widget.Id() == widgetId) {
+            widget = SimWidget(widgetId, x, y);
+            return;
+        }
+    m_widgets.emplace_back(widgetId, x, y);
+}
+
+// A widget draw goes to the widget the scenario placed under the record's widget id;
+// without one the hook gets no widget.
+void* SimHost::HookTarget(int kind, const void* record)
+{
+    if (kind != HookDrawWidget)
+        return nullptr;
+    WidgetDraw draw {};
+    std::memcpy(&draw, record, sizeof draw);
+    for (SimWidget& widget : m_widgets)
+        if (widget.Id() == draw.widgetId)
+            return static_cast<IUIWidget*>(&widget);
+    return nullptr;
 }
 
 void SimHost::Update(int elapsedMs)

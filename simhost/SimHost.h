@@ -10,6 +10,7 @@
 // need only live for the call.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "HostEvents.h"
 #include "LibraryModules.h"
 #include "Records.h"
+#include "SceneServices.h"
 #include "ScriptErrors.h"
 #include "UIHost.h"
 
@@ -56,7 +58,10 @@ public:
 
     // Before Start only: FindModule gives null for the name.
     bool SetMissing(const std::string& name);
-    void SetPlayer(std::optional<PlayerInfo> player) { m_actors.SetPlayer(std::move(player)); }
+    void SetPlayer(std::optional<PlayerInfo> player, std::vector<int> states = {})
+    {
+        m_actors.SetPlayer(std::move(player), std::move(states));
+    }
     void SetServerTime(int64_t seconds) { m_serverClock.SetTime(seconds); }
 
     bool Started() const { return m_phase != Phase::Configuring; }
@@ -81,6 +86,8 @@ public:
     // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
     // kind without a record or bytes longer than the record.
     std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
+    // A widget that widget draws (hook kind 22) of its id reach, at that position.
+    void SetWidget(int widgetId, int x, int y);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.
@@ -103,6 +110,10 @@ public:
     ItemLogicHost& Items() { return m_items; }
     ChatHost& Chat() { return m_chat; }
     NetworkHost& Network() { return m_network; }
+    ActorHost& Actors() { return m_actors; }
+    FileHost& Files() { return m_files; }
+    StateInfoHost& StateInfos() { return m_stateInfo; }
+    RequestContextHost& RequestContext() { return m_requestContext; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -112,6 +123,7 @@ private:
     };
 
     std::vector<Reached> Named(const std::vector<Delivery>& deliveries) const;
+    void* HookTarget(int kind, const void* record);
     void AddServices();
 
     FactoryTable m_factories;
@@ -141,6 +153,14 @@ private:
     ItemLogicHost m_items;
     TerritoryHost m_territory;
     ResourceHost m_resources;
+    SceneObjectsHost m_sceneObjects;
+    EffectHost m_effects;
+    FileHost m_files;
+    StateInfoHost m_stateInfo;
+    RequestContextHost m_requestContext;
+    KeptHostModule m_weather;
+    KeptHostModule m_camera;
+    std::deque<SimWidget> m_widgets;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

@@ -103,14 +103,14 @@ void UIHost::RegisterHook(int hookKind, UIHookCallback callback, int moduleId, i
     m_hooks.push_back({hookKind, callback, moduleId, controlId});
 }
 
-int UIHost::CallHooks(int kind, int controlId, void* data)
+int UIHost::CallHooks(int kind, int controlId, void* data, void* target)
 {
     // A hook may unregister hooks while it runs.
     const std::vector<HookRegistration> hooks = m_hooks;
     for (const HookRegistration& hook : hooks) {
         if (hook.callback == nullptr || hook.kind != kind || (hook.controlId != 0 && hook.controlId != controlId))
             continue;
-        if (const int answer = hook.callback(data, nullptr); answer != 0)
+        if (const int answer = hook.callback(data, target); answer != 0)
             return answer;
     }
     return 0;

@@ -22,6 +22,26 @@ struct HookRegistration {
     int controlId;
 };
 
+// A widget at a fixed position.
+class SimWidget final : public IUIWidget {
+public:
+    SimWidget(int id, int x, int y) : m_id(id), m_x(x), m_y(y) {}
+
+    int Id() const { return m_id; }
+    void GetPosition(int* x, int* y) override
+    {
+        if (x != nullptr)
+            *x = m_x;
+        if (y != nullptr)
+            *y = m_y;
+    }
+
+private:
+    int m_id;
+    int m_x;
+    int m_y;
+};
+
 class UIHost final : public HostService<IGameUI> {
 public:
     UIHost(int id, lua_State* state, RecordLog& records, ScriptErrors& errors);
@@ -44,7 +64,7 @@ public:
     std::vector<std::string> FunctionNames() const;
     // The hooks of the kind for the control (or for control 0), in registration order,
     // until one answers non-zero; that answer, or 0.
-    int CallHooks(int kind, int controlId, void* data);
+    int CallHooks(int kind, int controlId, void* data, void* target = nullptr);
 
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);

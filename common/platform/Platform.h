@@ -8,8 +8,13 @@
 
 namespace kinhall::platform {
 
-// Milliseconds since some fixed moment; wraps like the Windows tick count.
+// Milliseconds since some fixed moment; wraps like the Windows tick count. The host's own
+// tick function when the running host exports one (kTickFunctionName), so that deadlines
+// follow the host's clock; the system's tick count otherwise.
 uint32_t TickCount();
+
+// The system's tick count, whatever the host exports.
+uint32_t SystemTickCount();
 
 struct LocalDateTime {
     int year;

@@ -12,12 +12,38 @@ protected:
     ~IActor() = default;
 };
 
+// The states a player stands in (ids of the host's state table).
+class IPlayerStates {
+public:
+    virtual int HasState(int stateId) = 0;
+    virtual void ClearState(int stateId) = 0;
+    virtual int GetStateCount() = 0;
+    virtual int GetStateAt(int index) = 0;
+
+protected:
+    ~IPlayerStates() = default;
+};
+
+// The drawn model of a player.
+class IPlayerModel {
+public:
+    // Where an effect is attached; null when the model has no such point.
+    virtual void* GetAttachmentPoint(int point, int r1, int r2, int r3) = 0;
+
+protected:
+    ~IPlayerModel() = default;
+};
+
 class IPlayer {
 public:
     virtual const char* GetName() = 0;
     virtual uint64_t GetRoleId() = 0;
     virtual int GetAttribute(int attribute, int reserved) = 0;
     virtual unsigned char GetCamp() = 0;
+    // Null when the player's states are not known.
+    virtual IPlayerStates* GetStates() = 0;
+    // Null while the player is not drawn.
+    virtual IPlayerModel* GetModel() = 0;
 
 protected:
     ~IPlayer() = default;

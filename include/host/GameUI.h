@@ -152,6 +152,15 @@ constexpr size_t HookRecordSize(int kind)
     }
 }
 
+// The widget a draw hook paints.
+class IUIWidget {
+public:
+    virtual void GetPosition(int* x, int* y) = 0;
+
+protected:
+    ~IUIWidget() = default;
+};
+
 class IUIWindow {
 public:
     // Bit 0x80 is set while the window is shown.

@@ -18,3 +18,11 @@ public:
 protected:
     virtual ~ITimer() = default;
 };
+
+// The host's tick count (milliseconds, wrapping), a plain function of its time library
+// that the library finds in the running host by these names; without it the library
+// counts with the system's ticks.
+inline constexpr char kTickFunctionLibrary[] = "TimeModule.dll";
+inline constexpr char kTickFunctionName[] = "GetHostTickCount";
+
+using HostTickCountFunction = unsigned int (*)();

@@ -29,6 +29,7 @@
 #include "host/Map.h"
 #include "host/Network.h"
 #include "host/Remind.h"
+#include "host/Scene.h"
 #include "host/Tables.h"
 #include "host/Territory.h"
 #include "host/Time.h"
@@ -135,6 +136,23 @@ public:
     uint64_t GetRoleId() override { return 0; }
     int GetAttribute(int, int) override { return 0; }
     unsigned char GetCamp() override { return 0; }
+    IPlayerStates* GetStates() override { return nullptr; }
+    IPlayerModel* GetModel() override { return nullptr; }
+};
+
+template <>
+class Neutral<IPlayerStates> : public IPlayerStates {
+public:
+    int HasState(int) override { return 0; }
+    void ClearState(int) override {}
+    int GetStateCount() override { return 0; }
+    int GetStateAt(int) override { return 0; }
+};
+
+template <>
+class Neutral<IPlayerModel> : public IPlayerModel {
+public:
+    void* GetAttachmentPoint(int, int, int, int) override { return nullptr; }
 };
 
 template <>
@@ -321,6 +339,56 @@ public:
     unsigned int GetTime() override { return 0; }
 };
 
+// The scene.
+
+template <>
+class Neutral<ISceneObjects> : public ISceneObjects, public Neutral<IModule> {
+public:
+    void PlayEffect(int, int, int, int, int) override {}
+    void SetVisible(int, int) override {}
+    void SetObjectsState(int, int, int) override {}
+    void AttachEffect(void*, void*) override {}
+};
+
+template <>
+class Neutral<IEffectMgr> : public NeutralModule<IEffectMgr> {
+public:
+    void* CreateEffect(const char*, int, int, float, int, int) override { return nullptr; }
+};
+
+template <>
+class Neutral<IFile> : public IFile {
+public:
+    int GetSize() override { return 0; }
+    int Read(void*, int) override { return 0; }
+    void Close() override {}
+};
+
+template <>
+class Neutral<IFileSystem> : public NeutralModule<IFileSystem> {
+public:
+    IFile* OpenFile(const char*, int) override { return nullptr; }
+};
+
+template <>
+class Neutral<IStateInfo> : public NeutralModule<IStateInfo> {
+public:
+    int CheckState(int, int) override { return -1; }
+    const char* GetStateName(int, int*) override { return ""; }
+};
+
+template <>
+class Neutral<IRequestContext> : public NeutralModule<IRequestContext> {
+public:
+    uint32_t GetValue() override { return 0; }
+};
+
+template <>
+class Neutral<IUIWidget> : public IUIWidget {
+public:
+    void GetPosition(int*, int*) override {}
+};
+
 // Every double is whole: an operation added to an interface gets its neutral body here.
 template <class... Interfaces>
 inline constexpr bool kEveryDoubleWhole = (!std::is_abstract_v<Neutral<Interfaces>> && ...);
@@ -328,6 +396,7 @@ static_assert(kEveryDoubleWhole<IModule, IKernel, IModuleManager, IEventDispatch
                                 IPlayer, IActorMgr, IChatSystem, IImage, IDisplay, IUpgradeEntity, IEntitySystem,
                                 IUIWindow, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
                                 ITerritorySystem, INetwork, IRelay, INetClient, IDataTable, IResourceMgr,
-                                IConfigSystem, ISync, ITimer>);
+                                IConfigSystem, ISync, ITimer, IPlayerStates, IPlayerModel, ISceneObjects,
+                                IEffectMgr, IFile, IFileSystem, IStateInfo, IRequestContext, IUIWidget>);
 
 }  // namespace kinhall::testing

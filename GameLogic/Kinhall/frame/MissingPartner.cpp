@@ -9,7 +9,9 @@ constexpr char kLogChannel[] = "VellmoorLog";
 constexpr char kLogFormat[] = "Assert File:%s Line:%d";
 }  // namespace
 
-void LogMissingPartner(IKernel* kernel, const char* sourceFile, int line)
+void LogMissingPartner(IKernel* kernel, const char* sourceFile, int line) { LogAssertion(kernel, sourceFile, line); }
+
+void LogAssertion(IKernel* kernel, const char* sourceFile, int line)
 {
     ILogger* logger = kernel != nullptr ? kernel->GetLogger() : nullptr;
     if (logger != nullptr)

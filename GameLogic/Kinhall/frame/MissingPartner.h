@@ -9,4 +9,7 @@ namespace kinhall {
 // nothing without a kernel or a logger.
 void LogMissingPartner(IKernel* kernel, const char* sourceFile, int line);
 
+// The same line for any condition the module does not handle.
+void LogAssertion(IKernel* kernel, const char* sourceFile, int line);
+
 }  // namespace kinhall

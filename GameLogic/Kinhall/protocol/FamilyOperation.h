@@ -30,6 +30,7 @@ enum class FamilyOp : uint8_t {
     kFamilyLamp = 26,
     kExtraInfo = 28,
     kTalkRoom = 29,
+    kTerritoryState = 30,  // no sub-operation: an int16 territory state at offset 3
     kFamilyLimits = 31,
     kRenameFamily = 32,
 };
@@ -121,7 +122,17 @@ enum class UpgradeMessageType : uint8_t {
 };
 
 enum class TerritoryQuestionType : uint8_t {
+    kTurnRequested = 1,
     kRequestToAnswer = 2,
+    kTurnGiven = 3,
+};
+
+// The territory activity's messages, sent with the family news (11) and with the
+// enter-territory operation (18) alike, so no single operation owns them.
+enum class TerritoryActivityType : uint8_t {
+    kStartTime = 7,
+    kEventState = 8,
+    kQuestionRound = 9,
 };
 
 enum class FriendValuesType : uint8_t {

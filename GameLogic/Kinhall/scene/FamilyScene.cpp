@@ -1,17 +1,335 @@
 #include "scene/FamilyScene.h"
 
-void CFamilyScene::Update(int) {}
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int CFamilyScene::OnModulesReady(SystemEvent*) { return 0; }
+#include "ByteStream.h"
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "frame/PartnerLookUp.h"
+#include "host/Actors.h"
+#include "host/Chat.h"
+#include "host/Display.h"
+#include "host/GameUI.h"
+#include "host/Map.h"
+#include "host/Remind.h"
+#include "host/Time.h"
+#include "model/Family.h"
+#include "protocol/FamilyProtocolHandler.h"
 
-int CFamilyScene::OnShutdown(SystemEvent*) { return 0; }
+namespace {
 
-int CFamilyScene::OnMapEntered(SystemEvent*) { return 0; }
+constexpr char kSourceFile[] = "FamilyScene";
 
-int CFamilyScene::OnMapChanged(SystemEvent*) { return 0; }
+// The lines under which a missing partner is reported, in look-up order.
+constexpr int kMapDataLine = 227;
+constexpr int kActorMgrLine = 230;
+constexpr int kSyncLine = 233;
+constexpr int kChatLine = 236;
+constexpr int kFileSystemLine = 239;
+constexpr int kSceneObjectsLine = 242;
+constexpr int kEffectMgrLine = 245;
+constexpr int kGameUILine = 248;
+constexpr int kWeatherLine = 251;
+constexpr int kCameraLine = 254;
+constexpr int kProtocolLine = 257;
+constexpr int kRemindLine = 260;
+constexpr int kTableHelperLine = 266;
+constexpr int kDisplayLine = 269;
+constexpr int kStateInfoLine = 272;
+constexpr int kRequestContextLine = 275;
+constexpr int kFamilyLine = 278;
 
-int CFamilyScene::OnFamilyMessage(SystemEvent*) { return 0; }
+constexpr kinhall::ReportedAt At(int line) { return {kSourceFile, line}; }
 
-int CFamilyScene::OnEnterTerritoryRequest(SystemEvent*) { return 0; }
+// The two territory objects; the territory state chooses which one stands.
+constexpr int kFirstTerritoryObject = 49400091;
+constexpr int kSecondTerritoryObject = 49400092;
 
-int CFamilyScene::OnFamilyLeft(SystemEvent*) { return 0; }
+// The doors of the territory, opened (0) or closed (2) by the map-changed record's flag.
+constexpr int kFirstDoorObject = 1143996517;
+constexpr int kSecondDoorObject = 1143996617;
+constexpr int kDoorsOpen = 0;
+constexpr int kDoorsClosed = 2;
+constexpr uint8_t kDoorFlagOpen = 1;
+
+// Map ids 901 to 904 are copies of map 1 and share its list of highlighted objects.
+constexpr int kFirstSharedMap = 901;
+constexpr int kLastSharedMap = 904;
+constexpr int kSharedListMap = 1;
+constexpr size_t kPathSize = 260;
+constexpr int kOpenForReading = 1;
+
+// Highlighting a scene object: PlayEffect's arguments.
+constexpr int kHighlightEffect = 70;
+
+// What the library writes into a spawn record of a scene object.
+constexpr uint8_t kSceneActorKind = 5;
+constexpr uint16_t kSceneActorScale = 99;
+constexpr uint8_t kSceneActorAlpha = 100;
+constexpr uint8_t kSceneActorBrightness = 100;
+constexpr int kNoMoreActorIds = -1;
+constexpr int kRemoveActorNow = 1;
+
+}  // namespace
+
+CFamilyScene::CFamilyScene() { ClearScene(); }
+
+CFamilyScene::~CFamilyScene() { ReleaseCountdownImage(); }
+
+void CFamilyScene::GetEventTime(int* hour, int* minute)
+{
+    if (hour != nullptr)
+        *hour = m_startHour;
+    if (minute != nullptr)
+        *minute = m_startMinute;
+}
+
+int CFamilyScene::OnModulesReady(SystemEvent*)
+{
+    IModuleManager* manager = KernelManager();
+    // Every name but the family module's is kept scrambled.
+    const kinhall::PartnerLookUp partners[] = {
+        {UNSCRAMBLED(module_names::kMapData), &m_mapData, At(kMapDataLine)},
+        {UNSCRAMBLED(module_names::kActorMgr), &m_actorMgr, At(kActorMgrLine)},
+        {UNSCRAMBLED(module_names::kSync), &m_sync, At(kSyncLine)},
+        {UNSCRAMBLED(module_names::kChat), &m_chat, At(kChatLine)},
+        {UNSCRAMBLED(module_names::kFileSystem), &m_files, At(kFileSystemLine)},
+        {UNSCRAMBLED(module_names::kSceneObjects), &m_sceneObjects, At(kSceneObjectsLine)},
+        {UNSCRAMBLED(module_names::kEffectMgr), &m_effects, At(kEffectMgrLine)},
+        {UNSCRAMBLED(module_names::kGameUI), &m_gameUI, At(kGameUILine)},
+        {UNSCRAMBLED(module_names::kSceneWeather), &m_weather, At(kWeatherLine)},
+        {UNSCRAMBLED(module_names::kSceneCamera), &m_camera, At(kCameraLine)},
+        {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol, At(kProtocolLine)},
+        {UNSCRAMBLED(module_names::kRemind), &m_tips, At(kRemindLine)},
+        {UNSCRAMBLED(module_names::kLuaTableHelper), &m_tableHelper, At(kTableHelperLine)},
+        {UNSCRAMBLED(module_names::kDisplay), &m_display, At(kDisplayLine)},
+        {UNSCRAMBLED(module_names::kStateInfo), &m_stateInfo, At(kStateInfoLine)},
+        {UNSCRAMBLED(module_names::kRequestContext), &m_requestContext, At(kRequestContextLine)},
+        {module_names::kFamily, &m_family, At(kFamilyLine)},
+    };
+    kinhall::TakePartners(Kernel(), manager, partners);
+    if (m_gameUI == nullptr)
+        return 0;
+    const struct {
+        const char* name;
+        ScriptFunction function;
+    } functions[] = {
+        {"lua_EnterFamilyTerritory", &CFamilyScene::EnterFamilyTerritoryScript},
+        {"lua_GetTerritoryEventTime", &CFamilyScene::GetTerritoryEventTimeScript},
+        {"lua_SetFamilySettingPair", &CFamilyScene::SetFamilySettingPairScript},
+        {"lua_AnswerTerritoryQuestion", &CFamilyScene::AnswerTerritoryQuestionScript},
+        {"lua_GetTerritoryQuestionTexts", &CFamilyScene::GetTerritoryQuestionTextsScript},
+        {"lua_GetTerritoryQuestion", &CFamilyScene::GetTerritoryQuestionScript},
+        {"lua_GetPlayerStateName", &CFamilyScene::GetPlayerStateNameScript},
+        {"lua_IsInFamilyTerritory", &CFamilyScene::IsInFamilyTerritoryScript},
+        {"lua_RequestToAnswer", &CFamilyScene::RequestToAnswerScript},
+    };
+    for (const auto& function : functions)
+        m_gameUI->RegisterLuaFunction(function.name, function.function, GetId());
+    m_gameUI->RegisterHook(HookDrawWidget, &CFamilyScene::DrawCountdown, GetId(), 0, 0, 0, 0);
+    return 0;
+}
+
+int CFamilyScene::OnShutdown(SystemEvent*)
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->UnregisterAll(GetId());
+    ClearScene();
+    ReleaseCountdownImage();
+    return 0;
+}
+
+// A null record is no territory map.
+int CFamilyScene::OnMapEntered(SystemEvent* event)
+{
+    const auto* record = reinterpret_cast<const EnteredMapRecord*>(event->param1);
+    ClearScene();
+    m_mapId = static_cast<int32_t>(event->param2);
+    EnterTerritoryIf(record != nullptr && record->mapType == kFamilyTerritoryMapType);
+    return 0;
+}
+
+int CFamilyScene::OnMapChanged(SystemEvent* event)
+{
+    const auto* record = reinterpret_cast<const ChangedMapRecord*>(event->param1);
+    ClearScene();
+    m_mapId = static_cast<int32_t>(event->param2);
+    if (record != nullptr && m_sceneObjects != nullptr)
+        m_sceneObjects->SetObjectsState(kFirstDoorObject, kSecondDoorObject,
+                                        record->doorFlag == kDoorFlagOpen ? kDoorsOpen : kDoorsClosed);
+    EnterTerritoryIf(record != nullptr && record->mapType == kFamilyTerritoryMapType);
+    return 0;
+}
+
+void CFamilyScene::EnterTerritoryIf(bool territory)
+{
+    m_inTerritory = territory ? 1 : 0;
+    if (!territory)
+        return;
+    FireCallback(ui_callback::kEnterFamilyScene, 0);
+    FireCallback(ui_callback::kFamilySceneTip, 1);
+    LoadHighlightList();
+    ShowHighlights(m_eventState == kEventStarted);
+    PlaceSceneActors(m_mapId);
+}
+
+void CFamilyScene::ClearScene()
+{
+    m_answerer = 0;
+    m_spawnList.clear();
+    m_highlightIds.clear();
+    m_territoryObjects.clear();
+}
+
+namespace {
+
+// Whitespace-separated decimal integers: the count, then that many object ids of 1 or
+// more. Read as it goes, so that a count the file does not hold reserves nothing.
+bool ParseHighlightList(const char* text, std::vector<int32_t>& ids)
+{
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    if (end == text || count <= 0)
+        return false;
+    for (long read = 0; read < count; ++read) {
+        const char* start = end;
+        const long id = std::strtol(start, &end, 10);
+        if (end == start || id < 1 || id > INT32_MAX)
+            return false;
+        ids.push_back(static_cast<int32_t>(id));
+    }
+    return true;
+}
+
+}  // namespace
+
+void CFamilyScene::LoadHighlightList()
+{
+    m_highlightIds.clear();
+    if (m_files == nullptr)
+        return;
+    const int listMap = m_mapId >= kFirstSharedMap && m_mapId <= kLastSharedMap ? kSharedListMap : m_mapId;
+    char path[kPathSize] = {};
+    const int written = std::snprintf(path, sizeof path, UNSCRAMBLED("map\\fw%08d.fscene"), listMap);
+    if (written <= 0 || static_cast<size_t>(written) >= sizeof path)
+        return;
+    IFile* file = m_files->OpenFile(path, kOpenForReading);
+    if (file == nullptr)
+        return;
+    const int size = file->GetSize();
+    if (size <= 0) {
+        file->Close();
+        return;
+    }
+    std::vector<char> text(static_cast<size_t>(size) + 1, '\0');
+    const int read = file->Read(text.data(), size);
+    file->Close();
+    if (read != size)
+        return;
+    std::vector<int32_t> ids;
+    if (ParseHighlightList(text.data(), ids))
+        m_highlightIds = std::move(ids);
+}
+
+void CFamilyScene::ShowHighlights(bool show)
+{
+    if (m_sceneObjects == nullptr)
+        return;
+    for (const int32_t id : m_highlightIds) {
+        if (show) {
+            m_sceneObjects->PlayEffect(id, 0, 1, kHighlightEffect, 0);
+            m_sceneObjects->SetVisible(id, 1);
+        } else {
+            m_sceneObjects->SetVisible(id, 0);
+        }
+    }
+}
+
+std::unique_ptr<ActorSpawnRecord> CFamilyScene::MakeSpawnRecord(const MapSceneRecord& record)
+{
+    const int actorId = m_actorMgr->AllocFakeActorId();
+    if (actorId == kNoMoreActorIds)
+        return nullptr;
+    auto spawn = std::make_unique<ActorSpawnRecord>();
+    std::memset(spawn.get(), 0, sizeof *spawn);
+    kinhall::StoreField(spawn->actorId, static_cast<int32_t>(actorId));
+    std::memcpy(spawn->x, record.x, sizeof spawn->x);
+    std::memcpy(spawn->y, record.y, sizeof spawn->y);
+    spawn->actorType = record.actorType;
+    spawn->kind = kSceneActorKind;
+    std::memcpy(spawn->templateId, record.templateId, sizeof spawn->templateId);
+    kinhall::StoreField(spawn->scale, kSceneActorScale);
+    spawn->alpha = kSceneActorAlpha;
+    spawn->brightness = kSceneActorBrightness;
+    return spawn;
+}
+
+// The slot keeps the record until it is cleared or reused, past the host's delivery.
+void CFamilyScene::PlaceInSlot(size_t slot, std::unique_ptr<ActorSpawnRecord> spawn)
+{
+    m_spawnList[slot] = std::move(spawn);
+    Raise(host_events::kPlaceSceneActor, 0, reinterpret_cast<intptr_t>(m_spawnList[slot].get()));
+}
+
+void CFamilyScene::PlaceSceneActors(int mapId)
+{
+    m_territoryObjects.try_emplace(kFirstTerritoryObject);
+    m_territoryObjects.try_emplace(kSecondTerritoryObject);
+    if (m_mapData == nullptr || m_actorMgr == nullptr)
+        return;
+    const int count = m_mapData->GetSceneRecordCount(mapId, 0);
+    if (count <= 0)
+        return;
+    m_spawnList.resize(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const auto* record = static_cast<const MapSceneRecord*>(m_mapData->GetSceneRecord(mapId, index, 0));
+        if (record == nullptr)
+            continue;
+        std::unique_ptr<ActorSpawnRecord> spawn = MakeSpawnRecord(*record);
+        if (spawn == nullptr)
+            return;
+        const auto entry = m_territoryObjects.find(kinhall::LoadField<int32_t>(record->templateId));
+        if (entry != m_territoryObjects.end() && kinhall::LoadField<int32_t>(entry->second.record.templateId) == 0) {
+            entry->second.hidden = 0;
+            entry->second.index = index;
+            entry->second.record = *record;
+        }
+        PlaceInSlot(static_cast<size_t>(index), std::move(spawn));
+    }
+}
+
+void CFamilyScene::HideTerritoryObject(int templateId)
+{
+    const auto entry = m_territoryObjects.find(templateId);
+    if (entry == m_territoryObjects.end() || entry->second.hidden != 0)
+        return;
+    entry->second.hidden = 1;
+    for (std::unique_ptr<ActorSpawnRecord>& slot : m_spawnList) {
+        if (slot == nullptr || kinhall::LoadField<int32_t>(slot->templateId) != templateId)
+            continue;
+        if (m_actorMgr != nullptr)
+            m_actorMgr->RemoveActor(kinhall::LoadField<int32_t>(slot->actorId), kRemoveActorNow);
+        slot.reset();
+        return;
+    }
+}
+
+void CFamilyScene::ShowTerritoryObject(int templateId)
+{
+    const auto entry = m_territoryObjects.find(templateId);
+    if (entry == m_territoryObjects.end() || entry->second.hidden == 0)
+        return;
+    entry->second.hidden = 0;
+    const TerritoryObjectEntry& object = entry->second;
+    const bool holdsRecord = kinhall::LoadField<int32_t>(object.record.templateId) != 0;
+    const bool slotInList = object.index >= 0 && static_cast<size_t>(object.index) < m_spawnList.size();
+    if (!holdsRecord || m_actorMgr == nullptr || !slotInList)
+        return;
+    const auto slot = static_cast<size_t>(object.index);
+    m_spawnList[slot].reset();
+    if (std::unique_ptr<ActorSpawnRecord> spawn = MakeSpawnRecord(object.record))
+        PlaceInSlot(slot, std::move(spawn));
+}

@@ -1,13 +1,45 @@
 // The family parts of the game scene: territory activity, question rounds, scene objects.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "IFamilyScene.h"
 #include "frame/Module.h"
+#include "host/Scene.h"
 #include "protocol/FamilyEvents.h"
+#include "protocol/SceneMessages.h"
 #include "scene/FakeIdPool.h"
 
-class IFamilyScene : public IModule {
-public:
-    virtual ~IFamilyScene() = default;
+class IActorMgr;
+class IChatSystem;
+class IDisplay;
+class IFamily;
+class IFamilyProtocolHandler;
+class IGameUI;
+class IImage;
+class IMapData;
+class IPlayer;
+class IPlayerStates;
+class IRemindSystem;
+class ISync;
+class ILuaTableHelper;
+class IUIWidget;
+struct lua_State;
+
+// One of the two territory objects: its slot in the spawn list and the scene record it
+// was placed from.
+// Territory activity states; the server may send others, which are kept as they come.
+inline constexpr int32_t kEventNone = 0;
+inline constexpr int32_t kEventScheduled = 1;
+inline constexpr int32_t kEventStarted = 2;
+
+struct TerritoryObjectEntry {
+    uint8_t hidden = 0;
+    int32_t index = 0;
+    MapSceneRecord record {};
 };
 
 class CFamilyScene final : public kinhall::Module<CFamilyScene, IFamilyScene>,
@@ -17,7 +49,24 @@ class CFamilyScene final : public kinhall::Module<CFamilyScene, IFamilyScene>,
     public CLogHelper,
     public CFakeIdPool {
 public:
+    CFamilyScene();
+    ~CFamilyScene() override;
+
+    void Reserved(int) override {}
+    void GetEventTime(int* hour, int* minute) override;
     void Update(int elapsedMs) override;
+
+    // Script functions, reached through the singleton.
+    static int EnterFamilyTerritoryScript(lua_State* state);
+    static int GetTerritoryEventTimeScript(lua_State* state);
+    static int SetFamilySettingPairScript(lua_State* state);
+    static int AnswerTerritoryQuestionScript(lua_State* state);
+    static int GetTerritoryQuestionTextsScript(lua_State* state);
+    static int GetTerritoryQuestionScript(lua_State* state);
+    static int GetPlayerStateNameScript(lua_State* state);
+    static int IsInFamilyTerritoryScript(lua_State* state);
+    static int RequestToAnswerScript(lua_State* state);
+    static int DrawCountdown(void* hookData, void* widget);
 
 private:
     int OnModulesReady(SystemEvent* event);
@@ -27,6 +76,48 @@ private:
     int OnFamilyMessage(SystemEvent* event);
     int OnEnterTerritoryRequest(SystemEvent* event);
     int OnFamilyLeft(SystemEvent* event);
+
+    // Map and scene objects.
+    void EnterTerritoryIf(bool territory);
+    void ClearScene();
+    void LoadHighlightList();
+    void ShowHighlights(bool show);
+    void PlaceSceneActors(int mapId);
+    void HideTerritoryObject(int templateId);
+    void ShowTerritoryObject(int templateId);
+    // A spawn record filled from the scene record under a new made-up actor id; null when
+    // the host has no more ids.
+    std::unique_ptr<ActorSpawnRecord> MakeSpawnRecord(const MapSceneRecord& record);
+    void PlaceInSlot(size_t slot, std::unique_ptr<ActorSpawnRecord> spawn);
+
+    // Activity.
+    void OnActivityMessage(uint8_t subOperation, const uint8_t* message, size_t length);
+    void TakeSchedule(uint64_t familyId, int eventState, int hour, int minute);
+    void SetEventState(int eventState);
+    void ApplyTerritoryState(int16_t state);
+    void CountDownToStart();
+    void PostWarning(int minutes);
+    void FireCallback(int callbackId, int value);
+    void ShowTip(int textId);
+    IPlayer* MainPlayer() const;
+    IPlayerStates* MainPlayerStates() const;
+    bool MainPlayerHasState(int stateId) const;
+    uint64_t MainPlayerId() const;
+
+    // Question rounds.
+    void OnQuestionRound(const uint8_t* record, size_t length);
+    void OnTurnGiven(uint64_t playerId);
+    void OnTurnRequested();
+    void OnRoundResult(bool right);
+    void ShowMyTurn();
+    void ShowOtherTurn();
+    void ShowRoundResult(int result);
+    void PlayRightAnswerEffect(uint64_t playerId);
+    void LoadCountdownImage(const char* path);
+    void ReleaseCountdownImage();
+    void StepCountdown(int elapsedMs);
+    uint64_t TurnPlayerId() const;
+    int32_t QuestionId() const;
 
 public:
     static constexpr EventMapEntry<CFamilyScene> kEventMap[] = {
@@ -39,4 +130,43 @@ public:
         {host_events::kLeftFamily, &CFamilyScene::OnFamilyLeft},
         {},
     };
+
+private:
+    IEffectMgr* m_effects = nullptr;
+    IRequestContext* m_requestContext = nullptr;
+    IFamily* m_family = nullptr;
+    IMapData* m_mapData = nullptr;
+    IFileSystem* m_files = nullptr;
+    ISync* m_sync = nullptr;
+    IChatSystem* m_chat = nullptr;
+    ISceneObjects* m_sceneObjects = nullptr;
+    std::vector<std::unique_ptr<ActorSpawnRecord>> m_spawnList;
+    std::map<int, TerritoryObjectEntry> m_territoryObjects;
+    uint8_t m_inTerritory = 0;
+    int32_t m_eventState = kEventNone;
+    int32_t m_warningBits = 0;
+    std::vector<int32_t> m_highlightIds;
+    int32_t m_mapId = 0;
+    ILuaTableHelper* m_tableHelper = nullptr;
+    TerritoryQuestion m_question {};
+    int32_t m_myQuestionId = 0;
+    int32_t m_countdownFrame = 0;
+    int32_t m_frameTime = 0;
+    IImage* m_countdownImage = nullptr;
+    IDisplay* m_display = nullptr;
+    int32_t m_myTurnState = 0;
+    IStateInfo* m_stateInfo = nullptr;
+    int32_t m_answerer = 0;
+    int32_t m_result = 0;
+    uint32_t m_deadline = 0;
+
+    IFamilyProtocolHandler* m_protocol = nullptr;
+    IGameUI* m_gameUI = nullptr;
+    IRemindSystem* m_tips = nullptr;
+    IActorMgr* m_actorMgr = nullptr;
+    IModule* m_weather = nullptr;
+    IModule* m_camera = nullptr;
+    uint64_t m_familyId = 0;
+    int32_t m_startHour = -1;
+    int32_t m_startMinute = -1;
 };

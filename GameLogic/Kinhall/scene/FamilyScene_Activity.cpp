@@ -1,0 +1,375 @@
+// The territory activity: its start time and state from the server, the countdown to the
+// start, the territory state, and entering the territory.
+#include "scene/FamilyScene.h"
+
+#include <cstdio>
+
+#include <lua.hpp>
+
+#include "ByteStream.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "host/Actors.h"
+#include "host/Chat.h"
+#include "host/GameUI.h"
+#include "host/Remind.h"
+#include "host/Time.h"
+#include "model/Family.h"
+#include "platform/Platform.h"
+#include "protocol/FamilyOperation.h"
+#include "protocol/FamilyProtocolHandler.h"
+#include "protocol/FamilyReply.h"
+#include "scene/ScriptInteger.h"
+#include "texts/GbkTexts.h"
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
+constexpr int kActivityMinutes = 18;
+constexpr int kUnknownTime = -1;
+
+enum Weekday { kSunday = 0, kMonday = 1, kThursday = 4, kFriday = 5, kSaturday = 6 };
+
+// Minutes before the start at which a warning is posted, each with its bit.
+struct WarningMark {
+    int minutes;
+    int32_t bit;
+};
+constexpr WarningMark kWarningMarks[] = {{15, 1 << 0}, {10, 1 << 1}, {5, 1 << 2}};
+
+constexpr size_t kWarningSize = 260;
+constexpr int kWarningChannel = 46;
+constexpr int kWarningKind = 16;
+
+// Host texts of the tips.
+constexpr int kTipCannotEnterNow = 22199;
+constexpr int kTipNoFamilyToEnter = 22192;
+
+// Player states, as the host numbers them.
+constexpr int kStateBusy = 7;
+constexpr int kStateInInstance = 38;
+constexpr int kStateAway = 46;
+constexpr int kFirstNamedState = 1;
+constexpr int kLastNamedState = 55;
+constexpr int kStateNameCheck = 22;
+constexpr int kStatePasses = 0;
+
+// Maps of the open world; instance maps have larger ids.
+constexpr int kFirstInstanceMap = 10000;
+
+// Territory states: -1 hides both objects, 0 to 49 shows the first, 50 and more the second.
+constexpr int16_t kBothObjectsHidden = -1;
+constexpr int16_t kSecondObjectFrom = 50;
+constexpr int kFirstTerritoryObject = 49400091;
+constexpr int kSecondTerritoryObject = 49400092;
+
+// Sakamoto's rule: 0 = Sunday.
+int WeekdayOf(int year, int month, int day)
+{
+    static constexpr int kMonthOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3)
+        year -= 1;
+    return (year + year / 4 - year / 100 + year / 400 + kMonthOffsets[month - 1] + day) % 7;
+}
+
+bool IsWorkingDay(int weekday) { return weekday >= kMonday && weekday <= kFriday; }
+
+}  // namespace
+
+int CFamilyScene::OnFamilyMessage(SystemEvent* event)
+{
+    const auto* message = reinterpret_cast<const uint8_t*>(event->param2);
+    const auto length = static_cast<size_t>(event->param3);
+    kinhall::ByteReader reader(message, length);
+    const int16_t result = reader.I16(family_reply::kResultOffset);
+    const auto operation = static_cast<FamilyOp>(reader.U8(family_reply::kOperationOffset));
+    const uint8_t subOperation = reader.U8(family_reply::kSubOperationOffset);
+    if (!reader.ok() || result != family_reply::kSuccess)
+        return 0;
+    namespace at = scene_message;
+    switch (operation) {
+    case FamilyOp::kFamilyInfoUpdate:
+        TakeSchedule(reader.U64(at::kUpdateFamilyIdOffset), reader.I8(at::kUpdateEventStateOffset),
+                     reader.U8(at::kUpdateStartHourOffset), reader.U8(at::kUpdateStartMinuteOffset));
+        break;
+    case FamilyOp::kFamilyInfo:
+        TakeSchedule(reader.U64(at::kInfoFamilyIdOffset), reader.I8(at::kInfoEventStateOffset),
+                     reader.U8(at::kInfoStartHourOffset), reader.U8(at::kInfoStartMinuteOffset));
+        break;
+    case FamilyOp::kFamilyNews:
+    case FamilyOp::kEnterTerritory: OnActivityMessage(subOperation, message, length); break;
+    case FamilyOp::kTerritoryQuestion:
+        if (subOperation == static_cast<uint8_t>(TerritoryQuestionType::kTurnGiven))
+            OnTurnGiven(reader.U64(at::kTurnPlayerOffset));
+        else if (subOperation == static_cast<uint8_t>(TerritoryQuestionType::kTurnRequested))
+            OnTurnRequested();
+        break;
+    case FamilyOp::kTerritoryState: ApplyTerritoryState(reader.I16(at::kTerritoryStateOffset)); break;
+    default: break;
+    }
+    return 0;
+}
+
+void CFamilyScene::OnActivityMessage(uint8_t subOperation, const uint8_t* message, size_t length)
+{
+    kinhall::ByteReader reader(message, length);
+    switch (static_cast<TerritoryActivityType>(subOperation)) {
+    case TerritoryActivityType::kStartTime:
+        m_startHour = reader.U8(scene_message::kStartHourOffset);
+        m_startMinute = reader.U8(scene_message::kStartMinuteOffset);
+        break;
+    case TerritoryActivityType::kEventState: SetEventState(reader.U8(scene_message::kEventStateOffset)); break;
+    case TerritoryActivityType::kQuestionRound:
+        if (length > scene_message::kQuestionRoundOffset)
+            OnQuestionRound(message + scene_message::kQuestionRoundOffset, length - scene_message::kQuestionRoundOffset);
+        else
+            OnQuestionRound(nullptr, 0);
+        break;
+    }
+}
+
+void CFamilyScene::TakeSchedule(uint64_t familyId, int eventState, int hour, int minute)
+{
+    m_familyId = familyId;
+    m_eventState = eventState;
+    m_startHour = hour;
+    m_startMinute = minute;
+}
+
+void CFamilyScene::SetEventState(int eventState)
+{
+    m_eventState = eventState;
+    m_warningBits = 0;
+    if (m_inTerritory != 0) {
+        ShowHighlights(eventState == kEventStarted);
+        if (eventState != kEventStarted) {
+            FireCallback(ui_callback::kFamilyQuizProgress, 0);
+            FireCallback(ui_callback::kFamilyQuizForMe, 0);
+        }
+        return;
+    }
+    if (eventState == kEventStarted && m_mapId < kFirstInstanceMap && !MainPlayerHasState(kStateInInstance))
+        FireCallback(ui_callback::kEnterFamilyScene, 1);
+}
+
+void CFamilyScene::ApplyTerritoryState(int16_t state)
+{
+    if (m_family != nullptr)
+        m_family->SetTerritoryState(state);
+    if (state == kBothObjectsHidden) {
+        HideTerritoryObject(kFirstTerritoryObject);
+        HideTerritoryObject(kSecondTerritoryObject);
+    } else if (state >= kSecondObjectFrom) {
+        ShowTerritoryObject(kSecondTerritoryObject);
+        HideTerritoryObject(kFirstTerritoryObject);
+    } else if (state >= 0) {
+        ShowTerritoryObject(kFirstTerritoryObject);
+        HideTerritoryObject(kSecondTerritoryObject);
+    }
+}
+
+void CFamilyScene::Update(int elapsedMs)
+{
+    CountDownToStart();
+    StepCountdown(elapsedMs);
+}
+
+void CFamilyScene::CountDownToStart()
+{
+    if (m_eventState != kEventScheduled || m_startHour == kUnknownTime || m_startMinute == kUnknownTime
+        || m_sync == nullptr)
+        return;
+    int seconds = 0;
+    int extra = 0;
+    m_sync->GetServerTime(&seconds, &extra);
+    kinhall::platform::LocalDateTime local {};
+    if (!kinhall::platform::ToLocalDateTime(seconds, local))
+        return;
+    const int weekday = WeekdayOf(local.year, local.month, local.day);
+    int start = m_startHour * kMinutesPerHour + m_startMinute;
+    const int now = local.hour * kMinutesPerHour + local.minute;
+    if (start < now) {
+        // Past today's start: the next start is tomorrow's, unless tomorrow is the weekend.
+        if (weekday == kSaturday) {
+            m_warningBits = 0;
+            return;
+        }
+        if (weekday <= kThursday)
+            start += kMinutesPerDay;
+    } else if (!IsWorkingDay(weekday)) {
+        m_warningBits = 0;
+        return;
+    }
+    for (const WarningMark& mark : kWarningMarks) {
+        if ((m_warningBits & mark.bit) == 0 && start - now == mark.minutes) {
+            m_warningBits |= mark.bit;
+            PostWarning(mark.minutes);
+        }
+    }
+    if (start == now) {
+        m_eventState = kEventStarted;
+        m_warningBits = 0;
+    }
+}
+
+void CFamilyScene::PostWarning(int minutes)
+{
+    if (m_chat == nullptr)
+        return;
+    char text[kWarningSize] = {};
+    const int written = std::snprintf(text, sizeof text, UNSCRAMBLED(gbk::kTerritoryWarningFormat), minutes);
+    if (written <= 0)
+        return;
+    m_chat->AddChannelLine(kWarningChannel, kWarningKind, text, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+int CFamilyScene::OnEnterTerritoryRequest(SystemEvent* event)
+{
+    if (MainPlayerHasState(kStateBusy)) {
+        ShowTip(kTipCannotEnterNow);
+        return 0;
+    }
+    uint64_t familyId = m_familyId;
+    if (const auto* given = reinterpret_cast<const uint8_t*>(event->param1))
+        familyId = kinhall::ByteReader(given, sizeof(uint64_t)).U64(0);
+    if (familyId != 0 && m_protocol != nullptr) {
+        m_protocol->EnterTerritory(static_cast<uint32_t>(familyId), static_cast<uint32_t>(familyId >> 32),
+                                   static_cast<uint32_t>(event->param2));
+        return 0;
+    }
+    ShowTip(kTipNoFamilyToEnter);
+    return 0;
+}
+
+// The family id stays: only the schedule belongs to the family left.
+int CFamilyScene::OnFamilyLeft(SystemEvent*)
+{
+    m_startHour = kUnknownTime;
+    m_startMinute = kUnknownTime;
+    return 0;
+}
+
+void CFamilyScene::FireCallback(int callbackId, int value)
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(callbackId, UNSCRAMBLED("%d"), value);
+}
+
+void CFamilyScene::ShowTip(int textId)
+{
+    if (m_tips != nullptr)
+        m_tips->ShowTip(textId, 0);
+}
+
+IPlayer* CFamilyScene::MainPlayer() const { return m_actorMgr != nullptr ? m_actorMgr->GetMainPlayer() : nullptr; }
+
+IPlayerStates* CFamilyScene::MainPlayerStates() const
+{
+    IPlayer* player = MainPlayer();
+    return player != nullptr ? player->GetStates() : nullptr;
+}
+
+bool CFamilyScene::MainPlayerHasState(int stateId) const
+{
+    IPlayerStates* states = MainPlayerStates();
+    return states != nullptr && states->HasState(stateId) != 0;
+}
+
+uint64_t CFamilyScene::MainPlayerId() const
+{
+    IPlayer* player = MainPlayer();
+    return player != nullptr ? player->GetRoleId() : 0;
+}
+
+int CFamilyScene::EnterFamilyTerritoryScript(lua_State*)
+{
+    CFamilyScene* self = Instance();
+    if (self == nullptr)
+        return 0;
+    if (self->MainPlayerHasState(kStateBusy)) {
+        self->ShowTip(kTipCannotEnterNow);
+        return 0;
+    }
+    if (self->m_protocol == nullptr || self->m_familyId == 0)
+        return 0;
+    if (self->MainPlayerHasState(kStateAway))
+        self->MainPlayerStates()->ClearState(kStateAway);
+    if (self->m_requestContext != nullptr)
+        self->m_protocol->EnterTerritory(static_cast<uint32_t>(self->m_familyId),
+                                         static_cast<uint32_t>(self->m_familyId >> 32),
+                                         self->m_requestContext->GetValue());
+    return 0;
+}
+
+int CFamilyScene::GetTerritoryEventTimeScript(lua_State* state)
+{
+    CFamilyScene* self = Instance();
+    int startHour = 0;
+    int startMinute = 0;
+    int endHour = 0;
+    int endMinute = 0;
+    int eventState = 0;
+    if (self != nullptr && self->m_startHour != kUnknownTime && self->m_startMinute != kUnknownTime) {
+        startHour = self->m_startHour;
+        startMinute = self->m_startMinute;
+        const int end = startHour * kMinutesPerHour + startMinute + kActivityMinutes;
+        endHour = end / kMinutesPerHour % kHoursPerDay;
+        endMinute = end % kMinutesPerHour;
+    }
+    if (self != nullptr && self->m_sync != nullptr) {
+        int seconds = 0;
+        int extra = 0;
+        self->m_sync->GetServerTime(&seconds, &extra);
+        kinhall::platform::LocalDateTime today {};
+        if (kinhall::platform::ToLocalDateTime(seconds, today)
+            && IsWorkingDay(WeekdayOf(today.year, today.month, today.day)))
+            eventState = self->m_eventState;
+    }
+    for (const int value : {startHour, startMinute, endHour, endMinute, eventState})
+        lua_pushnumber(state, value);
+    return 5;
+}
+
+int CFamilyScene::SetFamilySettingPairScript(lua_State* state)
+{
+    CFamilyScene* self = Instance();
+    if (self == nullptr || self->m_protocol == nullptr || self->m_familyId == 0)
+        return 0;
+    self->m_protocol->SetFamilySettingPair(static_cast<uint8_t>(kinhall::ScriptInteger(state, 1)),
+                                           static_cast<uint8_t>(kinhall::ScriptInteger(state, 2)));
+    return 0;
+}
+
+int CFamilyScene::IsInFamilyTerritoryScript(lua_State* state)
+{
+    const CFamilyScene* self = Instance();
+    lua_pushnumber(state, self != nullptr ? self->m_inTerritory : 0);
+    return 1;
+}
+
+int CFamilyScene::GetPlayerStateNameScript(lua_State* state)
+{
+    CFamilyScene* self = Instance();
+    IPlayerStates* states = self != nullptr ? self->MainPlayerStates() : nullptr;
+    const char* name = nullptr;
+    if (states != nullptr && self->m_stateInfo != nullptr) {
+        const int count = states->GetStateCount();
+        for (int index = 0; index < count && name == nullptr; ++index) {
+            const int stateId = states->GetStateAt(index);
+            if (stateId < kFirstNamedState || stateId > kLastNamedState
+                || self->m_stateInfo->CheckState(stateId, kStateNameCheck) != kStatePasses)
+                continue;
+            int shown = 0;
+            const char* candidate = self->m_stateInfo->GetStateName(stateId, &shown);
+            if (shown != 0)
+                name = candidate;
+        }
+    }
+    if (name != nullptr && name[0] != '\0')
+        lua_pushstring(state, name);
+    else
+        lua_pushnil(state);
+    return 1;
+}

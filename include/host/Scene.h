@@ -1,0 +1,135 @@
+// The scene around the player: scene objects of the map, effects, files, player states,
+// the request context, and the records the map events and the actor placement carry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel.h"
+
+// Precedes `IModule` in the host's object: reach it from the found module by dynamic_cast.
+class ISceneObjects {
+public:
+    virtual void PlayEffect(int objectId, int r1, int r2, int effect, int r3) = 0;
+    virtual void SetVisible(int objectId, int visible) = 0;
+    virtual void SetObjectsState(int firstObjectId, int secondObjectId, int state) = 0;
+    // Attaches `effect` to the attachment point of a player's model.
+    virtual void AttachEffect(void* attachmentPoint, void* effect) = 0;
+
+protected:
+    virtual ~ISceneObjects() = default;
+};
+
+class IEffectMgr : public IModule {
+public:
+    // Null when the effect cannot be made.
+    virtual void* CreateEffect(const char* name, int r1, int r2, float r3, int r4, int r5) = 0;
+
+protected:
+    ~IEffectMgr() = default;
+};
+
+// An open file; Close ends it.
+class IFile {
+public:
+    virtual int GetSize() = 0;
+    // The number of bytes read.
+    virtual int Read(void* buffer, int size) = 0;
+    virtual void Close() = 0;
+
+protected:
+    ~IFile() = default;
+};
+
+class IFileSystem : public IModule {
+public:
+    // Null when there is no such file.
+    virtual IFile* OpenFile(const char* path, int mode) = 0;
+
+protected:
+    ~IFileSystem() = default;
+};
+
+class IStateInfo : public IModule {
+public:
+    // 0 when the state passes the check.
+    virtual int CheckState(int stateId, int check) = 0;
+    // The state's name; `flag` is set when the name is to be shown.
+    virtual const char* GetStateName(int stateId, int* flag) = 0;
+
+protected:
+    ~IStateInfo() = default;
+};
+
+class IRequestContext : public IModule {
+public:
+    virtual uint32_t GetValue() = 0;
+
+protected:
+    ~IRequestContext() = default;
+};
+
+#pragma pack(push, 1)
+
+// The record of the map entered, (3500, 101) param1; read up to its map-type byte.
+struct EnteredMapRecord {
+    uint8_t unread[84300];
+    uint8_t mapType;
+};
+static_assert(sizeof(EnteredMapRecord) == 84301);
+static_assert(offsetof(EnteredMapRecord, mapType) == 84300);
+
+// The record of the map changed to, (3500, 103) param1; read up to its door flag.
+struct ChangedMapRecord {
+    uint8_t unread0[13];
+    uint8_t mapType;
+    uint8_t unread14[44];
+    uint8_t doorFlag;  // 1: the territory's doors stand open
+};
+static_assert(sizeof(ChangedMapRecord) == 59);
+static_assert(offsetof(ChangedMapRecord, mapType) == 13);
+static_assert(offsetof(ChangedMapRecord, doorFlag) == 58);
+
+// The map type of a family territory.
+inline constexpr uint8_t kFamilyTerritoryMapType = 3;
+
+// One scene object of a map, as IMapData::GetSceneRecord gives it.
+struct MapSceneRecord {
+    uint8_t unread0[8];
+    uint8_t x[4];
+    uint8_t y[4];
+    uint8_t unread16[8];
+    uint8_t templateId[4];
+    uint8_t unread28[260];
+    uint8_t actorType;
+    uint8_t unread289[3];
+};
+static_assert(sizeof(MapSceneRecord) == 292);
+static_assert(offsetof(MapSceneRecord, x) == 8);
+static_assert(offsetof(MapSceneRecord, y) == 12);
+static_assert(offsetof(MapSceneRecord, templateId) == 24);
+static_assert(offsetof(MapSceneRecord, actorType) == 288);
+
+// A client-side actor to place, (2700, 16) param2. The raiser keeps the record alive until
+// the host has delivered the event (the simulated client delivers before PostEvent
+// returns).
+struct ActorSpawnRecord {
+    uint8_t actorId[4];
+    uint8_t x[4];
+    uint8_t y[4];
+    uint8_t actorType;
+    uint8_t kind;
+    uint8_t templateId[4];
+    uint8_t scale[2];
+    uint8_t alpha;
+    uint8_t brightness;
+    char name[32];
+    uint8_t rest[874];
+};
+static_assert(sizeof(ActorSpawnRecord) == 928);
+static_assert(offsetof(ActorSpawnRecord, actorType) == 12);
+static_assert(offsetof(ActorSpawnRecord, templateId) == 14);
+static_assert(offsetof(ActorSpawnRecord, scale) == 18);
+static_assert(offsetof(ActorSpawnRecord, name) == 22);
+
+#pragma pack(pop)

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "scene/SceneHost.h"
+
+namespace kinhall::testing {
+namespace {
+
+constexpr int kTerritoryMap = 777;
+
+std::string QuestionRound(uint8_t state, uint64_t turnPlayer, uint8_t kind)
+{
+    std::string reply = {0, 0, 11, 9, static_cast<char>(state), 5, 2};
+    reply.append(reinterpret_cast<const char*>(&turnPlayer), sizeof turnPlayer);
+    reply.append(32 + 4 + 8, '\0');
+    reply.push_back(static_cast<char>(kind));
+    return reply;
+}
+
+TEST(FamilySceneHighlights, TheListFileIsParsedAsItIsRead)
+{
+    struct Case {
+        const char* file;
+        std::vector<int64_t> shown;
+    };
+    const Case cases[] = {
+        {"2 5 7 9", {5, 7}},
+        {" 1\n42\t", {42}},
+        {"3 5 0 7", {}},
+        {"2 5", {}},
+        {"2000000000 1", {}},
+        {"0", {}},
+        {"-1 4", {}},
+        {"1 x", {}},
+        {"", {}},
+    };
+    for (const Case& test : cases) {
+        SceneHost scene;
+        scene.host.Files().SetFile("map\\fw00000777.fscene", std::string(test.file));
+        scene.Start();
+        scene.EnterTerritory(kTerritoryMap);
+        std::vector<int64_t> shown;
+        for (const simhost::Record& record : scene.Take("scene"))
+            shown.push_back(record.Find("id")->number);
+        EXPECT_EQ(shown, test.shown) << "file \"" << test.file << "\"";
+    }
+}
+
+TEST(FamilySceneClock, TheTickCountFollowsTheHostsClock)
+{
+    SceneHost scene;
+    scene.Start();
+    const uint32_t before = platform::TickCount();
+    scene.host.Update(1500);
+    EXPECT_EQ(platform::TickCount() - before, 1500u);
+}
+
+TEST(FamilySceneQueries, BeforeAnyMapOrMessageTheAnswersAreEmpty)
+{
+    SceneHost scene;
+    scene.Start();
+    EXPECT_EQ(scene.Lua("lua_IsInFamilyTerritory()"), "0");
+    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestion()"), "nil");
+    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestionTexts()"), "nil");
+    EXPECT_EQ(scene.Lua("lua_GetPlayerStateName()"), "nil");
+    EXPECT_EQ(scene.Lua("select(5, lua_GetTerritoryEventTime())"), "0");
+}
+
+TEST(FamilySceneQuestions, AShortRoundRecordReadsAsZeroFilledAndAnUnhandledKindIsLogged)
+{
+    SceneHost scene;
+    scene.Start();
+    scene.host.Reply(std::string {0, 0, 11, 9, 1});
+    const std::vector<simhost::Record> logs = scene.Take("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].Find("text")->text, "Assert File:FamilyScene Line:526");
+    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestionTexts()"), "nil");
+}
+
+TEST(FamilySceneQuestions, TheTurnPlayersNameIsCutWithoutSplittingACharacter)
+{
+    SceneHost scene;
+    // 15 two-byte characters after one single byte: 31 bytes would split the last one.
+    std::string name = "a";
+    for (int i = 0; i < 16; ++i)
+        name += "\xd5\xc5";
+    scene.Start(name);
+    scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3));
+    std::string turnGiven = {0, 0, 23, 3};
+    turnGiven.append(reinterpret_cast<const char*>(&kLocalPlayerId), sizeof kLocalPlayerId);
+    scene.host.Reply(turnGiven);
+    EXPECT_EQ(scene.Lua("#lua_GetTerritoryQuestion().szName"), "31");
+    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestion().szName"), name.substr(0, 31));
+}
+
+TEST(FamilySceneQuestions, TheCountdownImageIsReleasedAtShutdownAndAnImageWithoutFramesDrawsNothing)
+{
+    SceneHost scene;
+    scene.host.Display().SetImageFrames(0);
+    scene.host.SetWidget(69, 1, 2);
+    scene.Start();
+    scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3));
+    scene.host.Reply(QuestionRound(2, kLocalPlayerId, 3));
+    const simhost::SimImage& countdown = *scene.host.Display().Images().back();
+    ASSERT_EQ(countdown.Path(), "ui\\family\\quiz_right.tga");
+    scene.host.Take();
+    EXPECT_EQ(scene.host.Hook(22, 69, std::string("\x45\0\0\0", 4)), 0);
+    EXPECT_TRUE(scene.Take("draw").empty());
+    scene.host.Shutdown();
+    EXPECT_EQ(countdown.Releases(), 1);
+}
+
+TEST(FamilySceneQuestions, ADrawWithoutAWidgetDrawsNothing)
+{
+    SceneHost scene;
+    scene.Start();
+    scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3));
+    scene.host.Reply(QuestionRound(2, kLocalPlayerId, 3));
+    scene.host.Take();
+    EXPECT_EQ(scene.host.Hook(22, 69, std::string("\x45\0\0\0", 4)), 0);
+    EXPECT_TRUE(scene.Take("draw").empty());
+}
+
+}  // namespace
+}  // namespace kinhall::testing
+
+namespace kinhall::testing {
+namespace {
+
+TEST(FamilyScenePartners, EachMissingPartnerIsLoggedUnderItsLineAndTheLookUpsGoOn)
+{
+    struct Case {
+        const char* missing;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"SketchMapSystem.MapData", "Assert File:FamilyScene Line:227"},
+        {"FileSystem.FileMgr", "Assert File:FamilyScene Line:239"},
+        {"GameUI", "Assert File:FamilyScene Line:248"},
+        {"GameUI.LuaTableHelper", "Assert File:FamilyScene Line:266"},
+        {"Kinhall.Family", "Assert File:FamilyScene Line:278"},
+    };
+    for (const Case& test : cases) {
+        SceneHost scene;
+        ASSERT_TRUE(scene.host.SetMissing(test.missing));
+        scene.host.SetPlayer(simhost::PlayerInfo {kLocalPlayerId, "Me", 1, 0});
+        scene.host.Start();
+        std::vector<std::string> lines;
+        for (const simhost::Record& record : scene.Take("log"))
+            if (record.Find("text")->text.find("FamilyScene") != std::string::npos)
+                lines.push_back(record.Find("text")->text);
+        EXPECT_EQ(lines, std::vector<std::string> {test.logged}) << test.missing;
+    }
+}
+
+TEST(FamilyScenePartners, WithoutTheUIThereAreNoSceneFunctions)
+{
+    SceneHost scene;
+    scene.host.SetMissing("GameUI");
+    scene.Start();
+    EXPECT_EQ(scene.Lua("lua_IsInFamilyTerritory"), "nil");
+}
+
+}  // namespace
+}  // namespace kinhall::testing
