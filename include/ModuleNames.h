@@ -42,5 +42,6 @@ inline constexpr char kRelay[] = "NetSystem.Relay";
 inline constexpr char kNetClient[] = "NetSystem.NetClient";
 inline constexpr char kTimer[] = "TimeSystem.Timer";
 inline constexpr char kEntitySystem[] = "EntitySystem.EntityMgr";
+inline constexpr char kItemSystem[] = "ItemSystem.ItemMgr";
 
 }  // namespace module_names

@@ -12,6 +12,7 @@
 
 #include "HostEvents.h"
 #include "Pack.h"
+#include "UpgradeCalls.h"
 
 namespace simhost {
 
@@ -440,6 +441,7 @@ void InstallScenarioApi(SimHost& host)
         lua_pushcclosure(state, function.func, 1);
         lua_setfield(state, -2, function.name);
     }
+    InstallUpgradeCalls(host);
     lua_setglobal(state, "host");
 }
 

@@ -27,6 +27,7 @@ enum ServiceId {
     kItemsId,
     kTerritoryId,
     kResourcesId,
+    kItemSystemId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -60,12 +61,14 @@ SimHost::SimHost(const FactoryTable& factories)
       m_config(kConfigId),
       m_entities(kEntitiesId, m_records),
       m_items(kItemsId),
+      m_itemSystem(kItemSystemId, m_items, m_records),
       m_territory(kTerritoryId, m_records),
       m_resources(kResourcesId),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
     m_manager.SetKernel(&m_kernel);
+    m_manager.AddModuleClass(kIconModuleClass, [this] { return new IconModule(m_records); });
     AddServices();
 }
 
@@ -80,7 +83,7 @@ void SimHost::AddServices()
     IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
-                           &m_territory, &m_resources};
+                           &m_territory, &m_resources, &m_itemSystem};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);

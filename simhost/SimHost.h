@@ -101,6 +101,7 @@ public:
     ResourceHost& Resources() { return m_resources; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
+    ItemSystemHost& ItemSystem() { return m_itemSystem; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -137,6 +138,7 @@ private:
     ConfigHost m_config;
     EntityHost m_entities;
     ItemLogicHost m_items;
+    ItemSystemHost m_itemSystem;
     TerritoryHost m_territory;
     ResourceHost m_resources;
     // Last, so that the library's modules end while every service is still there.

@@ -366,9 +366,13 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     EXPECT_EQ(LuaValue(host, "lua_Double"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Broken"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Other(2)"), "4");
-    ASSERT_EQ(ui.Hooks().size(), 1u);
-    EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
-    EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
+    // The library's own modules keep their hooks; only those of the two ids matter here.
+    std::vector<HookRegistration> kept;
+    std::copy_if(ui.Hooks().begin(), ui.Hooks().end(), std::back_inserter(kept),
+                 [](const HookRegistration& hook) { return hook.moduleId == 7 || hook.moduleId == 8; });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].moduleId, 8);
+    EXPECT_EQ(kept[0].kind, HookDrawCell);
 }
 
 int BuildTable(lua_State* state)
