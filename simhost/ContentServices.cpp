@@ -31,6 +31,19 @@ SimTable& ResourceHost::Table(int tableId)
     return *table;
 }
 
+const void* ResourceHost::GetRecord(int id)
+{
+    const auto found = m_records.find(id);
+    return found != m_records.end() ? found->second.data() : nullptr;
+}
+
+void ResourceHost::SetRecord(int id, std::string bytes)
+{
+    if (bytes.size() < kRowFloor)
+        bytes.resize(kRowFloor, '\0');
+    m_records[id] = std::move(bytes);
+}
+
 SimTable& ConfigHost::Table(const std::string& name)
 {
     std::unique_ptr<SimTable>& table = m_tables[name];

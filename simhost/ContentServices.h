@@ -70,11 +70,13 @@ public:
 
     IDataTable* GetTable(int tableId) override { return &Table(tableId); }
     const void* FindRow(int tableId, int key, int column) override { return Table(tableId).FindRow(key, column); }
-    // The simulated client keeps no records by id.
-    const void* GetRecord(int) override { return nullptr; }
+    // A record a scenario gave, handed over at least kRowFloor bytes long; null otherwise.
+    const void* GetRecord(int id) override;
+    void SetRecord(int id, std::string bytes);
 
 private:
     std::map<int, std::unique_ptr<SimTable>> m_tables;
+    std::map<int, std::string> m_records;
 };
 
 class ConfigHost final : public HostService<IConfigSystem> {

@@ -142,7 +142,7 @@ std::vector<Reached> SimHost::Answer(int textId, int button, int value)
     return Deliver(host_events::kMessageBoxAnswered, textId, button, value);
 }
 
-std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes)
+std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes, std::string* left)
 {
     const size_t size = HookRecordSize(kind);
     if (size == 0 || bytes.size() > size)
@@ -151,7 +151,10 @@ std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes
     const auto record = std::make_unique<char[]>(size);
     if (!bytes.empty())
         std::memcpy(record.get(), bytes.data(), bytes.size());
-    return m_ui.CallHooks(kind, controlId, record.get());
+    const int answer = m_ui.CallHooks(kind, controlId, record.get());
+    if (left != nullptr)
+        left->assign(record.get(), size);
+    return answer;
 }
 
 void SimHost::Update(int elapsedMs)

@@ -80,7 +80,8 @@ public:
     // that answer, or 0. Each gets the kind's record as the host makes it: zero-filled,
     // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
     // kind without a record or bytes longer than the record.
-    std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
+    // `left`, when given, receives the record as the hooks left it.
+    std::optional<int> Hook(int kind, int controlId, std::string_view bytes, std::string* left = nullptr);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.

@@ -99,11 +99,21 @@ int Entity(lua_State* state)
     return 0;
 }
 
+// host.record(id, bytes): a record of the resource manager (IResourceMgr::GetRecord).
+int ResourceRecord(lua_State* state)
+{
+    const int id = WholeNumber(state, 1, "host.record: the id");
+    size_t length = 0;
+    const char* bytes = luaL_checklstring(state, 2, &length);
+    Host(state).Resources().SetRecord(id, std::string(bytes, length));
+    return 0;
+}
+
 }  // namespace
 
 void InstallUpgradeCalls(SimHost& host)
 {
-    static constexpr luaL_Reg kFunctions[] = {{"table", Table}, {"entity", Entity}};
+    static constexpr luaL_Reg kFunctions[] = {{"table", Table}, {"entity", Entity}, {"record", ResourceRecord}};
     lua_State* state = host.Lua();
     for (const luaL_Reg& function : kFunctions) {
         lua_pushlightuserdata(state, &host);
