@@ -28,6 +28,7 @@
 #include "ModuleNames.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
+#include "UpgradeContent.h"
 #include "support/LinkedFactories.h"
 
 namespace kinhall::fuzz {
@@ -83,6 +84,7 @@ public:
         player.id = kLocalPlayerId;
         player.name = "Ann";
         host.SetPlayer(player);
+        AddUpgradeContent(host);
         host.Start();
     }
 

@@ -9,9 +9,11 @@
 // sanitizers (UBSan catches a NaN or an out-of-range number converted to an integer): a
 // call raises no Lua error, leaves no script error waiting, and what it returns can be
 // read. And a function reads an argument that is neither number nor text as it reads nil,
-// the empty value of both: the session runs twice in step, in two simulated clients, the
-// twin getting nil in place of every boolean, table, userdata and function argument; both
-// must answer the same and ask the same of the client.
+// the empty value of both: the session runs twice, in two simulated clients one after the
+// other (a window logic's script functions reach it through its single instance, so one
+// library's modules are alive at a time), the second getting nil in place of every
+// boolean, table, userdata and function argument; both must answer the same and ask the
+// same of the client, call by call.
 //
 // Input: operations; HostSession's (HostSession.h), and one more: u8 function, u8 count,
 // then one argument each (see PushArgument).
@@ -249,38 +251,55 @@ struct Twin {
 }  // namespace
 }  // namespace kinhall::fuzz
 
+namespace kinhall::fuzz {
+namespace {
+
+// What one call answered and asked of the client.
+struct CallOutcome {
+    std::string answer;
+    std::string asked;
+};
+
+std::vector<CallOutcome> RunSession(const uint8_t* data, size_t size, Arguments arguments)
+{
+    Twin twin(data, size, arguments);
+    std::vector<CallOutcome> outcomes;
+    while (!twin.input.Empty()) {
+        const uint8_t op = twin.input.U8() % kOps;
+        if (op != kCallFunction) {
+            twin.session.Step(static_cast<HostOp>(op));
+            continue;
+        }
+        CallOutcome outcome;
+        outcome.answer = twin.caller->Call();
+        outcome.asked = Describe(twin.host.Take());
+        outcomes.push_back(std::move(outcome));
+        twin.session.Check(Depth::kStep);
+    }
+    twin.session.Check(Depth::kFinal);
+    twin.host.Shutdown();
+    twin.session.CheckNoScriptError();
+    return outcomes;
+}
+
+}  // namespace
+}  // namespace kinhall::fuzz
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
-    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
-    // Both read the same bytes in the same order, so they stay in step.
-    while (!asTheyCome.input.Empty()) {
-        const uint8_t op = asTheyCome.input.U8() % kOps;
-        FUZZ_CHECK(plain.input.U8() % kOps == op);
-        if (op != kCallFunction) {
-            asTheyCome.session.Step(static_cast<HostOp>(op));
-            plain.session.Step(static_cast<HostOp>(op));
-            continue;
-        }
-        const std::string answer = asTheyCome.caller->Call();
-        const std::string plainAnswer = plain.caller->Call();
-        if (answer != plainAnswer)
-            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
-        FUZZ_CHECK(answer == plainAnswer);
-        const std::string asked = Describe(asTheyCome.host.Take());
-        const std::string plainAsked = Describe(plain.host.Take());
-        if (asked != plainAsked)
-            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
-                         asked.c_str(), plainAsked.c_str());
-        FUZZ_CHECK(asked == plainAsked);
-        asTheyCome.session.Check(Depth::kStep);
-        plain.session.Check(Depth::kStep);
-    }
-    for (Twin* twin : {&asTheyCome, &plain}) {
-        twin->session.Check(Depth::kFinal);
-        twin->host.Shutdown();
-        twin->session.CheckNoScriptError();
+    const std::vector<CallOutcome> asTheyCome = RunSession(data, size, Arguments::kAsTheyCome);
+    const std::vector<CallOutcome> plain = RunSession(data, size, Arguments::kOnlyNumbersAndTexts);
+    // Both read the same bytes in the same order, so they make the same calls.
+    FUZZ_CHECK(asTheyCome.size() == plain.size());
+    for (size_t i = 0; i < asTheyCome.size(); ++i) {
+        if (asTheyCome[i].answer != plain[i].answer)
+            std::fprintf(stderr, "answers differ:\n%s\n%s\n", asTheyCome[i].answer.c_str(), plain[i].answer.c_str());
+        FUZZ_CHECK(asTheyCome[i].answer == plain[i].answer);
+        if (asTheyCome[i].asked != plain[i].asked)
+            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n",
+                         asTheyCome[i].answer.c_str(), asTheyCome[i].asked.c_str(), plain[i].asked.c_str());
+        FUZZ_CHECK(asTheyCome[i].asked == plain[i].asked);
     }
     return 0;
 }
