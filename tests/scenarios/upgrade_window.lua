@@ -154,6 +154,81 @@ check.same(served, 1, "the tooltip is served")
 local text = tooltip:sub(29):match("^[^%z]*")
 assert(text:find("Forge") and text:find("forge two"), "the tooltip names the forge and its level text: " .. text)
 check.same(host.hook(31, 1218, host.pack("i32 i32", 1218, 0)), 0, "control 1218 has no tooltip")
+
+-- A description longer than the tooltip's area is cut at 4,095 bytes, never inside a
+-- double-byte character.
+host.entity {id = 701, kind = 7, name = "Tower", level_text = {[0] = "a" .. string.rep("\xbc\xd2", 3000)}}
+lua_SelectUpgradeItem(0, 1)
+served, tooltip = host.hook(31, 1216, host.pack("i32 i32", 1216, 1))
+text = tooltip:sub(29):match("^[^%z]*")
+assert(served == 1 and #text <= 4095 and #text > 4000, "the tooltip is cut near its area's end: " .. #text)
+local at = 1
+while at <= #text do
+    at = at + ((text:byte(at) >= 0x81 and text:byte(at) <= 0xfe) and 2 or 1)
+end
+check.same(at, #text + 1, "the cut text ends on a whole character")
+-- The upkeep of every stored level and of the hall.
+-- The family's territory state is 0, so the first three materials carry 10 more.
+local upkeep = lua_GetUpkeepList()
+check.same({upkeep.nUpkeepValid, upkeep.nMaterial1, upkeep.nMaterial2, upkeep.nMaterial3, upkeep.nMaterial4,
+    upkeep.szUpkeepList, upkeep.nDaysUnmaintained}, {1, 20, 0, 0, 2, "#20200423 x10\n#20200426 x2\n", 0},
+    "the upkeep of the forge at level 2 and the library at level 1")
+
+-- Office slots are bought with the agate of the material totals (reply 22/9).
+local function materialTotals(agateAmount)
+    return upgrade.message(9, host.pack("x9 i32 i32 x8", agate, agateAmount) .. string.rep("\0", 64) ..
+        host.pack("i16", 0))
+end
+host.reply(materialTotals(999))
+check.same(uiCalls(host.take()), {"293:"}, "the material totals arrive")
+lua_AddOfficialSlot(2)
+check.same(host.take(), {{kind = "tip", text = 55214}}, "999 agate do not buy a slot of 1000")
+host.reply(materialTotals(1000))
+host.take()
+lua_AddOfficialSlot(2)
+check.same(#records.only(host.take(), "send"), 1, "1000 agate buy it")
+lua_AddOfficialSlot(4)
+lua_AddOfficialSlot(1, 2)
+check.same(host.take(), {}, "an unknown option or two arguments buy nothing")
+
+-- Refused requests: no later message reports them.
+lua_RequestFriendValues()
+host.take()
+host.reply(host.pack("i16 u8 u8", 5, 24, 1))
+host.take()
+host.reply(upgrade.friendValues {{3, 1}})
+check.same(uiCalls(host.take()), {}, "after a refused request the values open no window")
+lua_SelectUpgradeItem(0, 0)
+lua_ConfirmUpgrade()
+host.answer(52300, 1, 0)
+check.same(records.only(host.take(), "send"), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 22, 3)}},
+    "the hall's start is sent")
+host.reply(host.pack("i16 u8 u8", 3, 22, 3))
+host.take()
+host.reply(upgrade.message(1, upgrade.block {hall = 3}))
+check.same(records.only(host.take(), "tip"), {}, "a refused start shows no start tip")
+
+-- A block cut short reads as zeros behind what came; counts past the arrays read as
+-- the arrays' sizes.
+host.reply(upgrade.message(3, upgrade.block {queue = {{library, 2, 10}, {forge, 3, 20}}, queueCount = 5,
+    levels = {{forge, 2}}, levelCount = 200}))
+progress = lua_GetUpgradeProgress()
+check.same({progress.nTechnologyId, progress.nBuildingId}, {library, forge}, "two of five queue entries shown")
+host.reply(upgrade.message(3, string.sub(upgrade.block {hall = 3, hallElapsed = 77}, 1, 3)))
+check.same(lua_GetHallInfo().nHallState, 3, "the hall state of a short block")
+progress = lua_GetUpgradeProgress()
+check.same({progress.nBuildingState, progress.nBuildingPercent, progress.nTechnologyState}, {1, 1, 0},
+    "the hall's 77 seconds of 90 minutes came in the two bytes sent; the queue is empty in the zeros")
+
+-- Only the leader and the sub-leader start and cancel upgrades.
+host.reply(records.reply(10, 1, records.family {id = 777, leader = "Ann", level = 4,
+    members = {{id = me, name = "Me", position = 4}}}))
+host.take()
+lua_SelectUpgradeItem(1, 0)
+lua_ConfirmUpgrade()
+lua_ConfirmCancelUpgrade(forge)
+check.same(host.take(), {{kind = "tip", text = 22233}, {kind = "tip", text = 22267}}, "an elder may do neither")
+
 host.shutdown()
 local released = records.only(host.take(), "item")
 check.same(#released, 2, "the stock's two item objects are released")
