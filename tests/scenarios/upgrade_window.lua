@@ -28,6 +28,10 @@ host.table("FamilyHallLevel", 4, upgrade.hallRow {level = 4, description = "hall
 
 host.player {id = me, name = "Me", level = 40}
 host.start()
+-- Before any family data the hall reads as level 1, and the internal check reports it.
+check.same(lua_GetHallInfo(), {nValid = 0}, "no hall row of level 1")
+local reported = records.only(host.take(), "report")
+check.same({#reported, reported[1].file, reported[1].line}, {1, "FamilyUpgradeUILogic", 426}, "the hall level 0 is reported")
 host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", level = 3,
     members = {{id = me, name = "Me", position = 2}}}))
 host.take()
@@ -53,6 +57,14 @@ local progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingState, progress.nBuildingPercent, progress.nBuildingId, progress.nTechnologyState,
     progress.nTechnologyPercent, progress.nTechnologyId}, {1, 16, 0, 1, 50, library}, "both upgrades run")
 assert(progress.szTechnologyName:find("Library"), "the technology slot names the library")
+
+-- The forge stored at level 3 counts only as level 2 while its level-2 row asks for a
+-- hall of level 4.
+host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, forge, 3)))
+host.take()
+check.same({lua_GetItemDetail(1, 0).nLevel, lua_GetItemDetail(1, 0).nValidLevel}, {3, 2}, "the hall caps the forge")
+host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, forge, 2)))
+host.take()
 
 -- Time passes on the server: the next block reports more elapsed seconds.
 host.reply(upgrade.message(3, upgrade.block {hall = 3, hallElapsed = 1800, levels = {{forge, 2}, {library, 1}},
