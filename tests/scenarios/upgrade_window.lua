@@ -31,7 +31,8 @@ host.start()
 -- Before any family data the hall reads as level 1, and the internal check reports it.
 check.same(lua_GetHallInfo(), {nValid = 0}, "no hall row of level 1")
 local reported = records.only(host.take(), "report")
-check.same({#reported, reported[1].file, reported[1].line}, {1, "FamilyUpgradeUILogic", 426}, "the hall level 0 is reported")
+check.same({#reported, reported[1].file, reported[1].line}, {1, "FamilyUpgradeUILogic", 426},
+    "the hall level 0 is reported")
 host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", level = 3,
     members = {{id = me, name = "Me", position = 2}}}))
 host.take()
@@ -213,8 +214,8 @@ check.same(uiCalls(host.take()), {}, "after a refused request the values open no
 lua_SelectUpgradeItem(0, 0)
 lua_ConfirmUpgrade()
 host.answer(52300, 1, 0)
-check.same(records.only(host.take(), "send"), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 22, 3)}},
-    "the hall's start is sent")
+check.same(records.only(host.take(), "send"),
+    {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 22, 3)}}, "the hall's start is sent")
 host.reply(host.pack("i16 u8 u8", 3, 22, 3))
 host.take()
 host.reply(upgrade.message(1, upgrade.block {hall = 3}))

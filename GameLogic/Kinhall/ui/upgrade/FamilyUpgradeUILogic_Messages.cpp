@@ -90,8 +90,8 @@ void CFamilyUpgradeUILogic::ShowStartTip()
         return;
     char text[kStartTipSize] = {};
     if (m_pendingStart == kHallPending)
-        kinhall::FormatTextSafe(text, sizeof text, true, UNSCRAMBLED(gbk::kUpgradeLevelNameFormat), GetFamilyLevel() + 1,
-                                UNSCRAMBLED(gbk::kFamilyHallName));
+        kinhall::FormatTextSafe(text, sizeof text, true, UNSCRAMBLED(gbk::kUpgradeLevelNameFormat),
+                                GetFamilyLevel() + 1, UNSCRAMBLED(gbk::kFamilyHallName));
     else
         kinhall::FormatTextSafe(text, sizeof text, true, UNSCRAMBLED(gbk::kUpgradeLevelNameFormat),
                                 GetItemLevel(m_pendingStart) + 1, GetEntityName(m_pendingStart));

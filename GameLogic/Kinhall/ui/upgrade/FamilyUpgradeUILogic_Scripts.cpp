@@ -220,8 +220,8 @@ void SetDetailFields(lua_State* state, ILuaTableHelper* helper, const DetailFiel
     helper->SetIntField(state, UNSCRAMBLED("nHallLevelMet"), fields.hallMet ? 1 : 0, -1);
     helper->SetIntField(state, UNSCRAMBLED("nBuildingsMet"), fields.buildingMet ? 1 : 0, -1);
     helper->SetIntField(state, UNSCRAMBLED("nFriendshipMet"), fields.friendMet ? 1 : 0, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szDuration"), CFamilyUpgradeUILogic::FormatDuration(fields.durationSeconds),
-                         -1);
+    const char* duration = CFamilyUpgradeUILogic::FormatDuration(fields.durationSeconds);
+    helper->SetTextField(state, UNSCRAMBLED("szDuration"), duration, -1);
 }
 
 uint32_t MinutesToSeconds(const uint8_t (&minutes)[4])

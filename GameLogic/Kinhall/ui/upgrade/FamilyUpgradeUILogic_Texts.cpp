@@ -52,7 +52,10 @@ const char* FormatInto(char (&buffer)[N], const char* format, Arguments... argum
     return buffer;
 }
 
-int32_t Threshold(const FriendKindRow& row, int stage) { return kinhall::LoadField<int32_t>(row.stages[stage].threshold); }
+int32_t Threshold(const FriendKindRow& row, int stage)
+{
+    return kinhall::LoadField<int32_t>(row.stages[stage].threshold);
+}
 
 void AddUpkeep(std::map<int32_t, int32_t>& totals, const MaterialAmount (&upkeep)[kMaterialAmounts])
 {
@@ -81,7 +84,8 @@ const char* CFamilyUpgradeUILogic::FormatDuration(uint32_t seconds)
     // In 64 bits, so that rounding up never wraps.
     const uint64_t s = seconds;
     if (s >= kSecondsPerDay)
-        return FormatInto(buffer, UNSCRAMBLED(gbk::kDaysFormat), static_cast<int>((s + kSecondsPerDay - 1) / kSecondsPerDay));
+        return FormatInto(buffer, UNSCRAMBLED(gbk::kDaysFormat),
+                          static_cast<int>((s + kSecondsPerDay - 1) / kSecondsPerDay));
     if (s >= kSecondsPerHour)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kHoursFormat),
                           static_cast<int>((s + kSecondsPerHour - 1) / kSecondsPerHour));
@@ -235,8 +239,9 @@ bool CFamilyUpgradeUILogic::IsInUpgradeQueue(int category, int index)
 {
     const int32_t id = GetUpgradeItem(category, index);
     const std::vector<UpgradeQueueEntry> queue = QueueEntries();
-    return std::any_of(queue.begin(), queue.end(),
-                       [id](const UpgradeQueueEntry& entry) { return kinhall::LoadField<int32_t>(entry.itemId) == id; });
+    return std::any_of(queue.begin(), queue.end(), [id](const UpgradeQueueEntry& entry) {
+        return kinhall::LoadField<int32_t>(entry.itemId) == id;
+    });
 }
 
 int CFamilyUpgradeUILogic::QueryCellFlags(CellFlagsQuery* record)
