@@ -13,9 +13,10 @@ host.table(56, 3, upgrade.friendRow {kind = 3, name = "Merchants", icon = 77, re
     stages = {{"cool", 100}, {"warm", 100}, {"close", 100}, {"dear", 100}, {"sworn", 100}}})
 host.table(56, 5, upgrade.friendRow {kind = 5, name = "Guards"})
 host.record(9001, host.pack("x66 s32", "the merchants' guild"))
+-- The library comes first among the entities, but the category-2 forge leads the list.
+host.entity {id = library, kind = 8, name = "Library", max_level = 3, info_kind = 25, level_text = {[1] = "books"}}
 host.entity {id = forge, kind = 8, name = "Forge", max_level = 5, info_kind = 24,
     level_text = {[1] = "forge one", [2] = "forge two", [3] = "forge three"}}
-host.entity {id = library, kind = 8, name = "Library", max_level = 3, info_kind = 25, level_text = {[1] = "books"}}
 host.table("FamilyUpgradeItem", 1, upgrade.itemRow {level = 1, item = forge, minutes = 10, upkeep = {{materialA, 5}}})
 host.table("FamilyUpgradeItem", 2, upgrade.itemRow {level = 2, item = forge, minutes = 60,
     requirements = {{101, 4}}, upkeep = {{materialA, 7}, {materialD, 2}}, cost = {{materialA, 11}, {agate, 12}}})

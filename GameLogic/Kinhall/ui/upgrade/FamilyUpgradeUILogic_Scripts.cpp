@@ -304,9 +304,8 @@ int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
         const UpgradeQueueEntry& entry = m_view[i];
         const int32_t id = kinhall::LoadField<int32_t>(entry.itemId);
         const int32_t elapsed = kinhall::LoadField<int32_t>(entry.elapsedSeconds);
-        const char* name = nullptr;
         ProgressSlot* slot = nullptr;
-        int32_t id_shown = 0;
+        int32_t shownId = 0;
         uint32_t total = 0;
         if (id == 0)
             continue;
@@ -327,13 +326,13 @@ int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
             if (slot == nullptr || row == nullptr)
                 continue;
             total = MinutesToSeconds(row->durationMinutes);
-            id_shown = id;
+            shownId = id;
         }
-        name = FormatQueueEntryName(i);
+        const char* name = FormatQueueEntryName(i);
         slot->total = static_cast<int32_t>(total);
         slot->elapsed = elapsed;
         slot->remaining = static_cast<int32_t>(total - static_cast<uint32_t>(elapsed));
-        slot->id = id_shown;
+        slot->id = shownId;
         slot->state = kSlotRunning;
         slot->name = name != nullptr ? name : "";
     }
