@@ -171,11 +171,12 @@ check.same(host.hook(31, 1218, host.pack("i32 i32", 1218, 0)), 0, "control 1218 
 
 -- A description longer than the tooltip's area is cut at 4,095 bytes, never inside a
 -- double-byte character.
-host.entity {id = 701, kind = 7, name = "Tower", level_text = {[0] = "a" .. string.rep("\xbc\xd2", 3000)}}
+host.entity {id = 701, kind = 7, name = "Tower", level_text = {[0] = string.rep("\188\210", 3000)}}
 lua_SelectUpgradeItem(0, 1)
 served, tooltip = host.hook(31, 1216, host.pack("i32 i32", 1216, 1))
 text = tooltip:sub(29):match("^[^%z]*")
-assert(served == 1 and #text <= 4095 and #text > 4000, "the tooltip is cut near its area's end: " .. #text)
+-- Here byte 4,095 would be the first half of a character.
+check.same({served, #text}, {1, 4094}, "the tooltip is cut before the character that does not fit")
 local at = 1
 while at <= #text do
     at = at + ((text:byte(at) >= 0x81 and text:byte(at) <= 0xfe) and 2 or 1)
