@@ -60,6 +60,25 @@ check.same({progress.nBuildingState, progress.nBuildingPercent, progress.nBuildi
     progress.nTechnologyPercent, progress.nTechnologyId}, {1, 16, 0, 1, 50, library}, "both upgrades run")
 assert(progress.szTechnologyName:find("Library"), "the technology slot names the library")
 
+-- Two days without upkeep pause both upgrades; the main window, refreshed by the view,
+-- already reads the days. The next upgrade data brings 0 days, and they run again.
+local daysSeen
+function OnUpdateFamilyMainUI()
+    daysSeen = lua_GetHallInfo().nDaysUnmaintained
+end
+local unpaid = {hall = 3, hallElapsed = 600, levels = {{forge, 2}, {library, 1}}, queue = {{library, 2, 900}}}
+unpaid.days = 2
+host.reply(upgrade.message(2, upgrade.block(unpaid)))
+check.same(daysSeen, 2, "the main window reads the new days when the view refreshes it")
+progress = lua_GetUpgradeProgress()
+check.same({progress.nBuildingState, progress.nTechnologyState}, {2, 2}, "both upgrades paused")
+unpaid.days = 0
+host.reply(upgrade.message(2, upgrade.block(unpaid)))
+OnUpdateFamilyMainUI = nil
+host.take()
+progress = lua_GetUpgradeProgress()
+check.same({daysSeen, progress.nBuildingState, progress.nTechnologyState}, {0, 1, 1}, "paid up, both run again")
+
 -- The forge stored at level 3 counts only as level 2 while its level-2 row asks for a
 -- hall of level 4.
 host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, forge, 3)))

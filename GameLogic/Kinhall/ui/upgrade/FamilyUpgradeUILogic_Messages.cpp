@@ -42,9 +42,11 @@ void CFamilyUpgradeUILogic::OnFamilyUpgradeMessage(const FamilyUpgradeMessage* m
         ShowStartTip();
         return;
     case UpgradeMessageType::kUpgradeData:
-        ReplaceBlock(message->block);
+        // The days come before the view, whose callback 179 lets the main window read them.
+        m_block = message->block.block;
         if (CFamilyMainUILogic* main = CFamilyMainUILogic::Instance())
             main->SetDaysUnmaintained(m_block.daysUnmaintained);
+        RefreshUpgradeView();
         for (int i = 0; i < std::min<int>(m_block.stockCount, kMaterialEntries); ++i)
             CacheItemObject(kinhall::LoadField<int32_t>(m_block.stock[i].itemId));
         RefreshUpgradeWindow(kUpgradeDataPart);
