@@ -6,10 +6,11 @@
 -- invitation from another family arrives and is accepted. Then each family window has its
 -- turn: the main window shows its info table, draws a member row, accepts an applicant,
 -- shows a log page and votes in the guild-master election; the treasurer reads and sets
--- the wage and exchanges jade; the player, removed from the family, browses the family
--- list, searches it, applies to a family that refuses, and founds a family of his own; a
--- territory evening brings the start warning, the way in, a question round and an answer. At
--- last the player leaves the game and the client shuts down. After each step the tour
+-- the wage and exchanges jade; the upgrade window starts a building's upgrade that
+-- progresses and finishes; the player, removed from the family, browses the family list,
+-- searches it, applies to a family that refuses, and founds a family of his own; a
+-- territory evening brings the start warning, the way in, a question round and an answer.
+-- At last the player leaves the game and the client shuts down. After each step the tour
 -- shows which of the library's modules the step reached and what the library asked of the
 -- client: requests by operation name, UI callbacks by name, tips by text id, chat lines as
 -- text, events the library raised.
@@ -38,6 +39,8 @@ local subOperations = {
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
     [21] = {[1] = "wage setting", [2] = "wage info", [3] = "claimable wage", [4] = "jade exchange"},
+    [22] = {[1] = "start item upgrade", [2] = "upgrade data", [3] = "start hall upgrade", [7] = "cancel upgrade"},
+    [24] = {[1] = "values"},
     [28] = {[11] = "request"},
     [7] = {[6] = "answer an applicant"},
     [27] = {[1] = "ask for the state", [2] = "vote"},
@@ -117,6 +120,13 @@ end
 -- The territory question's answer goes under a protocol of its own: a lead byte, the
 -- question id, the answer.
 local questionAnswerProtocol = 52
+-- A tip's argument text, in UTF-8 where it holds Chinese text.
+local function readableArgs(record)
+    if not string.find(record.args, "[\128-\255]") then
+        return record.args
+    end
+    return string.match(host.describe(record), 'args="(.*)"$') or record.args
+end
 
 local describers = {
     send = function(r)
@@ -128,7 +138,7 @@ local describers = {
     end,
     route = function(r) return "request " .. describeRequest(r.bytes) .. " along route " .. r.route end,
     ui = function(r) return "UI callback " .. (r.name or r.id) .. "(" .. r.args .. ")" end,
-    tip = function(r) return "tip " .. r.text .. (r.args and (" with " .. r.args) or "") end,
+    tip = function(r) return "tip " .. r.text .. (r.args and (" with " .. readableArgs(r)) or "") end,
     confirm = function(r) return "confirmation box " .. r.text end,
     chat = function(r) return "chat line [" .. r.channel .. "]: " .. readableText(r) end,
     event = function(r) return "event (" .. r.category .. ", " .. r.id .. ") for the client's other modules" end,
@@ -411,6 +421,74 @@ showStep(host.answer(22247, okButton, 500))
 section("The server sends the new jade amounts (reply 21/4)")
 showStep(host.reply(host.pack("i16 u8 u8 x4 u32 u32", 0, 21, 4, 1500, 2000)))
 print("  lua_Finance_GetJadeExchangeInfo() gives " .. describeTable(lua_Finance_GetJadeExchangeInfo()))
+-- The upgrade window's host data: the smithy, a building of two levels, and the hall of
+-- level 5, each upgrade taking an hour; then the upgrade block the server sends.
+local smithy = 3101
+
+local function upgradeItemRow(level, minutes)
+    return host.pack("i16 u16 x2 u8 x1 x15 x30 i32 i32 i16 x24", level, smithy, 2, minutes, 20200423, 6)
+end
+
+local function hallRow(level, minutes)
+    return host.pack("i16 s128 x18 i16 x2 x30 x4 x4 x4 i32 x4 x30 x17", level, "The hall", 9, minutes)
+end
+
+local function upgradeBlock(hallState, hallElapsed, levels, queue)
+    local levelBytes, queueBytes = {}, {}
+    for i = 1, 40 do
+        local entry = levels[i] or {0, 0}
+        levelBytes[i] = host.pack("i32 u8", entry[1], entry[2])
+    end
+    for i = 1, 2 do
+        local entry = queue[i] or {0, 0, 0}
+        queueBytes[i] = host.pack("i32 u8 x4 i32", entry[1], entry[2], entry[3])
+    end
+    return host.pack("u8 i32 x4 x8 u8 x8 u8 x80 u8", hallState, hallElapsed, 0, 0, #levels) ..
+        table.concat(levelBytes) .. host.pack("u8", #queue) .. table.concat(queueBytes)
+end
+
+local function upgradeReply(subOperation, payload)
+    return host.pack("i16 u8 u8", 0, 22, subOperation) .. (payload or "")
+end
+
+local function showProgress()
+    local progress = lua_GetUpgradeProgress()
+    print(string.format("  lua_GetUpgradeProgress(): building state %d at %d%%, technology state %d at %d%%",
+        progress.nBuildingState, progress.nBuildingPercent, progress.nTechnologyState, progress.nTechnologyPercent))
+end
+
+section("The upgrade window opens: its scripts ask for the upgrade data (lua_RefreshUpgradeData)")
+host.entity {id = smithy, kind = 8, name = "Smithy", max_level = 2, info_kind = 24, level_text = {[1] = "Tools"}}
+host.table("FamilyUpgradeItem", 1, upgradeItemRow(1, 60))
+host.table("FamilyUpgradeItem", 2, upgradeItemRow(2, 60))
+host.table("FamilyHallLevel", 5, hallRow(5, 60))
+lua_RefreshUpgradeData()
+showRecords()
+
+section("The server sends the upgrade data (reply 22/2): the smithy is at level 1, nothing runs")
+showStep(host.reply(upgradeReply(2, upgradeBlock(2, 0, {{smithy, 1}}, {}))))
+showProgress()
+
+section("The leader starts the smithy's upgrade (lua_SelectUpgradeItem(1, 0), lua_ConfirmUpgrade)")
+lua_SelectUpgradeItem(1, 0)
+lua_ConfirmUpgrade()
+showRecords()
+
+section("The leader answers OK (3900, 2): the start is sent")
+showStep(host.answer(52300, 1, 0))
+
+section("The server starts it (reply 22/1): the smithy runs towards level 2")
+showStep(host.reply(upgradeReply(1, upgradeBlock(2, 0, {{smithy, 1}}, {{smithy, 2, 0}}))))
+showProgress()
+
+section("Half an hour later the server reports the progress (reply 22/3)")
+showStep(host.reply(upgradeReply(3, upgradeBlock(2, 0, {{smithy, 1}}, {{smithy, 2, 1800}}))))
+showProgress()
+
+section("The smithy is finished (reply 22/4): it reaches level 2 and leaves the queue")
+showStep(host.reply(upgradeReply(4, host.pack("u8 i32 u8", 1, smithy, 2))))
+showProgress()
+
 section("The server removes the player from Oakhall (reply 2): now without a family")
 showStep(host.reply(host.pack("i16 u8", 0, 2)))
 

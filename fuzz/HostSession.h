@@ -29,6 +29,7 @@
 #include "SimHost.h"
 #include "UICommandInput.h"
 #include "host/Scene.h"
+#include "UpgradeContent.h"
 #include "support/LinkedFactories.h"
 
 namespace kinhall::fuzz {
@@ -87,6 +88,7 @@ public:
         player.name = "Ann";
         host.SetPlayer(player);
         PrepareTerritory(host);
+        AddUpgradeContent(host);
         host.Start();
     }
 

@@ -49,5 +49,6 @@ inline constexpr char kStateInfo[] = "StateSystem.StateInfo";
 inline constexpr char kRequestContext[] = "NetSystem.RequestContext";
 inline constexpr char kSceneWeather[] = "SceneSystem.Weather";
 inline constexpr char kSceneCamera[] = "SceneSystem.Camera";
+inline constexpr char kItemSystem[] = "ItemSystem.ItemMgr";
 
 }  // namespace module_names

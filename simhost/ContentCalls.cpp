@@ -14,10 +14,6 @@ namespace simhost {
 
 namespace {
 
-// The library reads a row as far as its layout goes, which the host does not know; a row
-// is zero-filled to this size, and always past its last byte, so that no read leaves it
-// and every text in it ends.
-constexpr size_t kRowSize = 512;
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
@@ -65,24 +61,34 @@ std::string TextField(lua_State* state, const char* call, const char* key)
     return value;
 }
 
-// host.table(table, key, row_bytes): a row of a resource-manager table (a number) or of a
-// configuration table (a text), found by its key and walked in the order added.
+// host.table(table, key, row_bytes) adds a row, found by its key and walked in the order
+// added; host.table(table, nil) empties the table. A number names a resource-manager
+// table, a text a configuration table.
 int Table(lua_State* state)
 {
-    const int key = CheckInt(state, 2);
-    std::string row = CheckBytes(state, 3);
-    row.resize(std::max(row.size() + 1, kRowSize), '\0');
     SimHost& host = Host(state);
+    SimTable* table = nullptr;
     if (lua_type(state, 1) == LUA_TNUMBER)
-        host.Resources().Table(CheckInt(state, 1)).AddRow({key, std::move(row)});
+        table = &host.Resources().Table(CheckInt(state, 1));
     else if (lua_type(state, 1) == LUA_TSTRING)
-        host.Config().Table(lua_tostring(state, 1)).AddRow({key, std::move(row)});
+        table = &host.Config().Table(lua_tostring(state, 1));
     else
         return luaL_argerror(state, 1, "a resource table number or a configuration table name is needed");
+    if (lua_isnoneornil(state, 2)) {
+        table->Clear();
+        return 0;
+    }
+    const int key = CheckInt(state, 2);
+    // One byte past the given ones, so that a text at the row's end ends; the table
+    // zero-fills short rows to the size the library may read.
+    std::string row = CheckBytes(state, 3);
+    row.push_back('\0');
+    table->AddRow({key, std::move(row)});
     return 0;
 }
 
-// host.entity{id=, kind=, name=, max_level=}: a building or technology template.
+// host.entity{id=, kind=, name=, max_level=, info_kind=, level_text = {[level] = text}}: a
+// building or technology template.
 int Entity(lua_State* state)
 {
     luaL_checktype(state, 1, LUA_TTABLE);
@@ -91,6 +97,24 @@ int Entity(lua_State* state)
     entity.kind = IntField(state, "host.entity", "kind", 0);
     entity.name = TextField(state, "host.entity", "name");
     entity.maxLevel = IntField(state, "host.entity", "max_level", 0);
+    entity.infoKind = IntField(state, "host.entity", "info_kind", 0);
+    if (entity.infoKind < 0 || entity.infoKind > UCHAR_MAX)
+        return luaL_error(state, "host.entity: info_kind must be a byte");
+    lua_getfield(state, 1, "level_text");
+    if (lua_istable(state, -1)) {
+        lua_pushnil(state);
+        while (lua_next(state, -2) != 0) {
+            const int level = CheckInt(state, -2);
+            if (lua_type(state, -1) != LUA_TSTRING)
+                return luaL_error(state, "host.entity: the text of level %d must be a text", level);
+            size_t length = 0;
+            const char* text = lua_tolstring(state, -1, &length);
+            entity.levelTexts[level] = std::string(text, length);
+            lua_pop(state, 1);
+        }
+    } else if (!lua_isnil(state, -1))
+        return luaL_error(state, "host.entity: level_text must be a table");
+    lua_pop(state, 1);
     Host(state).Entities().AddEntity(std::move(entity));
     return 0;
 }

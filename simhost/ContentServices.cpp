@@ -58,6 +58,19 @@ SimTable& ResourceHost::Table(int tableId)
     return *table;
 }
 
+const void* ResourceHost::GetRecord(int id)
+{
+    const auto found = m_records.find(id);
+    return found != m_records.end() ? found->second.data() : nullptr;
+}
+
+void ResourceHost::SetRecord(int id, std::string bytes)
+{
+    if (bytes.size() < kRowFloor)
+        bytes.resize(kRowFloor, '\0');
+    m_records[id] = std::move(bytes);
+}
+
 SimTable& ConfigHost::Table(const std::string& name)
 {
     std::unique_ptr<SimTable>& table = m_tables[name];
@@ -71,12 +84,41 @@ IDataTable* ConfigHost::GetTable(const char* tableName)
     return tableName != nullptr ? &Table(tableName) : nullptr;
 }
 
+void SimTable::AddRow(TableRow row)
+{
+    if (row.bytes.size() < kRowFloor)
+        row.bytes.resize(kRowFloor, '\0');
+    m_rows.push_back(std::move(row));
+}
+
+SimEntity::SimEntity(EntityInfo info, RecordLog& records) : m_info(std::move(info)), m_records(records)
+{
+    for (const auto& [level, text] : m_info.levelTexts) {
+        std::string record(kLevelInfoSize, '\0');
+        record.replace(kLevelTextOffset, std::min(text.size(), kLevelInfoSize - kLevelTextOffset - 1), text);
+        m_levelRecords[level] = std::move(record);
+    }
+    m_infoRecord.assign(kEntityInfoSize, '\0');
+    m_infoRecord[kInfoKindOffset] = static_cast<char>(m_info.infoKind);
+}
+
+const void* SimEntity::GetLevelInfo(int level)
+{
+    const auto found = m_levelRecords.find(level);
+    return found != m_levelRecords.end() ? found->second.data() : nullptr;
+}
+
 void SimEntity::Draw(const void*, int, int, int, int, int, int, int)
 {
     m_records.Add(Record {"draw", {}}.Number("entity", m_info.id));
 }
 
-void EntityHost::AddEntity(EntityInfo info) { m_entities.push_back(std::make_unique<SimEntity>(std::move(info), m_records)); }
+void EntityHost::AddEntity(EntityInfo info)
+{
+    const int id = info.id;
+    std::erase_if(m_entities, [id](const std::unique_ptr<SimEntity>& entity) { return entity->Info().id == id; });
+    m_entities.push_back(std::make_unique<SimEntity>(std::move(info), m_records));
+}
 
 IUpgradeEntity* EntityHost::GetEntity(int entityId, int, int)
 {
@@ -118,5 +160,47 @@ int ItemLogicHost::GetItemKind(int itemId)
 }
 
 void TerritoryHost::SetFamilyFlag(int flag) { m_records.Add(Record {"territory", {}}.Number("flag", flag)); }
+
+}  // namespace simhost
+
+namespace simhost {
+
+void SimItem::Release() { m_records.Add(Record {"item", {}}.Text("call", "release").Number("id", m_itemId)); }
+
+IItem* ItemSystemHost::MakeItem(int itemId)
+{
+    m_records.Add(Record {"item", {}}.Text("call", "make").Number("id", itemId));
+    m_made.push_back(std::make_unique<SimItem>(itemId, m_records));
+    return m_made.back().get();
+}
+
+const void* ItemSystemHost::GetItemRecord(int itemId)
+{
+    const std::string name = m_names.GetItemName(itemId);
+    if (name.empty())
+        return nullptr;
+    std::string& record = m_itemRecords[itemId];
+    record.assign(kItemRecordNameOffset, '\0');
+    record += name;
+    return record.c_str();
+}
+
+const char* ItemSystemHost::FormatItemAmount(int itemId, int amount)
+{
+    const std::string name = m_names.GetItemName(itemId);
+    m_amountText = (name.empty() ? "#" + std::to_string(itemId) : name) + " x" + std::to_string(amount);
+    return m_amountText.c_str();
+}
+
+void IconModule::SetImage(int image)
+{
+    m_image = image;
+    m_records.Add(Record {"icon", {}}.Text("call", "image").Number("id", GetId()).Number("image", image));
+}
+
+void IconModule::Draw(const void*, int, int, int)
+{
+    m_records.Add(Record {"icon", {}}.Text("call", "draw").Number("id", GetId()).Number("image", m_image));
+}
 
 }  // namespace simhost

@@ -13,6 +13,7 @@
 #include "ModuleNames.h"
 #include "Records.h"
 #include "host/Entities.h"
+#include "host/Icons.h"
 #include "host/Items.h"
 #include "host/Map.h"
 #include "host/Tables.h"
@@ -44,9 +45,14 @@ struct TableRow {
     std::string bytes;
 };
 
+// Every row is handed over at least this long, zero-padded, so that a scenario's short
+// row reads as a host row whose later fields are 0.
+inline constexpr size_t kRowFloor = 1024;
+
 class SimTable final : public IDataTable {
 public:
-    void AddRow(TableRow row) { m_rows.push_back(std::move(row)); }
+    void AddRow(TableRow row);
+    void Clear() { m_rows.clear(); }
 
     // The first row of that key; which column the key is in is the table's own affair.
     const void* FindRow(int key, int column) override;
@@ -67,11 +73,13 @@ public:
 
     IDataTable* GetTable(int tableId) override { return &Table(tableId); }
     const void* FindRow(int tableId, int key, int column) override { return Table(tableId).FindRow(key, column); }
-    // The simulated client keeps no records by id.
-    const void* GetRecord(int) override { return nullptr; }
+    // A record a scenario gave, handed over at least kRowFloor bytes long; null otherwise.
+    const void* GetRecord(int id) override;
+    void SetRecord(int id, std::string bytes);
 
 private:
     std::map<int, std::unique_ptr<SimTable>> m_tables;
+    std::map<int, std::string> m_records;
 };
 
 class ConfigHost final : public HostService<IConfigSystem> {
@@ -93,30 +101,41 @@ struct EntityInfo {
     int kind = 0;
     std::string name;
     int maxLevel = 0;
+    int infoKind = 0;  // 0: the template has no information record
+    std::map<int, std::string> levelTexts;  // the levels described in detail
 };
+
+// The byte of a level's information record where its text starts, and the record's size.
+inline constexpr size_t kLevelTextOffset = 247;
+inline constexpr size_t kLevelInfoSize = kLevelTextOffset + 256;
+inline constexpr size_t kInfoKindOffset = 44;
+inline constexpr size_t kEntityInfoSize = 64;
 
 class SimEntity final : public IUpgradeEntity {
 public:
-    SimEntity(EntityInfo info, RecordLog& records) : m_info(std::move(info)), m_records(records) {}
+    SimEntity(EntityInfo info, RecordLog& records);
 
     const EntityInfo& Info() const { return m_info; }
 
     const char* GetName() override { return m_info.name.c_str(); }
-    // The simulated templates describe no level in detail.
-    const void* GetLevelInfo(int) override { return nullptr; }
+    // Null for a level without a text.
+    const void* GetLevelInfo(int level) override;
     void Draw(const void*, int, int, int, int, int, int, int) override;
     int GetMaxLevel() override { return m_info.maxLevel; }
-    const void* GetInfo() override { return nullptr; }
+    const void* GetInfo() override { return m_info.infoKind != 0 ? m_infoRecord.data() : nullptr; }
 
 private:
     EntityInfo m_info;
     RecordLog& m_records;
+    std::map<int, std::string> m_levelRecords;
+    std::string m_infoRecord;
 };
 
 class EntityHost final : public HostService<IEntitySystem> {
 public:
     EntityHost(int id, RecordLog& records) : HostService(module_names::kEntitySystem, id), m_records(records) {}
 
+    // A template of an id already known replaces it.
     void AddEntity(EntityInfo info);
 
     IUpgradeEntity* GetEntity(int entityId, int, int) override;
@@ -148,6 +167,55 @@ public:
 
 private:
     std::map<int, ItemInfo> m_items;
+};
+
+// An item object of the item system; its release is recorded.
+class SimItem final : public IItem {
+public:
+    SimItem(int itemId, RecordLog& records) : m_itemId(itemId), m_records(records) {}
+    int GetTemplateId() override { return m_itemId; }
+    void Release() override;
+
+private:
+    int m_itemId;
+    RecordLog& m_records;
+};
+
+// The item system: every item id makes an item object; item records and amount texts
+// come from the item names the item logic knows.
+class ItemSystemHost final : public HostService<IItemSystem> {
+public:
+    ItemSystemHost(int id, ItemLogicHost& names, RecordLog& records)
+        : HostService(module_names::kItemSystem, id), m_names(names), m_records(records)
+    {
+    }
+
+    IItem* MakeItem(int itemId) override;
+    // Null for an item without a name.
+    const void* GetItemRecord(int itemId) override;
+    const char* FormatItemAmount(int itemId, int amount) override;
+
+private:
+    ItemLogicHost& m_names;
+    RecordLog& m_records;
+    std::vector<std::unique_ptr<SimItem>> m_made;
+    std::map<int, std::string> m_itemRecords;
+    std::string m_amountText;
+};
+
+// An icon module as the module manager makes it by class name; it records its image and
+// each draw.
+class IconModule final : public IIconModule, public HostService<IModule> {
+public:
+    explicit IconModule(RecordLog& records) : HostService(kIconModuleClass, 0), m_records(records) {}
+
+    void Destroy() override { delete this; }
+    void SetImage(int image) override;
+    void Draw(const void*, int, int, int) override;
+
+private:
+    RecordLog& m_records;
+    int m_image = 0;
 };
 
 class TerritoryHost final : public HostService<ITerritorySystem> {

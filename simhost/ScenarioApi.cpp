@@ -15,6 +15,7 @@
 #include "Pack.h"
 #include "SceneCalls.h"
 #include "host/Scene.h"
+#include "UpgradeCalls.h"
 
 namespace simhost {
 
@@ -286,7 +287,7 @@ int RefuseHook(lua_State* state, int kind, size_t given)
 
 // host.hook(kind, control, bytes) or host.hook(kind, control, n1, n2, ...): the hook's
 // record starts with the bytes as given, or the numbers as 32-bit integers, and is zero
-// up to the kind's size. Returns the hooks' answer.
+// up to the kind's size. Returns the hooks' answer and the record as the hooks left it.
 int Hook(lua_State* state)
 {
     const int kind = CheckInt(state, 1);
@@ -303,12 +304,14 @@ int Hook(lua_State* state)
         }
     }
     SimHost& host = Host(state);
-    const std::optional<int> answer = host.Hook(kind, control, bytes);
+    std::string left;
+    const std::optional<int> answer = host.Hook(kind, control, bytes, &left);
     if (!answer)
         return RefuseHook(state, kind, bytes.size());
     host.Errors().RaiseIn(state);
     lua_pushnumber(state, *answer);
-    return 1;
+    lua_pushlstring(state, left.data(), left.size());
+    return 2;
 }
 
 int Update(lua_State* state)
@@ -467,6 +470,7 @@ void InstallScenarioApi(SimHost& host)
         lua_setfield(state, -2, function.name);
     }
     InstallSceneCalls(state, host);
+    InstallUpgradeCalls(host);
     lua_setglobal(state, "host");
     InstallContentCalls(host);
 }

@@ -34,6 +34,7 @@ enum ServiceId {
     kRequestContextId,
     kWeatherId,
     kCameraId,
+    kItemSystemId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -67,6 +68,7 @@ SimHost::SimHost(const FactoryTable& factories)
       m_config(kConfigId),
       m_entities(kEntitiesId, m_records),
       m_items(kItemsId),
+      m_itemSystem(kItemSystemId, m_items, m_records),
       m_territory(kTerritoryId, m_records),
       m_resources(kResourcesId),
       m_sceneObjects(kSceneObjectsId, m_records),
@@ -84,6 +86,7 @@ SimHost::SimHost(const FactoryTable& factories)
         if (HostEvent {category, id} == host_events::kPlaceSceneActor)
             m_actors.OnPlaceActor(reinterpret_cast<const void*>(p2));
     });
+    m_manager.AddModuleClass(kIconModuleClass, [this] { return new IconModule(m_records); });
     AddServices();
 }
 
@@ -99,7 +102,7 @@ void SimHost::AddServices()
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
                            &m_territory, &m_resources, &m_sceneObjects, &m_effects, &m_files,
-                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera};
+                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera, &m_itemSystem};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);
@@ -158,7 +161,7 @@ std::vector<Reached> SimHost::Answer(int textId, int button, int value)
     return Deliver(host_events::kMessageBoxAnswered, textId, button, value);
 }
 
-std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes)
+std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes, std::string* left)
 {
     const size_t size = HookRecordSize(kind);
     if (size == 0 || bytes.size() > size)
@@ -167,7 +170,10 @@ std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes
     const auto record = std::make_unique<char[]>(size);
     if (!bytes.empty())
         std::memcpy(record.get(), bytes.data(), bytes.size());
-    return m_ui.CallHooks(kind, controlId, record.get(), HookTarget(kind, record.get()));
+    const int answer = m_ui.CallHooks(kind, controlId, record.get(), HookTarget(kind, record.get()));
+    if (left != nullptr)
+        left->assign(record.get(), size);
+    return answer;
 }
 
 void SimHost::SetWidget(int widgetId, int x, int y)

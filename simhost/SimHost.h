@@ -85,7 +85,8 @@ public:
     // that answer, or 0. Each gets the kind's record as the host makes it: zero-filled,
     // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
     // kind without a record or bytes longer than the record.
-    std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
+    // `left`, when given, receives the record as the hooks left it.
+    std::optional<int> Hook(int kind, int controlId, std::string_view bytes, std::string* left = nullptr);
     // A widget that widget draws (hook kind 22) of its id reach, at that position.
     void SetWidget(int widgetId, int x, int y);
     // Advances the clocks, then calls Update of every module that animates something.
@@ -114,6 +115,7 @@ public:
     FileHost& Files() { return m_files; }
     StateInfoHost& StateInfos() { return m_stateInfo; }
     RequestContextHost& RequestContext() { return m_requestContext; }
+    ItemSystemHost& ItemSystem() { return m_itemSystem; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -151,6 +153,7 @@ private:
     ConfigHost m_config;
     EntityHost m_entities;
     ItemLogicHost m_items;
+    ItemSystemHost m_itemSystem;
     TerritoryHost m_territory;
     ResourceHost m_resources;
     SceneObjectsHost m_sceneObjects;

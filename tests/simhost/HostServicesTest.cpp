@@ -136,7 +136,9 @@ TEST(HostServices, AScenarioHandsAHookItsNumbersAsThirtyTwoBitWords)
     host.UI().RegisterHook(HookMessageBoxClosed, &SumsTheRecord, 1, 0, 0, 0, 0);
 
     ASSERT_EQ(luaL_dostring(host.Lua(), "return host.hook(33, 0, 2, 1, -40)"), 0) << lua_tostring(host.Lua(), -1);
-    EXPECT_EQ(lua_tonumber(host.Lua(), -1), -37);
+    EXPECT_EQ(lua_tonumber(host.Lua(), -2), -37);
+    // Second, the record as the hook left it: the whole kind's record.
+    EXPECT_EQ(lua_objlen(host.Lua(), -1), sizeof(MessageBoxClosed));
 }
 
 TEST(HostServices, TheNetworkClientSendsItsWholeBufferAsWritten)

@@ -104,6 +104,10 @@ public:
     // Fills the script tables of the window's queries; null until found.
     ILuaTableHelper* TableHelper() const { return m_tableHelper; }
 
+    // The days the family's upkeep went unpaid, as the upgrade data last reported them.
+    int DaysUnmaintained() const { return m_daysUnmaintained; }
+    void SetDaysUnmaintained(int days) { m_daysUnmaintained = days; }
+
     // The local player's 64-bit role id; 0 without actor manager or main player.
     uint64_t GetMainPlayerId() const;
 

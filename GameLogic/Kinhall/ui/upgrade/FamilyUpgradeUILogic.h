@@ -1,34 +1,180 @@
-// The family upgrade window: hall, buildings and technologies.
+// The family upgrade window: hall, buildings and technologies, their levels, the two
+// running upgrades, the upkeep and the friendship values.
+//
+// The class spreads over several files by concern: FamilyUpgradeUILogic.cpp (partners,
+// registration, shutdown, the confirmation answers, icon modules, the own interface),
+// _Messages.cpp (the upgrade block and the upgrade view), _Scripts.cpp (the script
+// functions), _Texts.cpp (texts, requirements, upkeep and the cell hooks).
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "protocol/FamilyRecords.h"
+#include "protocol/UpgradeMessages.h"
 #include "ui/UILogic.h"
+#include "ui/upgrade/UpgradeTables.h"
+
+class IConfigSystem;
+class IDataTable;
+class IEntitySystem;
+class IFamily;
+class IFamilyProtocolHandler;
+class IGameUI;
+class IIconModule;
+class IItem;
+class IItemSystem;
+class ILuaTableHelper;
+class IRemindSystem;
+class IResourceMgr;
+struct CellDraw;
+struct CellFlagsQuery;
+struct TooltipQuery;
+struct lua_State;
 
 class IFamilyUpgradeUILogic : public IModule {
 public:
+    // The upgrade item at a place of the window; 0 for none.
+    virtual int GetUpgradeItem(int category, int index) = 0;
     // The level stored for a building or technology; 0 when none is stored.
     virtual int GetItemLevel(int itemId) = 0;
     // The stored level as far as the family hall allows it.
     virtual int GetValidItemLevel(int itemId) = 0;
+    virtual int GetFamilyLevel() = 0;
     virtual ~IFamilyUpgradeUILogic() = default;
+};
+
+// A friendship kind of host table 56 and the family's value of it.
+struct FriendKindValue {
+    int32_t kind;
+    int32_t value;
 };
 
 class CFamilyUpgradeUILogic final : public kinhall::UILogic<CFamilyUpgradeUILogic, IFamilyUpgradeUILogic> {
 public:
+    CFamilyUpgradeUILogic();
+
+    int GetUpgradeItem(int category, int index) override;
     int GetItemLevel(int itemId) override;
     int GetValidItemLevel(int itemId) override;
+    int GetFamilyLevel() override;
 
     // Takes the item-level list of a family-info record.
     void StoreItemLevels(const ItemLevelList* levels);
+    // The upgrade state as the server last described it.
+    const FamilyUpgradeBlock& UpgradeBlock() const { return m_block; }
+
+    // The family's upgrade and friendship messages
+    void OnFamilyUpgradeMessage(const FamilyUpgradeMessage* message) override;
+    void OnFamilyUpgradeFailed(const FamilyUpgradeMessage* message) override;
+    void OnFamilyFriendValues(const FriendValuesMessage* message) override;
+    void OnFamilyFriendValuesFailed(const FriendValuesMessage* message) override;
+
+    // Script functions
+    int GetHallInfo(lua_State* state);
+    int GetItemDetail(lua_State* state);
+    int GetUpgradeProgress(lua_State* state);
+    int SelectUpgradeItem(lua_State* state);
+    int ConfirmUpgrade(lua_State* state);
+    int RefreshUpgradeData(lua_State* state);
+    int GetUpkeepList(lua_State* state);
+    int RequestFriendValues(lua_State* state);
+    int GetFriendCount(lua_State* state);
+    int GetFriendInfo(lua_State* state);
+    int ConfirmCancelUpgrade(lua_State* state);
+    int ShowOfficialInfo(lua_State* state);
+    int AddOfficialSlot(lua_State* state);
+
+    // The window's cell hooks
+    int QueryCellFlags(CellFlagsQuery* record);
+    int GetCellTooltip(TooltipQuery* record);
+    int DrawCell(const CellDraw* record);
+
+    // Texts and requirements
+    static const char* FormatDuration(uint32_t seconds);
+    static const char* FormatRemainingTime(int32_t seconds);
+    const char* FormatQueueEntryName(int viewIndex);
+    const char* GetEntityName(int itemId);
+    static const char* GetCategoryName(const UpgradeItemRow& row);
+    enum class RequirementMode { HallLevel = 0, Friendship = 2 };
+    const char* FormatRequirement(RequirementMode mode, const UpgradeItemRow& row, bool* met);
+    struct FriendStageResult {
+        const char* name;
+        int remaining;
+        int threshold;
+        int mark;  // 1 in the first stage, else 2
+    };
+    static FriendStageResult GetFriendStage(int value, const FriendKindRow& row);
+    int GetFriendValue(int kind) const;
+    bool HasItemsAtLevel(int count, int level);
+    int FindHallLevelFor(int itemLevel);
+    std::map<int32_t, int32_t> BuildUpkeepTotals();
+    bool IsInUpgradeQueue(int category, int index);
 
 private:
     int OnInit(SystemEvent* event);
     int OnRelease(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);
 
-    ItemLevelList m_itemLevels {};
+    void RegisterScriptFunctions();
+    void RegisterHooks();
+    void TakeFriendKinds();
+    void BuildUpgradeList();
+    void StartConfirmedUpgrade();
+    const UpgradeItemRow* FindItemRow(int level, int itemId) const;
+    const HallLevelRow* FindHallRow(int level) const;
+    const FriendKindRow* FindFriendKind(int kind) const;
+    IIconModule* GetIconModule(int kind);
+    IIconModule* IconModuleById(int moduleId) const;
+    int CreateIconModule(int icon);
+
+    // The upgrade block and the view
+    void ReplaceBlock(const UpgradeBlockMessage& message);
+    void ShowStartTip();
+    void ChangeLevels(const LevelsChangedMessage& message);
+    void ChangeFamilyLevel(int step);
+    void EndUpgrade(const UpgradeCancelledMessage& message);
+    void TakeMaterialSum(const MaterialSumMessage& message);
+    void KeepQueue(const std::vector<UpgradeQueueEntry>& kept);
+    std::vector<UpgradeQueueEntry> QueueEntries() const;
+    void RefreshUpgradeView();
+    void CopyQueueToRecord();
+    void RefreshUpgradeWindow(int part);
+    IItem* CacheItemObject(int itemId);
+    int StockAmount(int32_t itemId) const;
+    int LevelCount() const;
+    bool IsPlace(int category, int index) const;
+
+    int GetHallDetail(lua_State* state, ILuaTableHelper* helper, const char* validity);
+    int GetUpgradeItemDetail(lua_State* state, ILuaTableHelper* helper, const char* validity, int item);
+    int GetHallTooltip(TooltipQuery* record);
+
+    IGameUI* m_gameUI = nullptr;
+    ILuaTableHelper* m_tableHelper = nullptr;
+    IResourceMgr* m_resources = nullptr;
+    IRemindSystem* m_tipHost = nullptr;
+    IConfigSystem* m_config = nullptr;
+    IEntitySystem* m_entities = nullptr;
+    IItemSystem* m_items = nullptr;
+    IFamily* m_family = nullptr;
+    FamilyUpgradeBlock m_block {};
+    IDataTable* m_upgradeItemTable = nullptr;
+    IDataTable* m_hallTable = nullptr;
+    int32_t m_selectedCategory = -1;
+    int32_t m_selectedIndex = -1;
+    UpgradeQueueEntry m_view[kMaxQueuedUpgrades] {};
+    std::vector<IItem*> m_itemObjects;
+    bool m_friendRequestPending = false;
+    std::vector<FriendKindValue> m_friendValues;
+    std::unordered_map<int32_t, int32_t> m_iconModules;
+    int32_t m_cancelTarget = -1;
+    // What the open start question asks about: 0 the hall, else the item; -1 none.
+    int32_t m_confirmTarget = -1;
+    int32_t m_pendingStart = -1;
+    std::vector<int32_t> m_upgradeList;
+    IFamilyProtocolHandler* m_protocol = nullptr;
 
 public:
     static constexpr EventMapEntry<CFamilyUpgradeUILogic> kEventMap[] = {
