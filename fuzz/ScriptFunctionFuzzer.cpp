@@ -11,7 +11,8 @@
 // read. And a function reads an argument that is neither number nor text as it reads nil,
 // the empty value of both: the session runs twice in step, in two simulated clients, the
 // twin getting nil in place of every boolean, table, userdata and function argument; both
-// must answer the same and ask the same of the client.
+// must answer the same and ask the same of the client. The two sessions run one after the
+// other (the modules are single instances), and their transcripts are compared.
 //
 // Input: operations; HostSession's (HostSession.h), and one more: u8 function, u8 count,
 // then one argument each (see PushArgument).
@@ -246,41 +247,53 @@ struct Twin {
     std::optional<Caller> caller;
 };
 
+// What one session answered and asked of the client, call by call.
+struct Transcript {
+    std::vector<std::string> answers;
+    std::vector<std::string> asked;
+};
+
+// The modules are single instances that the script functions reach, so the two sessions
+// run one after the other, each in a client of its own that ends before the next starts.
+Transcript RunSession(const uint8_t* data, size_t size, Arguments arguments)
+{
+    Transcript transcript;
+    Twin twin(data, size, arguments);
+    while (!twin.input.Empty()) {
+        const uint8_t op = twin.input.U8() % kOps;
+        if (op != kCallFunction) {
+            twin.session.Step(static_cast<HostOp>(op));
+            continue;
+        }
+        transcript.answers.push_back(twin.caller->Call());
+        transcript.asked.push_back(Describe(twin.host.Take()));
+        twin.session.Check(Depth::kStep);
+    }
+    twin.session.Check(Depth::kFinal);
+    twin.host.Shutdown();
+    twin.session.CheckNoScriptError();
+    return transcript;
+}
+
 }  // namespace
 }  // namespace kinhall::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
-    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
-    // Both read the same bytes in the same order, so they stay in step.
-    while (!asTheyCome.input.Empty()) {
-        const uint8_t op = asTheyCome.input.U8() % kOps;
-        FUZZ_CHECK(plain.input.U8() % kOps == op);
-        if (op != kCallFunction) {
-            asTheyCome.session.Step(static_cast<HostOp>(op));
-            plain.session.Step(static_cast<HostOp>(op));
-            continue;
-        }
-        const std::string answer = asTheyCome.caller->Call();
-        const std::string plainAnswer = plain.caller->Call();
-        if (answer != plainAnswer)
-            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
-        FUZZ_CHECK(answer == plainAnswer);
-        const std::string asked = Describe(asTheyCome.host.Take());
-        const std::string plainAsked = Describe(plain.host.Take());
-        if (asked != plainAsked)
-            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
-                         asked.c_str(), plainAsked.c_str());
-        FUZZ_CHECK(asked == plainAsked);
-        asTheyCome.session.Check(Depth::kStep);
-        plain.session.Check(Depth::kStep);
-    }
-    for (Twin* twin : {&asTheyCome, &plain}) {
-        twin->session.Check(Depth::kFinal);
-        twin->host.Shutdown();
-        twin->session.CheckNoScriptError();
+    const Transcript asTheyCome = RunSession(data, size, Arguments::kAsTheyCome);
+    const Transcript plain = RunSession(data, size, Arguments::kOnlyNumbersAndTexts);
+    // Both read the same bytes in the same order, so they make the same calls.
+    FUZZ_CHECK(asTheyCome.answers.size() == plain.answers.size());
+    for (size_t call = 0; call < plain.answers.size(); ++call) {
+        if (asTheyCome.answers[call] != plain.answers[call])
+            std::fprintf(stderr, "answers differ:\n%s\n%s\n", asTheyCome.answers[call].c_str(),
+                         plain.answers[call].c_str());
+        FUZZ_CHECK(asTheyCome.answers[call] == plain.answers[call]);
+        if (asTheyCome.asked[call] != plain.asked[call])
+            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n",
+                         plain.answers[call].c_str(), asTheyCome.asked[call].c_str(), plain.asked[call].c_str());
+        FUZZ_CHECK(asTheyCome.asked[call] == plain.asked[call]);
     }
     return 0;
 }
