@@ -23,3 +23,16 @@ host.reply(host.pack("i16 u8 u8", 0, 10, 1) .. require("support.family_records")
 check.same({lua_GetFamilyMemberCallBackShowInfo(0, 0)}, {0}, "a short row's window reads as zeros: nobody to recall")
 
 check.same(host.utf8("\196\227\186\195"), "你好", "GBK shown in UTF-8")
+
+-- The client directory: the program path up to its last backslash, a double-byte
+-- character's trail byte not taken for one (0x5C after the lead byte 0x95). On Windows
+-- the system gives the program path, so host.executable is not asked there.
+if package.config:sub(1, 1) == "/" then
+    host.executable("C:\\Games\\Kinhall\\client.exe")
+    check.same(lua_GetClientDirectory(), "C:\\Games\\Kinhall", "the folder of the program")
+    host.executable("C:\\Games\\\149\\x\\client.exe")
+    check.same(lua_GetClientDirectory(), "C:\\Games\\\149\\x", "a trail byte is no separator")
+    host.executable("\149\\client.exe")
+    check.same(lua_GetClientDirectory(), "\149\\client.exe", "a path whose only backslash is a trail byte")
+    host.executable(nil)
+end
