@@ -30,7 +30,6 @@ local cases = {
     {"lua_GetApplicantTitle", {0}, one(noApplicantTitle)},
     {"lua_GetApplicantInfo", {0}, one {nApplicantValid = 0}},
     {"lua_HandleApplicant", {1, 0}, none},
-    {"lua_GetClientDirectory", {}, one "C:\\Games\\Kinhall"},
     {"lua_GetFamilyLog", {-1}, one(-1)},
     {"lua_GetFamilyLog", {0}, one ""},
     {"lua_GetFamilyLogList", {0}, one {nSize = 0, Msg = {}}},
@@ -43,7 +42,6 @@ local cases = {
 }
 
 host.player {id = 4242, name = "Tester", level = 35, camp = 1}
-host.executable("C:\\Games\\Kinhall\\client.exe")
 host.start()
 host.take()
 

@@ -89,3 +89,13 @@ local page = lua_GetFamilyLogList(1)
 check.same(page.nSize > 0, true, "the event page holds entries")
 check.same(page.Msg[0].szContent ~= nil, true, "each entry under its index from 0")
 check.same({n = select("#", lua_GetFamilyLogList(1, 2))}, {n = 0}, "two arguments: nothing")
+
+-- The small functions: the application setting sent, the inviting name of a waiting
+-- invitation (never read past its 32-byte field), the blank text.
+host.take()  -- the page's code 50 was reported once more
+lua_SetFamilySetting(2)
+check.same(string.sub(host.take()[1].bytes, 1, 4), host.pack("u16 u8 u8", 5, 4, 2), "the setting request")
+host.reply(host.pack("i16 u8 u8 u32 u32 u32 u32", 0, 8, 2, 55001, 0, 66001, 0) .. string.rep("R", 32))
+host.take()
+check.same(lua_GetInvitationName(), string.rep("R", 31), "the inviting name, ended inside its 32-byte field")
+check.same(lua_GetBlankText(), "", "the blank text")

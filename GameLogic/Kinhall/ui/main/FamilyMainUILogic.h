@@ -2,9 +2,12 @@
 // Its partners are also the way the family data module reaches the host.
 //
 // The class spreads over several files by concern: FamilyMainUILogic.cpp (partners,
-// registration, shutdown, the own interface, dates), _Info.cpp (family-info intake),
-// _Members.cpp (member actions from UI commands), _Replies.cpp (reactions to the
-// server's family replies).
+// registration, shutdown, dates), _Info.cpp (family-info intake), _Members.cpp (member
+// actions from UI commands), _Replies.cpp (reactions to the server's family replies),
+// _Tables.cpp (the window's script tables), _MemberList.cpp (the member list view and the
+// recall), _Applicants.cpp (applicants, logs and small script functions), _Election.cpp
+// (the election, the rename, the notice line and the member values), _LogTexts.cpp (the
+// family log lines).
 #pragma once
 
 #include <cstdint>
@@ -248,6 +251,8 @@ private:
     void TakeFamilyInfo(const FamilyInfoRecord& record);
     // Keeps a non-zero day count and warns in the family chat channel.
     void WarnAboutUpkeep(int days);
+    // A line of the family chat channel; nothing without the chat host.
+    void AddFamilyChannelLine(const char* line);
 
     // Member actions and reply reactions
     // The leader hand-over box's answer; 1 when it was this module's box, accepted.

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kFamilyNewsChannel = 46;
-constexpr int kChatLineKind = 16;
 constexpr int kNoticeLineSize = 1000;
 constexpr size_t kElectionTextSize = 260;
 constexpr int kElectionProtocol = 50;
@@ -157,7 +155,7 @@ void CFamilyMainUILogic::PostNoticeToChat()
         : kinhall::FormatTextSafe(line, sizeof line, false, UNSCRAMBLED(gbk::kNoticeLineFormat), notice);
     if (fitted == 0)
         return;
-    m_chatHost->AddChannelLine(kFamilyNewsChannel, kChatLineKind, line, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    AddFamilyChannelLine(line);
 }
 
 const IFamilyMember* CFamilyMainUILogic::MyMember()

@@ -77,6 +77,11 @@ void CFamilyMainUILogic::WarnAboutUpkeep(int days)
     m_daysUnmaintained = days;
     char line[kChatLineSize] = {};
     std::snprintf(line, sizeof line, gbk::kUnmaintainedFamilyFormat, days);
+    AddFamilyChannelLine(line);
+}
+
+void CFamilyMainUILogic::AddFamilyChannelLine(const char* line)
+{
     if (m_chatHost != nullptr)
         m_chatHost->AddChannelLine(kFamilyNewsChannel, kChatLineKind, line, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
