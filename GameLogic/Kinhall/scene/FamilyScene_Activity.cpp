@@ -19,7 +19,7 @@
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyReply.h"
-#include "scene/ScriptInteger.h"
+#include "frame/ScriptArguments.h"
 #include "texts/GbkTexts.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "HostImage.h"
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "scene/ScriptInteger.h"
+#include "frame/ScriptArguments.h"
 #include "texts/GbkTexts.h"
 
 namespace {

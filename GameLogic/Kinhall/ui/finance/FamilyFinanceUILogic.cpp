@@ -13,6 +13,7 @@
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/OpenQuestions.h"
+#include "frame/ScriptArguments.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
@@ -22,6 +23,8 @@
 #include "ui/main/FamilyMainUILogic.h"
 
 namespace {
+
+using kinhall::ScriptInteger;
 
 constexpr int kJadeExchangeQuestion = 22247;
 constexpr intptr_t kOkButton = 1;
@@ -59,16 +62,6 @@ const MemberPlaceQuestion* FindMemberPlaceQuestion(int textId)
             return &question;
     }
     return nullptr;
-}
-
-// lua_tonumber truncated toward zero; NaN reads as 0, a number past the int range as the
-// range's nearest end.
-int ScriptInteger(lua_State* state, int index)
-{
-    const lua_Number number = lua_tonumber(state, index);
-    if (std::isnan(number))
-        return 0;
-    return static_cast<int>(std::clamp(number, static_cast<lua_Number>(INT_MIN), static_cast<lua_Number>(INT_MAX)));
 }
 
 // A query pushes a new table whatever happens, filled only when the module is there.

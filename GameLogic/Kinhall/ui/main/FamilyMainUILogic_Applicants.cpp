@@ -19,7 +19,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/ScriptArguments.h"
+#include "frame/ScriptArguments.h"
 
 namespace {
 

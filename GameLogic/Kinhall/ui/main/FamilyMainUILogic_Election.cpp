@@ -22,7 +22,7 @@
 #include "protocol/FamilyReply.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/ScriptArguments.h"
+#include "frame/ScriptArguments.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "host/Tables.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
-#include "ui/ScriptArguments.h"
+#include "frame/ScriptArguments.h"
 #include "ui/main/MainWindowRows.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/ScriptInteger.h"
+#include "frame/ScriptArguments.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ScriptInteger, TruncatesWhatAnIntegerHoldsAndGivesZeroForTheRest)
+TEST(ScriptInteger, TruncatesTowardZeroAndKeepsToThe32BitRange)
 {
     struct Case {
         double given;
@@ -19,11 +19,11 @@ TEST(ScriptInteger, TruncatesWhatAnIntegerHoldsAndGivesZeroForTheRest)
         {-3.7, -3},
         {2147483647.0, 2147483647},
         {2147483647.9, 2147483647},
-        {2147483648.0, 0},
+        {2147483648.0, 2147483647},
         {-2147483648.0, -2147483647 - 1},
-        {-2147483649.0, 0},
-        {std::numeric_limits<double>::infinity(), 0},
-        {-std::numeric_limits<double>::infinity(), 0},
+        {-2147483649.0, -2147483647 - 1},
+        {std::numeric_limits<double>::infinity(), 2147483647},
+        {-std::numeric_limits<double>::infinity(), -2147483647 - 1},
         {std::nan(""), 0},
     };
     const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), &lua_close);

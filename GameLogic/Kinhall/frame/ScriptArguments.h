@@ -1,4 +1,4 @@
-// The arguments of script functions as the windows read them.
+// The arguments of script functions as the modules read them.
 #pragma once
 
 #include <cmath>
