@@ -161,6 +161,15 @@ protected:
     ~IUIWindow() = default;
 };
 
+// The widget a HookDrawWidget callback paints (its `target`).
+class IUIWidget {
+public:
+    virtual void GetPosition(int* x, int* y) = 0;
+
+protected:
+    ~IUIWidget() = default;
+};
+
 class IGameUI : public IModule {
 public:
     virtual void FireUIEvent(int callbackId, const char* format, ...) = 0;

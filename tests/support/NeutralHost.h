@@ -25,6 +25,7 @@
 #include "host/Display.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
+#include "host/Info.h"
 #include "host/Items.h"
 #include "host/Map.h"
 #include "host/Network.h"
@@ -211,6 +212,20 @@ public:
 };
 
 template <>
+class Neutral<IUIWidget> : public IUIWidget {
+public:
+    void GetPosition(int*, int*) override {}
+};
+
+template <>
+class Neutral<IInfoSystem> : public NeutralModule<IInfoSystem> {
+public:
+    const char* ToDisplayName(const char*, int, int, int) override { return ""; }
+    const char* ToDisplayFamilyName(const char*) override { return ""; }
+    void ShowSpeechBubble(int, int, const char*) override {}
+};
+
+template <>
 class Neutral<IGameUI> : public NeutralModule<IGameUI> {
 public:
     void FireUIEvent(int, const char*, ...) override {}
@@ -326,7 +341,7 @@ template <class... Interfaces>
 inline constexpr bool kEveryDoubleWhole = (!std::is_abstract_v<Neutral<Interfaces>> && ...);
 static_assert(kEveryDoubleWhole<IModule, IKernel, IModuleManager, IEventDispatcher, ILogger, IReporter, IActor,
                                 IPlayer, IActorMgr, IChatSystem, IImage, IDisplay, IUpgradeEntity, IEntitySystem,
-                                IUIWindow, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
+                                IUIWindow, IUIWidget, IInfoSystem, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
                                 ITerritorySystem, INetwork, IRelay, INetClient, IDataTable, IResourceMgr,
                                 IConfigSystem, ISync, ITimer>);
 
