@@ -42,12 +42,18 @@ constexpr uint32_t kLastHonourObject = 48009006;
 constexpr uint32_t kFirstLampObject = 40100801;
 constexpr uint32_t kLastLampObject = 40100802;
 
-// The honour object each ranking kind names, by the place of the entry.
-constexpr int kLongestLitHonour = 48009001;  // kind 4, first
-constexpr int kFirstPlaceHonour = 48009002;  // kind 1, first to third
-constexpr int kCountHonour = 48009005;  // kind 3, first
-constexpr int kSecondKindHonour = 48009006;  // kind 2, first
-constexpr int kPlacesNamedOfKind1 = 3;
+// The honour objects a ranking group of each kind names, from its first entries on.
+struct HonourNaming {
+    uint8_t groupKind;
+    int firstTemplateId;
+    int places;
+};
+constexpr HonourNaming kHonourNamings[] = {
+    {4, 48009001, 1},
+    {1, 48009002, 3},
+    {3, 48009005, 1},
+    {2, 48009006, 1},
+};
 
 constexpr int kRankKindByCount = 3;
 constexpr int kEnemyLogPart = 6;
@@ -355,16 +361,10 @@ void CFamilyLampUILogic::TakeHonourRanking(const RankingBlock& ranking)
     const int groups = std::min<int>(ranking.groupCount, kMaxRankGroups);
     for (int g = 0; g < groups; ++g) {
         const RankGroup& group = ranking.groups[g];
-        switch (group.kind) {
-        case 4: NameHonourObject(kLongestLitHonour, group, 0); break;
-        case 1:
-            for (int place = 0; place < kPlacesNamedOfKind1; ++place)
-                NameHonourObject(kFirstPlaceHonour + place, group, place);
-            break;
-        case 3: NameHonourObject(kCountHonour, group, 0); break;
-        case 2: NameHonourObject(kSecondKindHonour, group, 0); break;
-        default: break;
-        }
+        for (const HonourNaming& naming : kHonourNamings)
+            if (naming.groupKind == group.kind)
+                for (int place = 0; place < naming.places; ++place)
+                    NameHonourObject(naming.firstTemplateId + place, group, place);
     }
 }
 
