@@ -24,12 +24,14 @@
 #include "host/Chat.h"
 #include "host/Display.h"
 #include "host/Entities.h"
+#include "host/Files.h"
 #include "host/GameUI.h"
 #include "host/Info.h"
 #include "host/Items.h"
 #include "host/Map.h"
 #include "host/Network.h"
 #include "host/Remind.h"
+#include "host/SceneObjects.h"
 #include "host/Tables.h"
 #include "host/Territory.h"
 #include "host/Time.h"
@@ -264,6 +266,27 @@ public:
 };
 
 template <>
+class Neutral<IFile> : public IFile {
+public:
+    int GetSize() override { return 0; }
+    int Read(void*, int) override { return 0; }
+    void Close() override {}
+};
+
+template <>
+class Neutral<IFileSystem> : public NeutralModule<IFileSystem> {
+public:
+    IFile* OpenFile(const char*, int) override { return nullptr; }
+};
+
+template <>
+class Neutral<ISceneObjects> : public NeutralModule<ISceneObjects> {
+public:
+    void PlayEffect(int, int, int, int, int) override {}
+    void SetVisible(int, int) override {}
+};
+
+template <>
 class Neutral<IRemindSystem> : public NeutralModule<IRemindSystem> {
 public:
     void ShowTip(int, int) override {}
@@ -341,7 +364,7 @@ template <class... Interfaces>
 inline constexpr bool kEveryDoubleWhole = (!std::is_abstract_v<Neutral<Interfaces>> && ...);
 static_assert(kEveryDoubleWhole<IModule, IKernel, IModuleManager, IEventDispatcher, ILogger, IReporter, IActor,
                                 IPlayer, IActorMgr, IChatSystem, IImage, IDisplay, IUpgradeEntity, IEntitySystem,
-                                IUIWindow, IUIWidget, IInfoSystem, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
+                                IUIWindow, IUIWidget, IInfoSystem, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IFile, IFileSystem, ISceneObjects, IRemindSystem,
                                 ITerritorySystem, INetwork, IRelay, INetClient, IDataTable, IResourceMgr,
                                 IConfigSystem, ISync, ITimer>);
 
