@@ -42,7 +42,7 @@ inline constexpr char kRelay[] = "NetSystem.Relay";
 inline constexpr char kNetClient[] = "NetSystem.NetClient";
 inline constexpr char kTimer[] = "TimeSystem.Timer";
 inline constexpr char kEntitySystem[] = "EntitySystem.EntityMgr";
-inline constexpr char kFileSystem[] = "FileSystem";
+inline constexpr char kFileSystem[] = "FileSystem.FileMgr";
 inline constexpr char kSceneObjects[] = "SceneSystem.SceneObjects";
 
 }  // namespace module_names

@@ -12,6 +12,7 @@
 
 #include "HostEvents.h"
 #include "Pack.h"
+#include "StarCalls.h"
 
 namespace simhost {
 
@@ -441,6 +442,7 @@ void InstallScenarioApi(SimHost& host)
         lua_setfield(state, -2, function.name);
     }
     lua_setglobal(state, "host");
+    InstallStarCalls(host);
 }
 
 }  // namespace simhost

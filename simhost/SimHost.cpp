@@ -27,6 +27,9 @@ enum ServiceId {
     kItemsId,
     kTerritoryId,
     kResourcesId,
+    kInfoId,
+    kFilesId,
+    kSceneObjectsId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -62,6 +65,9 @@ SimHost::SimHost(const FactoryTable& factories)
       m_items(kItemsId),
       m_territory(kTerritoryId, m_records),
       m_resources(kResourcesId),
+      m_info(kInfoId, m_records),
+      m_files(kFilesId),
+      m_sceneObjects(kSceneObjectsId, m_records),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -80,7 +86,8 @@ void SimHost::AddServices()
     IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
-                           &m_territory, &m_resources};
+                           &m_territory, &m_resources, &m_info,
+                           &m_files,     &m_sceneObjects};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);

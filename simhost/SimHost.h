@@ -26,6 +26,7 @@
 #include "LibraryModules.h"
 #include "Records.h"
 #include "ScriptErrors.h"
+#include "StarServices.h"
 #include "UIHost.h"
 
 struct lua_State;
@@ -99,6 +100,7 @@ public:
     MapDataHost& Maps() { return m_maps; }
     ConfigHost& Config() { return m_config; }
     ResourceHost& Resources() { return m_resources; }
+    FileHost& Files() { return m_files; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
 
@@ -139,6 +141,9 @@ private:
     ItemLogicHost m_items;
     TerritoryHost m_territory;
     ResourceHost m_resources;
+    InfoHost m_info;
+    FileHost m_files;
+    SceneObjectsHost m_sceneObjects;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

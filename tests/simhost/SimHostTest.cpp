@@ -366,9 +366,14 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     EXPECT_EQ(LuaValue(host, "lua_Double"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Broken"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Other(2)"), "4");
-    ASSERT_EQ(ui.Hooks().size(), 1u);
-    EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
-    EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
+    // The library's own modules register hooks of their own; only those of 7 and 8 count here.
+    std::vector<HookRegistration> kept;
+    for (const HookRegistration& hook : ui.Hooks())
+        if (hook.moduleId == 7 || hook.moduleId == 8)
+            kept.push_back(hook);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].moduleId, 8);
+    EXPECT_EQ(kept[0].kind, HookDrawCell);
 }
 
 int BuildTable(lua_State* state)
