@@ -3,8 +3,9 @@
 -- server tells the family's basic data and sends the family record with its members, the
 -- leader appoints one member and dismisses another, hands the leadership over through a
 -- message box, changes the notice, the window's scripts ask for the family's data, an
--- invitation from another family arrives and is accepted, the player leaves the game and
--- the client shuts down. After each step the tour shows which of the library's modules the
+-- invitation from another family arrives and is accepted, the loyalty-lamp ranking arrives
+-- and is drawn, a family star is elected and her statue raised on the family territory,
+-- the player leaves the game and the client shuts down. After each step the tour shows which of the library's modules the
 -- step reached and what the library asked of the client: requests by operation name, UI
 -- callbacks by name, tips by text id, chat lines as text, events the library raised.
 --
@@ -281,6 +282,24 @@ section("One frame of 16 ms")
 host.update(16)
 print("  the frame goes to the modules that animate: FamilyScene, FamilyStarUILogic")
 showRecords()
+
+section("The loyalty-lamp ranking arrives (reply 26/7): Oakhall leads the lamp-lighting time")
+local lampRanking = host.pack("u8 u8 u8 u8 u64 s32 i32 x8", 7, 1, 2, 1, familyId, "Oakhall", 3725) ..
+    string.rep("\0", 19 * 52 + 3 * 1042)
+showStep(host.reply(host.pack("i16 u8", 0, 26) .. lampRanking))
+
+section("The lamp window selects the ranking by time (lua_SetLampRankType(2)) and draws its first row (UI hook 17)")
+lua_SetLampRankType(2)
+print("  the hook answers " .. host.hook(17, 96, 40, 60, 0, 0, 96, 0) .. " (1: its row)")
+showRecords()
+
+section("Ann is elected family star (reply 25/7) and has her portrait drawn (reply 25/3)")
+showStep(host.reply(host.pack("i16 u8 u8 u64 s32 i32", 0, 25, 7, ann, "Ann", 12)))
+showStep(host.reply(host.pack("i16 u8 u8 u8 u8 x1 i32 u8 i32 x32 u8 x8", 0, 25, 3, 1, 2, 7, 1, 501, 11)))
+
+section("The player enters the family territory (3500, 103): the star's objects shine and her statue is raised")
+host.file("map\\fw00000012.fstar", "2 5 6")
+showStep(host.event(3500, 103, host.pack("x13 u8", 3), 12))
 
 section("The player leaves the game (2700, 4)")
 showStep(host.event(2700, 4))
