@@ -5,9 +5,10 @@
 -- message box, changes the notice, the window's scripts ask for the family's data, an
 -- invitation from another family arrives and is accepted, the loyalty-lamp ranking arrives
 -- and is drawn, a family star is elected and her statue raised on the family territory,
--- the player leaves the game and the client shuts down. After each step the tour shows which of the library's modules the
--- step reached and what the library asked of the client: requests by operation name, UI
--- callbacks by name, tips by text id, chat lines as text, events the library raised.
+-- the player leaves the game and the client shuts down. After each step the tour shows
+-- which of the library's modules the step reached and what the library asked of the
+-- client: requests by operation name, UI callbacks by name, tips by text id, chat lines as
+-- text, events the library raised.
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
