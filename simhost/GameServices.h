@@ -11,6 +11,7 @@
 #include "HostService.h"
 #include "ModuleNames.h"
 #include "Records.h"
+#include "SceneActors.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
 #include "host/Network.h"
@@ -71,27 +72,30 @@ private:
     PlayerInfo m_info;
 };
 
-// No actors stand in the simulated scene yet; only the local player is known.
+// The local player and the client-side actors a scenario makes known (SceneActors.h).
 class ActorHost final : public IActorMgr, public HostService<IModule> {
 public:
-    explicit ActorHost(int id) : HostService(module_names::kActorMgr, id) {}
+    ActorHost(int id, RecordLog& records) : HostService(module_names::kActorMgr, id), m_scene(records) {}
 
     void SetPlayer(std::optional<PlayerInfo> player);
+    SceneActors& Scene() { return m_scene; }
 
     IPlayer* GetMainPlayer() override { return m_player ? &*m_player : nullptr; }
     IPlayer* FindPlayerById(uint32_t idLow, uint32_t idHigh) override;
     const char* GetNameById(uint32_t idLow, uint32_t idHigh) override;
-    IActor* FindActor(int) override { return nullptr; }
-    IActor* FindActorForTitle(int) override { return nullptr; }
-    void RefreshActor(IActor*) override {}
-    void RemoveActor(int, int) override {}
-    int AllocFakeActorId() override { return m_nextFakeActorId++; }
+    IActor* FindActor(int actorId) override { return m_scene.Find(actorId); }
+    IActor* FindActorForTitle(int actorId) override { return m_scene.Find(actorId); }
+    void RefreshActor(IActor* actor) override { m_scene.Refresh(actor); }
+    void RemoveActor(int actorId, int) override { m_scene.Remove(actorId); }
+    int AllocFakeActorId() override { return m_scene.TakeFakeId() ? m_nextFakeActorId++ : kNoFakeActorId; }
 
 private:
     // Far above the ids of real actors.
     static constexpr int kFirstFakeActorId = 1 << 24;
+    static constexpr int kNoFakeActorId = -1;
 
     std::optional<LocalPlayer> m_player;
+    SceneActors m_scene;
     int m_nextFakeActorId = kFirstFakeActorId;
 };
 

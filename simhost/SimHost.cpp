@@ -52,7 +52,7 @@ SimHost::SimHost(const FactoryTable& factories)
       m_tables(kTablesId, m_errors),
       m_tips(kTipsId, m_records),
       m_chat(kChatId, m_records),
-      m_actors(kActorsId),
+      m_actors(kActorsId, m_records),
       m_serverClock(kServerClockId),
       m_timer(kTimerId),
       m_network(kNetworkId, m_records),

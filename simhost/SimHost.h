@@ -101,6 +101,7 @@ public:
     ConfigHost& Config() { return m_config; }
     ResourceHost& Resources() { return m_resources; }
     FileHost& Files() { return m_files; }
+    SceneActors& Actors() { return m_actors.Scene(); }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
 

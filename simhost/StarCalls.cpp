@@ -12,6 +12,15 @@ namespace {
 
 SimHost& HostOf(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
+// A whole 32-bit number argument, else a scenario error naming `what`.
+int CheckWhole(lua_State* state, int index, const char* what)
+{
+    const lua_Number value = luaL_checknumber(state, index);
+    if (value < INT_MIN || value > INT_MAX || value != static_cast<lua_Number>(static_cast<int>(value)))
+        return luaL_argerror(state, index, what);
+    return static_cast<int>(value);
+}
+
 // host.file(path, text): serves the text under the path; nil removes the file.
 int File(lua_State* state)
 {
@@ -29,10 +38,25 @@ int File(lua_State* state)
 // host.map(id, name): the name the map data gives the map.
 int Map(lua_State* state)
 {
-    const lua_Number id = luaL_checknumber(state, 1);
-    if (id < INT_MIN || id > INT_MAX || id != static_cast<lua_Number>(static_cast<int>(id)))
-        return luaL_argerror(state, 1, "a map id is a whole 32-bit number");
-    HostOf(state).Maps().SetMapName(static_cast<int>(id), luaL_checkstring(state, 2));
+    const int id = CheckWhole(state, 1, "a map id is a whole 32-bit number");
+    HostOf(state).Maps().SetMapName(id, luaL_checkstring(state, 2));
+    return 0;
+}
+
+// host.actor(id): the actor is known to the actor manager, and ready.
+int Actor(lua_State* state)
+{
+    HostOf(state).Actors().MakeKnown(CheckWhole(state, 1, "an actor id is a whole 32-bit number"));
+    return 0;
+}
+
+// host.fake_actor_ids(n): the actor manager makes n more fake ids, then -1.
+int FakeActorIds(lua_State* state)
+{
+    const int count = CheckWhole(state, 1, "a count is a whole 32-bit number");
+    if (count < 0)
+        return luaL_argerror(state, 1, "a count is 0 or more");
+    HostOf(state).Actors().LimitFakeIds(count);
     return 0;
 }
 
@@ -40,7 +64,8 @@ int Map(lua_State* state)
 
 void InstallStarCalls(SimHost& host)
 {
-    static constexpr luaL_Reg kFunctions[] = {{"file", File}, {"map", Map}};
+    static constexpr luaL_Reg kFunctions[] = {
+        {"file", File}, {"map", Map}, {"actor", Actor}, {"fake_actor_ids", FakeActorIds}};
     lua_State* state = host.Lua();
     lua_getglobal(state, "host");
     for (const luaL_Reg& function : kFunctions) {

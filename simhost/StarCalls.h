@@ -1,4 +1,5 @@
-// The scenario calls of the territory's dressing: host.file and host.map.
+// The scenario calls of the territory's dressing: host.file, host.map, host.actor and
+// host.fake_actor_ids.
 #pragma once
 
 namespace simhost {

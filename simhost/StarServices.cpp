@@ -8,7 +8,7 @@ namespace simhost {
 void InfoHost::ShowSpeechBubble(int actorId, int kind, const char* text)
 {
     m_records.Add(
-        Record {"bubble", {}}.Number("actor", actorId).Number("kind", kind).Text("text", text != nullptr ? text : ""));
+        Record {"bubble", {}}.Number("actor", actorId).Number("style", kind).Text("text", text != nullptr ? text : ""));
 }
 
 IFile* FileHost::OpenFile(const char* path, int)

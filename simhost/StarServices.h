@@ -15,7 +15,8 @@
 
 namespace simhost {
 
-// Names are shown as they are; a bubble is the record `bubble {actor, kind, text}`.
+// Names are shown as they are; a bubble is the record `bubble {actor, style, text}` (the
+// bubble's kind is `style`: `kind` names the record).
 class InfoHost final : public HostService<IInfoSystem> {
 public:
     InfoHost(int id, RecordLog& records) : HostService(module_names::kInfo, id), m_records(records) {}

@@ -110,10 +110,37 @@ check.same(ofKind(records, "scene"), {
 local placed = ofKind(records, "event")
 check.same(#placed, 1, "one statue")
 check.same({placed[1].category, placed[1].id}, {2700, 16}, "placed with (2700, 16)")
+-- The host places the statue as the first fake actor; from now on it is found and ready.
+local statue = 16777216
+host.actor(statue)
 changeMap(3, 12)
-check.same(#ofKind(host.take(), "event"), 1, "the next map event places one statue again")
+records = host.take()
+check.same(ofKind(records, "actor"), {{kind = "actor", call = "remove", id = statue}},
+    "the standing statue is removed before the new one is placed (which the host does not know yet)")
+check.same(#ofKind(records, "event"), 1, "one statue again")
+
+-- The new statue is found as soon as the host knows it: it speaks after ten seconds.
+host.actor(statue + 1)
+host.update(10000)
+check.same(ofKind(host.take(), "bubble"), {}, "ten seconds are not yet past")
+host.update(1)
+host.update(16)
+local bubbles = ofKind(host.take(), "bubble")
+check.same(#bubbles, 1, "one bubble")
+check.same({bubbles[1].actor, bubbles[1].style}, {statue + 1, 5}, "over the statue")
+host.update(16)
+check.same(ofKind(host.take(), "bubble"), {}, "the timer restarted")
+
 changeMap(1, 13)
-check.same(ofKind(host.take(), "event"), {}, "no statue off the territory")
+check.same(ofKind(host.take(), "actor"), {{kind = "actor", call = "remove", id = statue + 1}},
+    "the statue goes off the territory")
+
+-- Without fake ids left nothing is placed.
+host.fake_actor_ids(0)
+changeMap(3, 12)
+check.same(ofKind(host.take(), "event"), {}, "no statue without an id")
+changeMap(1, 13)
+host.take()
 
 -- The star's dialogs: the local player is the star
 host.event(4900, 6)
