@@ -116,7 +116,7 @@ int ReadInt(lua_State* state) { return static_cast<int>(lua_tonumber(state, 1));
 template <size_t N>
 std::string FieldText(const char (&field)[N])
 {
-    return std::string(field, strnlen(field, N - 1));
+    return std::string(field, std::find(field, field + N - 1, '\0'));
 }
 
 template <size_t N>

@@ -1,8 +1,8 @@
 #include "ui/star/FamilyStarUILogic.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <lua.hpp>
@@ -53,6 +53,8 @@ constexpr int kActorReadyStage = 2;
 constexpr int kRemoveReserved = 1;
 constexpr int kActorFlagOne = 1;
 constexpr int kActorFlagTwo = 2;
+
+constexpr int kDecimal = 10;
 
 constexpr int kBubbleIntervalMs = 10000;
 constexpr int kStatueBubbleKind = 5;
@@ -383,9 +385,8 @@ int CFamilyStarUILogic::LuaGiveFlower(lua_State* state)
     CFamilyStarUILogic* self = Instance();
     if (self == nullptr || self->m_protocol == nullptr)
         return 0;
-    long long id = 0;
-    if (std::sscanf(ReadText(state), "%lld", &id) != 1)
-        id = 0;
+    // Read as "%lld" reads it; a text without a number gives 0.
+    const long long id = std::strtoll(ReadText(state), nullptr, kDecimal);
     const auto bits = static_cast<uint64_t>(id);
     self->m_protocol->GiveFlower(static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
     return 0;
