@@ -9,7 +9,7 @@
 // sanitizers (UBSan catches a NaN or an out-of-range number converted to an integer): a
 // call raises no Lua error, leaves no script error waiting, and what it returns can be
 // read. And a function reads an argument that is neither number nor text as it reads nil,
-// the empty value of both: the session runs twice in step, in two simulated clients, the
+// the empty value of both: the session runs twice, in two simulated clients one after the other, the
 // twin getting nil in place of every boolean, table, userdata and function argument; both
 // must answer the same and ask the same of the client.
 //
@@ -246,41 +246,54 @@ struct Twin {
     std::optional<Caller> caller;
 };
 
+// What one simulated client answered and asked, call by call.
+struct CallTranscript {
+    std::string answer;
+    std::string asked;
+};
+
+// The library's script functions reach their module through its single instance, one per
+// process as in the real client: the twins run one after the other, never side by side.
+std::vector<CallTranscript> RunTwin(const uint8_t* data, size_t size, Arguments arguments)
+{
+    Twin twin(data, size, arguments);
+    std::vector<CallTranscript> transcript;
+    while (!twin.input.Empty()) {
+        const uint8_t op = twin.input.U8() % kOps;
+        if (op != kCallFunction) {
+            twin.session.Step(static_cast<HostOp>(op));
+            continue;
+        }
+        CallTranscript call;
+        call.answer = twin.caller->Call();
+        call.asked = Describe(twin.host.Take());
+        transcript.push_back(std::move(call));
+        twin.session.Check(Depth::kStep);
+    }
+    twin.session.Check(Depth::kFinal);
+    twin.host.Shutdown();
+    twin.session.CheckNoScriptError();
+    return transcript;
+}
+
 }  // namespace
 }  // namespace kinhall::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
-    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
-    // Both read the same bytes in the same order, so they stay in step.
-    while (!asTheyCome.input.Empty()) {
-        const uint8_t op = asTheyCome.input.U8() % kOps;
-        FUZZ_CHECK(plain.input.U8() % kOps == op);
-        if (op != kCallFunction) {
-            asTheyCome.session.Step(static_cast<HostOp>(op));
-            plain.session.Step(static_cast<HostOp>(op));
-            continue;
-        }
-        const std::string answer = asTheyCome.caller->Call();
-        const std::string plainAnswer = plain.caller->Call();
-        if (answer != plainAnswer)
-            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
-        FUZZ_CHECK(answer == plainAnswer);
-        const std::string asked = Describe(asTheyCome.host.Take());
-        const std::string plainAsked = Describe(plain.host.Take());
-        if (asked != plainAsked)
-            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
-                         asked.c_str(), plainAsked.c_str());
-        FUZZ_CHECK(asked == plainAsked);
-        asTheyCome.session.Check(Depth::kStep);
-        plain.session.Check(Depth::kStep);
-    }
-    for (Twin* twin : {&asTheyCome, &plain}) {
-        twin->session.Check(Depth::kFinal);
-        twin->host.Shutdown();
-        twin->session.CheckNoScriptError();
+    // Both read the same bytes in the same order, so their calls pair up.
+    const std::vector<CallTranscript> asTheyCome = RunTwin(data, size, Arguments::kAsTheyCome);
+    const std::vector<CallTranscript> plain = RunTwin(data, size, Arguments::kOnlyNumbersAndTexts);
+    FUZZ_CHECK(asTheyCome.size() == plain.size());
+    for (size_t i = 0; i < asTheyCome.size(); ++i) {
+        if (asTheyCome[i].answer != plain[i].answer)
+            std::fprintf(stderr, "answers differ:\n%s\n%s\n", asTheyCome[i].answer.c_str(), plain[i].answer.c_str());
+        FUZZ_CHECK(asTheyCome[i].answer == plain[i].answer);
+        if (asTheyCome[i].asked != plain[i].asked)
+            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n",
+                         asTheyCome[i].answer.c_str(), asTheyCome[i].asked.c_str(), plain[i].asked.c_str());
+        FUZZ_CHECK(asTheyCome[i].asked == plain[i].asked);
     }
     return 0;
 }
