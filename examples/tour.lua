@@ -294,13 +294,27 @@ lua_SetLampRankType(2)
 print("  the hook answers " .. host.hook(17, 96, 40, 60, 0, 0, 96, 0) .. " (1: its row)")
 showRecords()
 
+section("The lamp titles arrive (reply 26/1): Ann carries the lamp for Oakhall")
+local annActor = 4711
+showStep(host.reply(host.pack("i16 u8 u8 u8 i32 u64 s32", 0, 26, 1, 1, annActor, familyId, "Lamp keeper")))
+local title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", annActor)
+print("  the name plate asks the lamp for actor " .. annActor .. "'s title: " .. title ..
+    (own and " (of the player's own family)" or ""))
+
 section("Ann is elected family star (reply 25/7) and has her portrait drawn (reply 25/3)")
 showStep(host.reply(host.pack("i16 u8 u8 u64 s32 i32", 0, 25, 7, ann, "Ann", 12)))
 showStep(host.reply(host.pack("i16 u8 u8 u8 u8 x1 i32 u8 i32 x32 u8 x8", 0, 25, 3, 1, 2, 7, 1, 501, 11)))
 
 section("The player enters the family territory (3500, 103): the star's objects shine and her statue is raised")
 host.file("map\\fw00000012.fstar", "2 5 6")
+local statue = 16777216  -- the first fake actor id the client gives
+host.actor(statue)
 showStep(host.event(3500, 103, host.pack("x13 u8", 3), 12))
+
+section("Ten seconds on the territory: the statue speaks")
+host.update(10001)
+host.update(16)
+showRecords()
 
 section("The player leaves the game (2700, 4)")
 showStep(host.event(2700, 4))

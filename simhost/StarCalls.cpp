@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include "FamilyQueries.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -60,12 +61,87 @@ int FakeActorIds(lua_State* state)
     return 0;
 }
 
+// The module's own interface, reached from its IModule: the module named is that interface's.
+template <class Interface>
+Interface* Asked(lua_State* state, const char* moduleName)
+{
+    IModule* module = HostOf(state).Manager().FindModule(moduleName);
+    if (module == nullptr)
+        luaL_error(state, "host.ask: the module %s is not there", moduleName);
+    return static_cast<Interface*>(module);
+}
+
+void PushText(lua_State* state, const char* text)
+{
+    if (text == nullptr)
+        lua_pushnil(state);
+    else
+        lua_pushstring(state, text);
+}
+
+int AskLamp(lua_State* state, const std::string& operation)
+{
+    auto* lamp = Asked<IFamilyLampUILogic>(state, "Kinhall.FamilyLampUILogic");
+    if (operation == "GetActorLampTitle") {
+        bool own = false;
+        PushText(state, lamp->GetActorLampTitle(CheckWhole(state, 3, "an actor id is a whole 32-bit number"), &own));
+        lua_pushboolean(state, own);
+        return 2;
+    }
+    if (operation == "GetHonourObjectName") {
+        constexpr int kMaxSize = 256;
+        const int size = CheckWhole(state, 4, "a buffer size is a whole 32-bit number");
+        if (size < 0 || size > kMaxSize)
+            return luaL_argerror(state, 4, "a buffer size is 0 to 256");
+        char buffer[kMaxSize + 1] = {};
+        const bool named = lamp->GetHonourObjectName(CheckWhole(state, 3, "a template id is a whole 32-bit number"),
+                                                     size == 0 ? nullptr : buffer, size);
+        PushText(state, named ? buffer : nullptr);
+        return 1;
+    }
+    if (operation == "IsHonourObject" || operation == "IsLampObject") {
+        const auto id = static_cast<uint32_t>(CheckWhole(state, 3, "a template id is a whole 32-bit number"));
+        lua_pushboolean(state, operation == "IsHonourObject" ? lamp->IsHonourObject(id) : lamp->IsLampObject(id));
+        return 1;
+    }
+    return luaL_error(state, "host.ask: FamilyLampUILogic has no operation %s", operation.c_str());
+}
+
+int AskStar(lua_State* state, const std::string& operation)
+{
+    auto* star = Asked<IFamilyStarUILogic>(state, "Kinhall.FamilyStarUILogic");
+    if (operation == "GetStarName") {
+        PushText(state, star->GetStarName());
+        return 1;
+    }
+    if (operation == "GetStarVoteCount" || operation == "GetStatueActorId") {
+        lua_pushnumber(state, operation == "GetStarVoteCount" ? star->GetStarVoteCount() : star->GetStatueActorId());
+        return 1;
+    }
+    return luaL_error(state, "host.ask: FamilyStarUILogic has no operation %s", operation.c_str());
+}
+
+// host.ask(module, operation, ...): an operation of a library module's own interface, the
+// module named without "Kinhall."; texts come back as strings, null as nil.
+int Ask(lua_State* state)
+{
+    const std::string module = luaL_checkstring(state, 1);
+    const std::string operation = luaL_checkstring(state, 2);
+    if (!HostOf(state).Running())
+        return luaL_error(state, "host.ask: only while the library runs");
+    if (module == "FamilyLampUILogic")
+        return AskLamp(state, operation);
+    if (module == "FamilyStarUILogic")
+        return AskStar(state, operation);
+    return luaL_error(state, "host.ask: no operations of %s are known", module.c_str());
+}
+
 }  // namespace
 
 void InstallStarCalls(SimHost& host)
 {
     static constexpr luaL_Reg kFunctions[] = {
-        {"file", File}, {"map", Map}, {"actor", Actor}, {"fake_actor_ids", FakeActorIds}};
+        {"file", File}, {"map", Map}, {"actor", Actor}, {"fake_actor_ids", FakeActorIds}, {"ask", Ask}};
     lua_State* state = host.Lua();
     lua_getglobal(state, "host");
     for (const luaL_Reg& function : kFunctions) {

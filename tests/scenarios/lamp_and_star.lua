@@ -83,6 +83,23 @@ host.hook(17, 96, 10, 20, 0, 0, 96, 0)
 rows = ofKind(host.take(), "draw")
 check.same(string.find(rows[3].text, "9", 1, true) ~= nil, true, "kind 3 still selected after the new ranking")
 
+-- The honour objects and titles the host asks for
+check.same(host.ask("FamilyLampUILogic", "GetActorLampTitle", 31), nil, "no title yet")
+lamp(host.pack("u8 u8 i32 u64 s32", 1, 2, 31, 77001, "Lamp keeper") .. host.pack("i32 u64 s32", 32, 5, "Guard"))
+local title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", 31)
+check.same({title, own}, {"Lamp keeper", true}, "a title of the own family")
+title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", 32)
+check.same({title, own}, {"Guard", false}, "a title of another family")
+lamp(host.pack("u8 u8 u8 u8 u64 s32 i32 x8", 6, 1, 4, 1, 5, "Elm", 1) .. string.rep("\0", 19 * 52 + 3 * 1042))
+check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009001, 3), "El", "cut to the buffer")
+check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009001, 0), nil, "no room")
+check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009002, 32), nil, "no name")
+check.same(host.ask("FamilyLampUILogic", "IsHonourObject", 48009007), false, "past the honour objects")
+check.same(host.ask("FamilyLampUILogic", "IsLampObject", 40100802), true, "a lamp")
+check.same(host.ask("FamilyStarUILogic", "GetStarName"), "Starling", "the star from the family info")
+check.same(host.ask("FamilyStarUILogic", "GetStarVoteCount"), 12, "and its votes")
+host.take()
+
 -- The enemy log: an attacker of another family killed a member on map 12
 lamp(host.pack("u8 u8 x8 s32 s32 i32 u8 s32 i32", 4, 1, "Raider", "Ash", 0, 1, "Tester", 12)
     .. string.rep("\0", 6 * 113))
@@ -109,6 +126,7 @@ check.same(ofKind(records, "scene"), {
 }, "the star objects are shown")
 local placed = ofKind(records, "event")
 check.same(#placed, 1, "one statue")
+check.same(host.ask("FamilyStarUILogic", "GetStatueActorId"), 16777216, "the statue's fake id")
 check.same({placed[1].category, placed[1].id}, {2700, 16}, "placed with (2700, 16)")
 -- The host places the statue as the first fake actor; from now on it is found and ready.
 local statue = 16777216

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "FamilyQueries.h"
 #include "protocol/LampMessages.h"
 #include "ui/UILogic.h"
 
@@ -27,19 +28,6 @@ struct lua_State;
 
 // Lamp request kinds 0 to 19, each throttled on its own.
 inline constexpr int kLampRequestKinds = 20;
-
-class IFamilyLampUILogic : public IModule {
-public:
-    // The title kept for the actor, or null. `isOwnFamily`, when given, tells whether the
-    // title belongs to the local player's family.
-    virtual const char* GetActorLampTitle(int actorId, bool* isOwnFamily) = 0;
-    // The family name on an honour object, cut to bufSize - 1 bytes; false, with nothing
-    // written, when the object has no name or there is no room.
-    virtual bool GetHonourObjectName(int templateId, char* buf, int bufSize) = 0;
-    virtual bool IsHonourObject(uint32_t templateId) = 0;
-    virtual bool IsLampObject(uint32_t templateId) = 0;
-    virtual ~IFamilyLampUILogic() = default;
-};
 
 class CFamilyLampUILogic final : public kinhall::UILogic<CFamilyLampUILogic, IFamilyLampUILogic> {
 public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "FamilyQueries.h"
 #include "protocol/FamilyInfoRecords.h"
 #include "ui/UILogic.h"
 
@@ -23,16 +24,6 @@ class IRemindSystem;
 class ISceneObjects;
 struct ActorSpawnRecord;
 struct lua_State;
-
-class IFamilyStarUILogic : public IModule {
-public:
-    // The star's name; empty when there is no star.
-    virtual const char* GetStarName() = 0;
-    virtual int32_t GetStarVoteCount() = 0;
-    // The made-up actor id of the statue; 0 before the first statue.
-    virtual int32_t GetStatueActorId() = 0;
-    virtual ~IFamilyStarUILogic() = default;
-};
 
 class CFamilyStarUILogic final : public kinhall::UILogic<CFamilyStarUILogic, IFamilyStarUILogic>,
     public IUpdateAble {
