@@ -11,6 +11,7 @@
 #include "HostEvents.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "ScriptNumber.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
 #include "host/Display.h"
@@ -110,7 +111,7 @@ constexpr int kCentury = 100;
 
 const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
-int ReadInt(lua_State* state) { return static_cast<int>(lua_tonumber(state, 1)); }
+int ReadInt(lua_State* state) { return kinhall::ScriptInteger(lua_tonumber(state, 1)); }
 
 // A server text of a fixed field, with a forced terminator.
 template <size_t N>
