@@ -41,7 +41,10 @@ TEST(LampPartners, LogsOnlyTheLibraryPartnersTheResourceModuleAndTheClock)
     for (const LogLine& line : host.kernel.logger.lines)
         lines.push_back(line.text);
     // The resource module is never offered here; the information host is not logged.
+    // Nor are the publishers (61, 65) offered here.
     EXPECT_EQ(lines, (std::vector<std::string> {"Assert File:FamilyLampUILogic Line:57",
+                                                "Assert File:FamilyLampUILogic Line:61",
+                                                "Assert File:FamilyLampUILogic Line:65",
                                                 "Assert File:FamilyLampUILogic Line:71"}));
 }
 

@@ -25,7 +25,7 @@ TEST(StarPartners, EachMissingPartnerIsLogged)
     std::vector<std::string> lines;
     for (const LogLine& line : kernel.logger.lines)
         lines.push_back(line.text.substr(line.text.rfind(':') + 1));
-    EXPECT_EQ(lines, (std::vector<std::string> {"48", "50", "52", "54", "56", "58", "60", "64", "75"}));
+    EXPECT_EQ(lines, (std::vector<std::string> {"48", "50", "52", "54", "56", "58", "60", "64", "68", "72", "75"}));
     logic->Destroy();
 }
 

@@ -31,7 +31,10 @@ namespace {
 
 constexpr char kSourceFile[] = "FamilyLampUILogic";
 constexpr int kProtocolHandlerLine = 57;
+constexpr int kProtocolEventsLine = 61;
+constexpr int kUIEventsLine = 65;
 constexpr int kMainLogicLine = 68;
+constexpr int kListenerTag = 0;
 constexpr int kResourceModuleLine = 71;
 constexpr int kSyncLine = 74;
 
@@ -198,7 +201,10 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
         {module_names::kMapData, &m_mapData},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
          kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
-        JoinPublishers(),
+        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
+         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
+        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
+        kinhall::PartnerLookUp::OwnStep<&CFamilyLampUILogic::Listen>(this),
         {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
          kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
         {UNSCRAMBLED(module_names::kResourceMgr), &m_resources,
@@ -208,6 +214,14 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
     if (TakePartners(partners) && m_gameUI != nullptr)
         Register();
     return 0;
+}
+
+void CFamilyLampUILogic::Listen(IModuleManager*)
+{
+    if (m_protocolEvents != nullptr)
+        m_protocolEvents->AddListener(this, kListenerTag);
+    if (m_uiEvents != nullptr)
+        m_uiEvents->AddListener(this, kListenerTag);
 }
 
 void CFamilyLampUILogic::Register()

@@ -58,6 +58,8 @@ private:
     int OnLampRequestSubType8(SystemEvent* event);
     int OnLampRequestSubType7(SystemEvent* event);
 
+    // Joins both publishers, each when found; their look-ups are logged.
+    void Listen(IModuleManager* manager);
     void Register();
     IFamily* Family() const;
     uint64_t LocalFamilyId() const;
@@ -98,6 +100,8 @@ private:
     IMapData* m_mapData = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
     IFamilyMainUILogic* m_mainLogic = nullptr;
+    IEventPublisher<IFamilyProtocolHandlerEvent>* m_protocolEvents = nullptr;
+    IEventPublisher<IFamilyUIEvent>* m_uiEvents = nullptr;
 
     std::unordered_map<int, LampTitle> m_titles;
     std::unordered_map<int, std::string> m_honourNames;

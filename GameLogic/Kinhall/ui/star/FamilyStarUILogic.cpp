@@ -40,7 +40,10 @@ constexpr int kItemLogicLine = 56;
 constexpr int kFileSystemLine = 58;
 constexpr int kSceneObjectsLine = 60;
 constexpr int kProtocolHandlerLine = 64;
+constexpr int kProtocolEventsLine = 68;
+constexpr int kUIEventsLine = 72;
 constexpr int kMainLogicLine = 75;
+constexpr int kListenerTag = 0;
 
 constexpr char kStarListPattern[] = "map\\fw%08d.fstar";
 
@@ -122,7 +125,10 @@ int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
          kinhall::ReportedAt {kSourceFile, kSceneObjectsLine}},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
          kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
-        JoinPublishers(),
+        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
+         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
+        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
+        kinhall::PartnerLookUp::OwnStep<&CFamilyStarUILogic::Listen>(this),
         {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
          kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
     };
@@ -132,6 +138,14 @@ int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
     m_gameUI->RegisterLuaFunction("lua_FamilyStarDrawPic", &LuaFamilyStarDrawPic, GetId());
     m_gameUI->RegisterLuaFunction("lua_FamilyStarSetDialog", &LuaFamilyStarSetDialog, GetId());
     return 0;
+}
+
+void CFamilyStarUILogic::Listen(IModuleManager*)
+{
+    if (m_protocolEvents != nullptr)
+        m_protocolEvents->AddListener(this, kListenerTag);
+    if (m_uiEvents != nullptr)
+        m_uiEvents->AddListener(this, kListenerTag);
 }
 
 int CFamilyStarUILogic::OnShutdown(SystemEvent*)

@@ -55,6 +55,8 @@ private:
     int OnOpenPortraitDialog(SystemEvent* event);
     int OnOpenSpeechDialog(SystemEvent* event);
 
+    // Joins both publishers, each when found; their look-ups are logged.
+    void Listen(IModuleManager* manager);
     void TakeStar(const FamilyStarRecord& star);
     void EnterMap(const SystemEvent& event, size_t mapTypeOffset);
     bool IsLocalPlayerStar() const;
@@ -82,6 +84,8 @@ private:
     int32_t m_mapId = 0;
     IFamilyProtocolHandler* m_protocol = nullptr;
     IFamilyMainUILogic* m_mainLogic = nullptr;
+    IEventPublisher<IFamilyProtocolHandlerEvent>* m_protocolEvents = nullptr;
+    IEventPublisher<IFamilyUIEvent>* m_uiEvents = nullptr;
     int32_t m_statueActor = 0;
 
 public:
