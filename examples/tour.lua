@@ -7,7 +7,9 @@
 -- turn: the main window shows its info table, draws a member row, accepts an applicant,
 -- shows a log page and votes in the guild-master election; the treasurer reads and sets
 -- the wage and exchanges jade; the upgrade window starts a building's upgrade that
--- progresses and finishes; the player, removed from the family, browses the family list,
+-- progresses and finishes; the loyalty-lamp ranking arrives and is drawn and the lamp
+-- titles name their carrier; a family star is elected and her statue raised on the family
+-- territory, where it speaks; the player, removed from the family, browses the family list,
 -- searches it, applies to a family that refuses, and founds a family of his own; a
 -- territory evening brings the start warning, the way in, a question round and an answer.
 -- At last the player leaves the game and the client shuts down. After each step the tour
@@ -488,6 +490,41 @@ showProgress()
 section("The smithy is finished (reply 22/4): it reaches level 2 and leaves the queue")
 showStep(host.reply(upgradeReply(4, host.pack("u8 i32 u8", 1, smithy, 2))))
 showProgress()
+
+section("The loyalty-lamp ranking arrives (reply 26/7): Oakhall leads the lamp-lighting time")
+local lampRanking = host.pack("u8 u8 u8 u8 u64 s32 i32 x8", 7, 1, 2, 1, familyId, "Oakhall", 3725) ..
+    string.rep("\0", 19 * 52 + 3 * 1042)
+showStep(host.reply(host.pack("i16 u8", 0, 26) .. lampRanking))
+
+section("The lamp window selects the ranking by time (lua_SetLampRankType(2)) and draws its first row (UI hook 17)")
+lua_SetLampRankType(2)
+print("  the hook answers " .. host.hook(17, 96, 40, 60, 0, 0, 96, 0) .. " (1: its row)")
+showRecords()
+
+section("The lamp titles arrive (reply 26/1): Ann carries the lamp for Oakhall")
+local annActor = 4711
+showStep(host.reply(host.pack("i16 u8 u8 u8 i32 u64 s32", 0, 26, 1, 1, annActor, familyId, "Lamp keeper")))
+local title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", annActor)
+print("  the name plate asks the lamp for actor " .. annActor .. "'s title: " .. title ..
+    (own and " (of the player's own family)" or ""))
+
+section("Ann is elected family star (reply 25/7) and has her portrait drawn (reply 25/3)")
+showStep(host.reply(host.pack("i16 u8 u8 u64 s32 i32", 0, 25, 7, ann, "Ann", 12)))
+showStep(host.reply(host.pack("i16 u8 u8 u8 u8 x1 i32 u8 i32 x32 u8 x8", 0, 25, 3, 1, 2, 7, 1, 501, 11)))
+
+section("The player enters the family territory (3500, 103): the star's objects shine and her statue is raised")
+host.file("map\\fw00000012.fstar", "2 5 6")
+local statue = 16777216  -- the first fake actor id the client gives
+host.actor(statue)
+showStep(host.event(3500, 103, host.pack("x13 u8", 3), 12))
+
+section("Ten seconds on the territory: the statue speaks")
+host.update(10001)
+host.update(16)
+showRecords()
+
+section("The player goes on to map 13 (3500, 103): off the territory the statue goes")
+showStep(host.event(3500, 103, host.pack("x13 u8", 1), 13))
 
 section("The server removes the player from Oakhall (reply 2): now without a family")
 showStep(host.reply(host.pack("i16 u8", 0, 2)))

@@ -83,4 +83,10 @@ const char* StateInfoHost::GetStateName(int stateId, int* flag)
     return found->second.name.c_str();
 }
 
+void InfoHost::ShowSpeechBubble(int actorId, int kind, const char* text)
+{
+    m_records.Add(
+        Record {"bubble", {}}.Number("actor", actorId).Number("style", kind).Text("text", text != nullptr ? text : ""));
+}
+
 }  // namespace simhost

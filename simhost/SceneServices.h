@@ -1,5 +1,5 @@
 // The simulated client's scene services: the scene objects and their effects, the file
-// system, the names of player states and the request context. Each records what the
+// system, the names of player states, the request context and the speech bubbles. Each records what the
 // library asked of it where a scenario looks at it ("scene"), and is configured by the
 // scene calls (SceneCalls.h).
 #pragma once
@@ -14,6 +14,7 @@
 #include "HostService.h"
 #include "ModuleNames.h"
 #include "Records.h"
+#include "host/Info.h"
 #include "host/Scene.h"
 
 namespace simhost {
@@ -95,6 +96,20 @@ public:
 
 private:
     std::map<int, StateInfo> m_info;
+};
+
+// Names are shown as they are; a bubble is the record `bubble {actor, style, text}` (the
+// bubble's kind is `style`: `kind` names the record).
+class InfoHost final : public HostService<IInfoSystem> {
+public:
+    InfoHost(int id, RecordLog& records) : HostService(module_names::kInfo, id), m_records(records) {}
+
+    const char* ToDisplayName(const char* name, int, int, int) override { return name; }
+    const char* ToDisplayFamilyName(const char* name) override { return name; }
+    void ShowSpeechBubble(int actorId, int kind, const char* text) override;
+
+private:
+    RecordLog& m_records;
 };
 
 class RequestContextHost final : public HostService<IRequestContext> {

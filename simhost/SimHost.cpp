@@ -35,6 +35,7 @@ enum ServiceId {
     kWeatherId,
     kCameraId,
     kItemSystemId,
+    kInfoId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -78,6 +79,7 @@ SimHost::SimHost(const FactoryTable& factories)
       m_requestContext(kRequestContextId),
       m_weather(module_names::kSceneWeather, kWeatherId),
       m_camera(module_names::kSceneCamera, kCameraId),
+      m_info(kInfoId, m_records),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -102,7 +104,7 @@ void SimHost::AddServices()
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
                            &m_territory, &m_resources, &m_sceneObjects, &m_effects, &m_files,
-                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera, &m_itemSystem};
+                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera, &m_itemSystem, &m_info};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);

@@ -163,6 +163,7 @@ private:
     RequestContextHost m_requestContext;
     KeptHostModule m_weather;
     KeptHostModule m_camera;
+    InfoHost m_info;
     std::deque<SimWidget> m_widgets;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;

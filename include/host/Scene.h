@@ -110,9 +110,19 @@ static_assert(offsetof(MapSceneRecord, y) == 12);
 static_assert(offsetof(MapSceneRecord, templateId) == 24);
 static_assert(offsetof(MapSceneRecord, actorType) == 288);
 
+// One look item of a placed actor.
+struct ActorLookEntry {
+    uint8_t itemId[4];
+    uint8_t value;
+};
+static_assert(sizeof(ActorLookEntry) == 5);
+
+inline constexpr int kMaxActorLookEntries = 19;
+inline constexpr uint8_t kActorFlagSpecialItem = 32;
+
 // A client-side actor to place, (2700, 16) param2. The raiser keeps the record alive until
 // the host has delivered the event (the simulated client delivers before PostEvent
-// returns).
+// returns). Bytes not named stay 0.
 struct ActorSpawnRecord {
     uint8_t actorId[4];
     uint8_t x[4];
@@ -124,12 +134,41 @@ struct ActorSpawnRecord {
     uint8_t alpha;
     uint8_t brightness;
     char name[32];
-    uint8_t rest[874];
+    uint8_t portrait[2];
+    uint8_t word56[2];
+    uint8_t words58[4][4];
+    int8_t lookCount;
+    ActorLookEntry look[kMaxActorLookEntries];
+    uint8_t flags;
+    uint8_t specialItemId[4];
+    uint8_t unused175[611];
+    uint8_t byte786;
+    uint8_t unused787[32];
+    char familyName[33];  // the last byte stays 0
+    uint8_t camp;
+    uint8_t lookId[4];
+    uint8_t unused857[7];
+    uint8_t word864[2];
+    uint8_t unused866[62];
 };
 static_assert(sizeof(ActorSpawnRecord) == 928);
 static_assert(offsetof(ActorSpawnRecord, actorType) == 12);
+static_assert(offsetof(ActorSpawnRecord, kind) == 13);
 static_assert(offsetof(ActorSpawnRecord, templateId) == 14);
 static_assert(offsetof(ActorSpawnRecord, scale) == 18);
+static_assert(offsetof(ActorSpawnRecord, alpha) == 20);
 static_assert(offsetof(ActorSpawnRecord, name) == 22);
+static_assert(offsetof(ActorSpawnRecord, portrait) == 54);
+static_assert(offsetof(ActorSpawnRecord, word56) == 56);
+static_assert(offsetof(ActorSpawnRecord, words58) == 58);
+static_assert(offsetof(ActorSpawnRecord, lookCount) == 74);
+static_assert(offsetof(ActorSpawnRecord, look) == 75);
+static_assert(offsetof(ActorSpawnRecord, flags) == 170);
+static_assert(offsetof(ActorSpawnRecord, specialItemId) == 171);
+static_assert(offsetof(ActorSpawnRecord, byte786) == 786);
+static_assert(offsetof(ActorSpawnRecord, familyName) == 819);
+static_assert(offsetof(ActorSpawnRecord, camp) == 852);
+static_assert(offsetof(ActorSpawnRecord, lookId) == 853);
+static_assert(offsetof(ActorSpawnRecord, word864) == 864);
 
 #pragma pack(pop)

@@ -15,8 +15,12 @@ TEST(ScriptInteger, TruncatesTowardZeroAndKeepsToThe32BitRange)
         int32_t read;
     };
     const Case cases[] = {
+        {0.0, 0},
         {3.7, 3},
         {-3.7, -3},
+        {-1.0, -1},
+        {1e10, 2147483647},
+        {-1e10, -2147483647 - 1},
         {2147483647.0, 2147483647},
         {2147483647.9, 2147483647},
         {2147483648.0, 2147483647},

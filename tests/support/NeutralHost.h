@@ -25,6 +25,7 @@
 #include "host/Display.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
+#include "host/Info.h"
 #include "host/Items.h"
 #include "host/Map.h"
 #include "host/Network.h"
@@ -229,6 +230,14 @@ public:
 };
 
 template <>
+class Neutral<IInfoSystem> : public NeutralModule<IInfoSystem> {
+public:
+    const char* ToDisplayName(const char*, int, int, int) override { return ""; }
+    const char* ToDisplayFamilyName(const char*) override { return ""; }
+    void ShowSpeechBubble(int, int, const char*) override {}
+};
+
+template <>
 class Neutral<IGameUI> : public NeutralModule<IGameUI> {
 public:
     void FireUIEvent(int, const char*, ...) override {}
@@ -394,7 +403,7 @@ template <class... Interfaces>
 inline constexpr bool kEveryDoubleWhole = (!std::is_abstract_v<Neutral<Interfaces>> && ...);
 static_assert(kEveryDoubleWhole<IModule, IKernel, IModuleManager, IEventDispatcher, ILogger, IReporter, IActor,
                                 IPlayer, IActorMgr, IChatSystem, IImage, IDisplay, IUpgradeEntity, IEntitySystem,
-                                IUIWindow, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
+                                IUIWindow, IInfoSystem, IGameUI, ILuaTableHelper, IItemLogic, IMapData, IRemindSystem,
                                 ITerritorySystem, INetwork, IRelay, INetClient, IDataTable, IResourceMgr,
                                 IConfigSystem, ISync, ITimer, IPlayerStates, IPlayerModel, ISceneObjects,
                                 IEffectMgr, IFile, IFileSystem, IStateInfo, IRequestContext, IUIWidget>);

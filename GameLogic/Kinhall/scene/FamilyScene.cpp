@@ -1,7 +1,5 @@
 #include "scene/FamilyScene.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "ByteStream.h"
@@ -18,6 +16,7 @@
 #include "host/Time.h"
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
+#include "scene/ObjectListFile.h"
 
 namespace {
 
@@ -54,13 +53,6 @@ constexpr int kSecondDoorObject = 1143996617;
 constexpr int kDoorsOpen = 0;
 constexpr int kDoorsClosed = 2;
 constexpr uint8_t kDoorFlagOpen = 1;
-
-// Map ids 901 to 904 are copies of map 1 and share its list of highlighted objects.
-constexpr int kFirstSharedMap = 901;
-constexpr int kLastSharedMap = 904;
-constexpr int kSharedListMap = 1;
-constexpr size_t kPathSize = 260;
-constexpr int kOpenForReading = 1;
 
 // Highlighting a scene object: PlayEffect's arguments.
 constexpr int kHighlightEffect = 70;
@@ -184,54 +176,9 @@ void CFamilyScene::ClearScene()
     m_territoryObjects.clear();
 }
 
-namespace {
-
-// Whitespace-separated decimal integers: the count, then that many object ids of 1 or
-// more. Read as it goes, so that a count the file does not hold reserves nothing.
-bool ParseHighlightList(const char* text, std::vector<int32_t>& ids)
-{
-    char* end = nullptr;
-    const long count = std::strtol(text, &end, 10);
-    if (end == text || count <= 0)
-        return false;
-    for (long read = 0; read < count; ++read) {
-        const char* start = end;
-        const long id = std::strtol(start, &end, 10);
-        if (end == start || id < 1 || id > INT32_MAX)
-            return false;
-        ids.push_back(static_cast<int32_t>(id));
-    }
-    return true;
-}
-
-}  // namespace
-
 void CFamilyScene::LoadHighlightList()
 {
-    m_highlightIds.clear();
-    if (m_files == nullptr)
-        return;
-    const int listMap = m_mapId >= kFirstSharedMap && m_mapId <= kLastSharedMap ? kSharedListMap : m_mapId;
-    char path[kPathSize] = {};
-    const int written = std::snprintf(path, sizeof path, UNSCRAMBLED("map\\fw%08d.fscene"), listMap);
-    if (written <= 0 || static_cast<size_t>(written) >= sizeof path)
-        return;
-    IFile* file = m_files->OpenFile(path, kOpenForReading);
-    if (file == nullptr)
-        return;
-    const int size = file->GetSize();
-    if (size <= 0) {
-        file->Close();
-        return;
-    }
-    std::vector<char> text(static_cast<size_t>(size) + 1, '\0');
-    const int read = file->Read(text.data(), size);
-    file->Close();
-    if (read != size)
-        return;
-    std::vector<int32_t> ids;
-    if (ParseHighlightList(text.data(), ids))
-        m_highlightIds = std::move(ids);
+    m_highlightIds = kinhall::ReadObjectList(m_files, UNSCRAMBLED("map\\fw%08d.fscene"), m_mapId);
 }
 
 void CFamilyScene::ShowHighlights(bool show)

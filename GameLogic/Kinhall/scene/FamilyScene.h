@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "IFamilyScene.h"
+#include "FamilyQueries.h"
 #include "frame/Module.h"
 #include "host/Scene.h"
 #include "protocol/FamilyEvents.h"

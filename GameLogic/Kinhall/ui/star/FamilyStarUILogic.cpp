@@ -1,23 +1,423 @@
 #include "ui/star/FamilyStarUILogic.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <lua.hpp>
+
+#include "ByteStream.h"
+#include "ModuleNames.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "host/Actors.h"
+#include "host/GameUI.h"
+#include "host/Info.h"
+#include "host/Items.h"
+#include "host/Remind.h"
+#include "host/Scene.h"
+#include "model/Family.h"
+#include "protocol/FamilyProtocolHandler.h"
+#include "protocol/StarMessages.h"
+#include "scene/ObjectListFile.h"
+#include "texts/GbkTexts.h"
+#include "ui/main/FamilyMainUILogic.h"
+
 namespace {
+
 // The dialog requests are this module's alone: no other module needs to see them.
 constexpr int kEventHandled = 1;
+
+constexpr char kSourceFile[] = "FamilyStarUILogic";
+constexpr int kGameUILine = 48;
+constexpr int kActorMgrLine = 50;
+constexpr int kInfoLine = 52;
+constexpr int kRemindLine = 54;
+constexpr int kItemLogicLine = 56;
+constexpr int kFileSystemLine = 58;
+constexpr int kSceneObjectsLine = 60;
+constexpr int kProtocolHandlerLine = 64;
+constexpr int kProtocolEventsLine = 68;
+constexpr int kUIEventsLine = 72;
+constexpr int kMainLogicLine = 75;
+constexpr int kListenerTag = 0;
+
+constexpr char kStarListPattern[] = "map\\fw%08d.fstar";
+// The effect played on a star object as it is shown.
+constexpr int kShowObjectEffect = 70;
+
+// Where the map-type byte stands in the host's map record of each map event.
+constexpr size_t kEnteredMapTypeOffset = 84300;
+constexpr size_t kChangedMapTypeOffset = 13;
+constexpr uint8_t kTerritoryMapType = 3;
+
+constexpr int kActorReadyStage = 2;
+constexpr int kRemoveReserved = 1;
+constexpr int kActorFlagOne = 1;
+constexpr int kActorFlagTwo = 2;
+
+constexpr int kDecimal = 10;
+
+constexpr int kBubbleIntervalMs = 10000;
+constexpr int kStatueBubbleKind = 5;
+constexpr int kSpeechSize = 160;
+
+constexpr int kPortraitTip = 22275;
+constexpr int kSpeechTip = 22277;
+constexpr int kDialogShown = 1;
+constexpr char kMessageBoxName[] = "Check Message";
+constexpr int kStarBoxStyle = 4;
+
+// The statue's fixed place and look.
+constexpr int32_t kStatueX = 1050;
+constexpr int32_t kStatueY = 2384;
+constexpr uint8_t kStatueActorType = 35;
+constexpr uint8_t kStatueKind = 100;
+constexpr uint16_t kStatueWord56 = 1;
+constexpr int32_t kStatueFullValue = 100;
+constexpr uint8_t kStatueByte786 = 1;
+constexpr int kSpecialLookItemKind = 14;
+
+template <size_t N>
+void Terminate(char (&field)[N])
+{
+    field[N - 1] = '\0';
+}
+
+template <size_t N>
+void CopyText(char (&field)[N], const char* text)
+{
+    std::snprintf(field, N, "%s", text != nullptr ? text : "");
+}
+
+const char* ReadText(lua_State* state)
+{
+    const char* text = lua_tolstring(state, 1, nullptr);
+    return text != nullptr ? text : "";
+}
+
+// Two catalog texts on two lines, kept until the next call for the same pair.
+const char* TwoLines(char (&buffer)[kSpeechSize], const char* first, const char* second)
+{
+    std::snprintf(buffer, sizeof buffer, "%s\n%s", first, second);
+    return buffer;
+}
+
 }  // namespace
 
-void CFamilyStarUILogic::Update(int) {}
+CFamilyStarUILogic::CFamilyStarUILogic() = default;
+
+CFamilyStarUILogic::~CFamilyStarUILogic() = default;
+
+int32_t CFamilyStarUILogic::GetStarVoteCount() { return kinhall::LoadField<int32_t>(m_star.identity.votes); }
 
 int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
 {
-    const kinhall::PartnerLookUp partners[] = {JoinPublishers()};
-    TakePartners(partners);
+    const kinhall::PartnerLookUp partners[] = {
+        {module_names::kGameUI, &m_gameUI, kinhall::ReportedAt {kSourceFile, kGameUILine}},
+        {module_names::kActorMgr, &m_actorMgr, kinhall::ReportedAt {kSourceFile, kActorMgrLine}},
+        {module_names::kInfo, &m_info, kinhall::ReportedAt {kSourceFile, kInfoLine}},
+        {module_names::kRemind, &m_tipHost, kinhall::ReportedAt {kSourceFile, kRemindLine}},
+        {module_names::kItemLogic, &m_itemLogic, kinhall::ReportedAt {kSourceFile, kItemLogicLine}},
+        {UNSCRAMBLED(module_names::kFileSystem), &m_files, kinhall::ReportedAt {kSourceFile, kFileSystemLine}},
+        {UNSCRAMBLED(module_names::kSceneObjects), &m_sceneObjects,
+         kinhall::ReportedAt {kSourceFile, kSceneObjectsLine}},
+        {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
+         kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
+        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
+         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
+        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
+        kinhall::PartnerLookUp::OwnStep<&CFamilyStarUILogic::Listen>(this),
+        {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
+         kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
+    };
+    if (!TakePartners(partners) || m_gameUI == nullptr)
+        return 0;
+    m_gameUI->RegisterLuaFunction("lua_GiveFlower", &LuaGiveFlower, GetId());
+    m_gameUI->RegisterLuaFunction("lua_FamilyStarDrawPic", &LuaFamilyStarDrawPic, GetId());
+    m_gameUI->RegisterLuaFunction("lua_FamilyStarSetDialog", &LuaFamilyStarSetDialog, GetId());
     return 0;
 }
 
-int CFamilyStarUILogic::OnShutdown(SystemEvent*) { return 0; }
+void CFamilyStarUILogic::Listen(IModuleManager*)
+{
+    if (m_protocolEvents != nullptr)
+        m_protocolEvents->AddListener(this, kListenerTag);
+    if (m_uiEvents != nullptr)
+        m_uiEvents->AddListener(this, kListenerTag);
+}
 
-int CFamilyStarUILogic::OnMapChanged(SystemEvent*) { return 0; }
+int CFamilyStarUILogic::OnShutdown(SystemEvent*)
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->UnregisterAll(GetId());
+    m_statueRecord.reset();
+    return 0;
+}
 
-int CFamilyStarUILogic::OnOpenPortraitDialog(SystemEvent*) { return kEventHandled; }
+int CFamilyStarUILogic::OnMapEntered(SystemEvent* event)
+{
+    EnterMap(*event, kEnteredMapTypeOffset);
+    return 0;
+}
 
-int CFamilyStarUILogic::OnOpenSpeechDialog(SystemEvent*) { return kEventHandled; }
+int CFamilyStarUILogic::OnMapChanged(SystemEvent* event)
+{
+    EnterMap(*event, kChangedMapTypeOffset);
+    return 0;
+}
+
+// A map event without the host's map record is not a territory.
+void CFamilyStarUILogic::EnterMap(const SystemEvent& event, size_t mapTypeOffset)
+{
+    m_mapId = static_cast<int32_t>(event.param2);
+    const auto* mapRecord = reinterpret_cast<const uint8_t*>(event.param1);
+    m_statueOn = mapRecord != nullptr && mapRecord[mapTypeOffset] == kTerritoryMapType;
+    if (m_statueOn) {
+        m_starObjects = kinhall::ReadObjectList(m_files, UNSCRAMBLED(kStarListPattern), m_mapId);
+        SpawnStatue();
+    } else {
+        RemoveStatue();
+    }
+    m_bubbleTime = 0;
+}
+
+int CFamilyStarUILogic::OnOpenPortraitDialog(SystemEvent*)
+{
+    if (IsLocalPlayerStar()) {
+        if (m_gameUI != nullptr)
+            m_gameUI->FireUIEvent(ui_callback::kShowFamilyStarDrawPicDlg, UNSCRAMBLED("%d"), kDialogShown);
+    } else if (m_tipHost != nullptr) {
+        m_tipHost->ShowTip(kPortraitTip, kTipReserved);
+    }
+    return kEventHandled;
+}
+
+int CFamilyStarUILogic::OnOpenSpeechDialog(SystemEvent*)
+{
+    if (IsLocalPlayerStar()) {
+        if (m_gameUI != nullptr)
+            m_gameUI->FireUIEvent(ui_callback::kShowFamilyStarSetDialogDlg, "%d, %d", kDialogShown,
+                                  m_star.speech[0] == '\0' ? 1 : 0);
+    } else if (m_tipHost != nullptr) {
+        m_tipHost->ShowTip(kSpeechTip, kTipReserved);
+    }
+    return kEventHandled;
+}
+
+void CFamilyStarUILogic::Update(int elapsedMs)
+{
+    if (!m_statueOn || LookCount() <= 0)
+        return;
+    if (m_bubbleTime <= kBubbleIntervalMs) {
+        m_bubbleTime += elapsedMs;
+        return;
+    }
+    if (StandingStatue() != nullptr && m_info != nullptr) {
+        static char builtIn[kSpeechSize];
+        const char* speech = m_star.speech[0] != '\0'
+            ? m_star.speech
+            : TwoLines(builtIn, UNSCRAMBLED(gbk::kStarSpeechFirst), UNSCRAMBLED(gbk::kStarSpeechSecond));
+        m_info->ShowSpeechBubble(m_statueActor, kStatueBubbleKind, speech);
+    }
+    m_bubbleTime = 0;
+}
+
+void CFamilyStarUILogic::OnFamilyInfo(FamilyInfoRecord record) { TakeStar(record.star); }
+
+void CFamilyStarUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record) { TakeStar(record.star); }
+
+void CFamilyStarUILogic::TakeStar(const FamilyStarRecord& star)
+{
+    m_star = star;
+    Terminate(m_star.identity.name);
+    Terminate(m_star.speech);
+}
+
+void CFamilyStarUILogic::OnMemberLeft(MemberLeftRecord record)
+{
+    const uint64_t starId = kinhall::LoadField<uint64_t>(m_star.identity.starMemberId);
+    if (starId == 0 || kinhall::LoadField<uint64_t>(record.member.memberId) != starId)
+        return;
+    m_star = {};
+    if (m_statueOn) {
+        RemoveStatue();
+        ShowStarObjects(false);
+    }
+}
+
+void CFamilyStarUILogic::OnFamilyStarMessage(const FamilyStarMessage* message)
+{
+    if (message == nullptr)
+        return;
+    switch (message->type) {
+    case FamilyStarType::kGiveFlower: ShowBox(UNSCRAMBLED(gbk::kFlowerGiven)); return;
+    case FamilyStarType::kPortraitDrawn:
+        m_star.look = message->portrait.look;
+        if (m_statueOn) {
+            if (StandingStatue() != nullptr) {
+                RemoveStatue();
+                ShowStarObjects(false);
+            }
+            SpawnStatue();
+        }
+        if (IsLocalPlayerStar()) {
+            char text[kSpeechSize];
+            ShowBox(TwoLines(text, UNSCRAMBLED(gbk::kPortraitDrawnFirst), UNSCRAMBLED(gbk::kPortraitDrawnSecond)));
+        }
+        return;
+    case FamilyStarType::kSpeechSet:
+    case FamilyStarType::kSpeechSetToo:
+        std::memcpy(m_star.speech, message->speech.speech, sizeof m_star.speech);
+        Terminate(m_star.speech);
+        if (IsLocalPlayerStar())
+            ShowBox(UNSCRAMBLED(gbk::kSpeechChanged));
+        return;
+    case FamilyStarType::kNewStar:
+        m_star = {};
+        m_star.identity = message->newStar.star;
+        Terminate(m_star.identity.name);
+        if (m_statueOn) {
+            RemoveStatue();
+            ShowStarObjects(false);
+        }
+        return;
+    default: return;
+    }
+}
+
+void CFamilyStarUILogic::ShowBox(const char* text)
+{
+    if (m_gameUI != nullptr)
+        m_gameUI->ShowMessageBox(text, UNSCRAMBLED(gbk::kHintCaption), kStarBoxStyle, 0, 0, 0, 0, 0, kMessageBoxName);
+}
+
+// Without a star nobody is the star, and without a local player the local player is not.
+bool CFamilyStarUILogic::IsLocalPlayerStar() const
+{
+    const uint64_t starId = kinhall::LoadField<uint64_t>(m_star.identity.starMemberId);
+    if (starId == 0 || m_actorMgr == nullptr)
+        return false;
+    IPlayer* player = m_actorMgr->GetMainPlayer();
+    return player != nullptr && player->GetRoleId() == starId;
+}
+
+int CFamilyStarUILogic::LookCount() const { return std::min<int>(m_star.look.lookCount, kMaxStarLookEntries); }
+
+IActor* CFamilyStarUILogic::StandingStatue() const
+{
+    if (m_actorMgr == nullptr)
+        return nullptr;
+    IActor* actor = m_actorMgr->FindActor(m_statueActor);
+    return actor != nullptr && actor->IsReady(kActorReadyStage) != 0 ? actor : nullptr;
+}
+
+void CFamilyStarUILogic::RemoveStatue()
+{
+    if (StandingStatue() != nullptr)
+        m_actorMgr->RemoveActor(m_statueActor, kRemoveReserved);
+}
+
+void CFamilyStarUILogic::ShowStarObjects(bool show)
+{
+    if (m_sceneObjects == nullptr)
+        return;
+    for (int32_t id : m_starObjects) {
+        if (show)
+            m_sceneObjects->PlayEffect(id, 0, 1, kShowObjectEffect, 0);
+        m_sceneObjects->SetVisible(id, show ? 1 : 0);
+    }
+}
+
+// A statue already standing goes first, so that repeated map events never double it.
+void CFamilyStarUILogic::SpawnStatue()
+{
+    if (kinhall::LoadField<uint64_t>(m_star.identity.starMemberId) == 0 ||
+        kinhall::LoadField<int32_t>(m_star.look.lookId) == 0) {
+        ShowStarObjects(false);
+        return;
+    }
+    RemoveStatue();
+    m_statueRecord.reset();
+    ShowStarObjects(true);
+    if (m_actorMgr == nullptr)
+        return;
+    const int actorId = m_actorMgr->AllocFakeActorId();
+    if (actorId == -1) {
+        m_statueActor = 0;
+        return;
+    }
+    m_statueActor = actorId;
+    m_statueRecord = std::make_unique<ActorSpawnRecord>();
+    FillStatue(*m_statueRecord);
+    PostEvent(host_events::kPlaceSceneActor.category, host_events::kPlaceSceneActor.id, 0,
+              reinterpret_cast<intptr_t>(m_statueRecord.get()), 0, 0);
+    if (IActor* actor = m_actorMgr->FindActor(m_statueActor); actor != nullptr) {
+        actor->SetFlag(kActorFlagOne, 1);
+        actor->SetFlag(kActorFlagTwo, 1);
+    }
+}
+
+void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
+{
+    using kinhall::LoadField;
+    using kinhall::StoreField;
+    StoreField(record.actorId, m_statueActor);
+    StoreField(record.x, kStatueX);
+    StoreField(record.y, kStatueY);
+    record.actorType = kStatueActorType;
+    record.kind = kStatueKind;
+    CopyText(record.name, m_star.identity.name);
+    std::memcpy(record.portrait, m_star.look.portrait, sizeof record.portrait);
+    StoreField(record.word56, kStatueWord56);
+    for (auto& word : record.words58)
+        StoreField(word, kStatueFullValue);
+    int listed = LookCount();
+    if (listed > 0 && m_itemLogic != nullptr &&
+        m_itemLogic->GetItemKind(LoadField<int32_t>(m_star.look.lookItemIds[listed - 1])) == kSpecialLookItemKind) {
+        --listed;
+        std::memcpy(record.specialItemId, m_star.look.lookItemIds[listed], sizeof record.specialItemId);
+        record.flags |= kActorFlagSpecialItem;
+    }
+    record.lookCount = static_cast<int8_t>(listed);
+    for (int i = 0; i < listed; ++i) {
+        std::memcpy(record.look[i].itemId, m_star.look.lookItemIds[i], sizeof record.look[i].itemId);
+        record.look[i].value = m_star.look.lookValues[i];
+    }
+    record.byte786 = kStatueByte786;
+    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    if (family != nullptr)
+        CopyText(record.familyName, family->GetFamilyName());
+    IPlayer* player = m_actorMgr->GetMainPlayer();
+    record.camp = player != nullptr ? player->GetCamp() : 0;
+    std::memcpy(record.lookId, m_star.look.lookId, sizeof record.lookId);
+}
+
+int CFamilyStarUILogic::LuaGiveFlower(lua_State* state)
+{
+    CFamilyStarUILogic* self = Instance();
+    if (self == nullptr || self->m_protocol == nullptr)
+        return 0;
+    // Read as "%lld" reads it; a text without a number gives 0.
+    const long long id = std::strtoll(ReadText(state), nullptr, kDecimal);
+    const auto bits = static_cast<uint64_t>(id);
+    self->m_protocol->GiveFlower(static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
+    return 0;
+}
+
+int CFamilyStarUILogic::LuaFamilyStarDrawPic(lua_State*)
+{
+    CFamilyStarUILogic* self = Instance();
+    if (self != nullptr && self->m_protocol != nullptr)
+        self->m_protocol->DrawStarPortrait();
+    return 0;
+}
+
+int CFamilyStarUILogic::LuaFamilyStarSetDialog(lua_State* state)
+{
+    CFamilyStarUILogic* self = Instance();
+    if (self != nullptr && self->m_protocol != nullptr)
+        self->m_protocol->SetStarSpeech(ReadText(state));
+    return 0;
+}
