@@ -107,6 +107,8 @@ check.same(host.ask("FamilyLampUILogic", "IsHonourObject", 48009007), false, "pa
 check.same(host.ask("FamilyLampUILogic", "IsLampObject", 40100802), true, "a lamp")
 check.same(host.ask("FamilyStarUILogic", "GetStarName"), "Starling", "the star from the family info")
 check.same(host.ask("FamilyStarUILogic", "GetStarVoteCount"), 12, "and its votes")
+local info = lua_GetFamilyInfo()
+check.same({info.LastStar, info.VoteSum}, {"Starling", 12}, "the main window shows the star and its votes")
 host.take()
 
 -- The enemy log: an attacker of another family killed a member on map 12

@@ -209,6 +209,7 @@ private:
     void ResetSelection();
 
     // Main window script tables
+    void SetFamilyStar(lua_State* state);
     void SetFamilyTexts(lua_State* state);
     void SetOffices(lua_State* state);
     void SetMaterials(lua_State* state);

@@ -8,6 +8,7 @@
 #include <lua.hpp>
 
 #include "ByteStream.h"
+#include "FamilyQueries.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
 #include "host/Actors.h"
@@ -218,12 +219,18 @@ int CFamilyMainUILogic::GetFamilyInfo(lua_State* state)
         return 1;
     SetFamilyTexts(state);
     SetOffices(state);
-    // The star's name and votes are the family-star window's to give.
-    table.SetTextField(state, "LastStar", "", -1);
-    table.SetIntField(state, "VoteSum", 0, -1);
+    SetFamilyStar(state);
     SetMaterials(state);
     SetUpgradeProgress(state);
     return 1;
+}
+
+// The star's name and votes are the family-star window's; without it there is no star.
+void CFamilyMainUILogic::SetFamilyStar(lua_State* state)
+{
+    const char* name = m_starLogic != nullptr ? m_starLogic->GetStarName() : nullptr;
+    m_tableHelper->SetTextField(state, "LastStar", name != nullptr ? name : "", -1);
+    m_tableHelper->SetIntField(state, "VoteSum", m_starLogic != nullptr ? m_starLogic->GetStarVoteCount() : 0, -1);
 }
 
 void CFamilyMainUILogic::SetFamilyTexts(lua_State* state)
