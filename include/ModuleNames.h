@@ -42,5 +42,10 @@ inline constexpr char kRelay[] = "NetSystem.Relay";
 inline constexpr char kNetClient[] = "NetSystem.NetClient";
 inline constexpr char kTimer[] = "TimeSystem.Timer";
 inline constexpr char kEntitySystem[] = "EntitySystem.EntityMgr";
+inline constexpr char kItemSystem[] = "ItemSystem.ItemMgr";
+inline constexpr char kInputSystem[] = "InputSystem.Input";
+inline constexpr char kRequestContext[] = "NetSystem.RequestContext";
+// A host module the banquet logic finds and keeps without calling it.
+inline constexpr char kCharacterView[] = "ActorSystem.CharacterView";
 
 }  // namespace module_names

@@ -10,6 +10,13 @@ const char* MapDataHost::GetMapName(int mapId)
     return found != m_names.end() ? found->second.c_str() : "";
 }
 
+void SimTable::AddRow(TableRow row)
+{
+    if (row.bytes.size() < kMinimumRowSize)
+        row.bytes.resize(kMinimumRowSize, '\0');
+    m_rows.push_back(std::move(row));
+}
+
 const void* SimTable::FindRow(int key, int)
 {
     const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const TableRow& row) { return row.key == key; });

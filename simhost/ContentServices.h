@@ -41,9 +41,14 @@ struct TableRow {
     std::string bytes;
 };
 
+// A row shorter than kMinimumRowSize is zero-filled to it, as the host's records are
+// never shorter than the fields a reader knows.
 class SimTable final : public IDataTable {
 public:
-    void AddRow(TableRow row) { m_rows.push_back(std::move(row)); }
+    static constexpr size_t kMinimumRowSize = 1024;
+
+    void AddRow(TableRow row);
+    void Clear() { m_rows.clear(); }
 
     // The first row of that key; which column the key is in is the table's own affair.
     const void* FindRow(int key, int column) override;

@@ -4,6 +4,12 @@
 
 #include "Format.h"
 
+#ifdef _WIN32
+#define SIMHOST_EXPORT __declspec(dllexport)
+#else
+#define SIMHOST_EXPORT __attribute__((visibility("default")))
+#endif
+
 namespace simhost {
 
 namespace {
@@ -27,7 +33,17 @@ std::optional<std::string> RecordBytes(const void* record, int size)
     return std::string(static_cast<const char*>(record), static_cast<size_t>(size));
 }
 
+MillisecondClock* g_tickClock = nullptr;
+
 }  // namespace
+
+MillisecondClock::MillisecondClock(int id) : HostService(module_names::kTimer, id) { g_tickClock = this; }
+
+MillisecondClock::~MillisecondClock()
+{
+    if (g_tickClock == this)
+        g_tickClock = nullptr;
+}
 
 void TipHost::ShowTip(int textId, int) { m_records.Add(Record {"tip", {}}.Number("text", textId)); }
 
@@ -126,3 +142,10 @@ int NetClientHost::Send(int protocol, int, int, int)
 }
 
 }  // namespace simhost
+
+// The host's tick function (named by kHostTickCountName), which follows the simulated
+// millisecond clock so that host.update moves the library's deadlines.
+extern "C" SIMHOST_EXPORT unsigned int HostTickCount()
+{
+    return simhost::g_tickClock != nullptr ? simhost::g_tickClock->GetTime() : 0;
+}

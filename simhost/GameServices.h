@@ -108,9 +108,12 @@ private:
     std::optional<int64_t> m_milliseconds;
 };
 
+// The clock that kinhall-host exports as its tick function (kHostTickCountName): the last
+// one made, while it lives.
 class MillisecondClock final : public ITimer, public HostService<IModule> {
 public:
-    explicit MillisecondClock(int id) : HostService(module_names::kTimer, id) {}
+    explicit MillisecondClock(int id);
+    ~MillisecondClock() override;
 
     void Advance(int milliseconds) { m_now += static_cast<unsigned int>(milliseconds); }
     unsigned int GetTime() override { return m_now; }

@@ -11,7 +11,9 @@
 #include <lua.hpp>
 
 #include "HostEvents.h"
+#include "DineCalls.h"
 #include "Pack.h"
+#include "TableCalls.h"
 
 namespace simhost {
 
@@ -260,7 +262,7 @@ int RefuseHook(lua_State* state, int kind, size_t given)
 
 // host.hook(kind, control, bytes) or host.hook(kind, control, n1, n2, ...): the hook's
 // record starts with the bytes as given, or the numbers as 32-bit integers, and is zero
-// up to the kind's size. Returns the hooks' answer.
+// up to the kind's size. Returns the hooks' answer and the record's bytes as they left it.
 int Hook(lua_State* state)
 {
     const int kind = CheckInt(state, 1);
@@ -277,12 +279,14 @@ int Hook(lua_State* state)
         }
     }
     SimHost& host = Host(state);
-    const std::optional<int> answer = host.Hook(kind, control, bytes);
+    std::string recordAfter;
+    const std::optional<int> answer = host.Hook(kind, control, bytes, &recordAfter);
     if (!answer)
         return RefuseHook(state, kind, bytes.size());
     host.Errors().RaiseIn(state);
     lua_pushnumber(state, *answer);
-    return 1;
+    lua_pushlstring(state, recordAfter.data(), recordAfter.size());
+    return 2;
 }
 
 int Update(lua_State* state)
@@ -440,6 +444,8 @@ void InstallScenarioApi(SimHost& host)
         lua_pushcclosure(state, function.func, 1);
         lua_setfield(state, -2, function.name);
     }
+    InstallTableCalls(host);
+    InstallDineCalls(host);
     lua_setglobal(state, "host");
 }
 

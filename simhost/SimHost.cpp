@@ -27,6 +27,10 @@ enum ServiceId {
     kItemsId,
     kTerritoryId,
     kResourcesId,
+    kItemSystemId,
+    kInputId,
+    kRequestContextId,
+    kCharacterViewId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -62,6 +66,10 @@ SimHost::SimHost(const FactoryTable& factories)
       m_items(kItemsId),
       m_territory(kTerritoryId, m_records),
       m_resources(kResourcesId),
+      m_itemSystem(kItemSystemId, m_records),
+      m_input(kInputId),
+      m_requestContext(kRequestContextId),
+      m_characterView(kCharacterViewId),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -80,7 +88,8 @@ void SimHost::AddServices()
     IModule* services[] = {&m_ui,        &m_tables,   &m_tips,    &m_chat,     &m_actors,
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
-                           &m_territory, &m_resources};
+                           &m_territory, &m_resources, &m_itemSystem, &m_input, &m_requestContext,
+                           &m_characterView};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);
@@ -139,7 +148,7 @@ std::vector<Reached> SimHost::Answer(int textId, int button, int value)
     return Deliver(host_events::kMessageBoxAnswered, textId, button, value);
 }
 
-std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes)
+std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes, std::string* recordAfter)
 {
     const size_t size = HookRecordSize(kind);
     if (size == 0 || bytes.size() > size)
@@ -148,7 +157,10 @@ std::optional<int> SimHost::Hook(int kind, int controlId, std::string_view bytes
     const auto record = std::make_unique<char[]>(size);
     if (!bytes.empty())
         std::memcpy(record.get(), bytes.data(), bytes.size());
-    return m_ui.CallHooks(kind, controlId, record.get());
+    const int answer = m_ui.CallHooks(kind, controlId, record.get());
+    if (recordAfter != nullptr)
+        recordAfter->assign(record.get(), size);
+    return answer;
 }
 
 void SimHost::Update(int elapsedMs)

@@ -22,6 +22,7 @@
 #include "EventDispatcher.h"
 #include "Framework.h"
 #include "GameServices.h"
+#include "ItemServices.h"
 #include "HostEvents.h"
 #include "LibraryModules.h"
 #include "Records.h"
@@ -79,8 +80,9 @@ public:
     // control 0 serves every control) in registration order, until one answers non-zero;
     // that answer, or 0. Each gets the kind's record as the host makes it: zero-filled,
     // exactly HookRecordSize(kind) bytes, `bytes` at its start. None (and no call) for a
-    // kind without a record or bytes longer than the record.
-    std::optional<int> Hook(int kind, int controlId, std::string_view bytes);
+    // kind without a record or bytes longer than the record. `recordAfter`, when given,
+    // gets the record's bytes as the hooks left them.
+    std::optional<int> Hook(int kind, int controlId, std::string_view bytes, std::string* recordAfter = nullptr);
     // Advances the clocks, then calls Update of every module that animates something.
     void Update(int elapsedMs);
     // Delivers (2, 4), then releases every module.
@@ -101,6 +103,9 @@ public:
     ResourceHost& Resources() { return m_resources; }
     EntityHost& Entities() { return m_entities; }
     ItemLogicHost& Items() { return m_items; }
+    ItemHost& ItemSystem() { return m_itemSystem; }
+    InputHost& Input() { return m_input; }
+    RequestContextHost& RequestContext() { return m_requestContext; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -139,6 +144,10 @@ private:
     ItemLogicHost m_items;
     TerritoryHost m_territory;
     ResourceHost m_resources;
+    ItemHost m_itemSystem;
+    InputHost m_input;
+    RequestContextHost m_requestContext;
+    CharacterViewHost m_characterView;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

@@ -103,14 +103,35 @@ void UIHost::RegisterHook(int hookKind, UIHookCallback callback, int moduleId, i
     m_hooks.push_back({hookKind, callback, moduleId, controlId});
 }
 
+IUIWindow* UIHost::FindWindow(const char* windowPath)
+{
+    if (windowPath == nullptr)
+        return nullptr;
+    const auto found = m_windows.find(windowPath);
+    return found != m_windows.end() ? &found->second : nullptr;
+}
+
+void SimWidget::GetPosition(int* x, int* y)
+{
+    if (x != nullptr)
+        *x = m_x;
+    if (y != nullptr)
+        *y = m_y;
+}
+
 int UIHost::CallHooks(int kind, int controlId, void* data)
 {
+    IUIWidget* target = nullptr;
+    if (kind == HookDrawWidget) {
+        const auto widget = m_widgets.find(controlId);
+        target = widget != m_widgets.end() ? &widget->second : nullptr;
+    }
     // A hook may unregister hooks while it runs.
     const std::vector<HookRegistration> hooks = m_hooks;
     for (const HookRegistration& hook : hooks) {
         if (hook.callback == nullptr || hook.kind != kind || (hook.controlId != 0 && hook.controlId != controlId))
             continue;
-        if (const int answer = hook.callback(data, nullptr); answer != 0)
+        if (const int answer = hook.callback(data, target); answer != 0)
             return answer;
     }
     return 0;

@@ -22,6 +22,33 @@ struct HookRegistration {
     int controlId;
 };
 
+// A window the scenario has told about: shown or not (host.window).
+class SimWindow final : public IUIWindow {
+public:
+    static constexpr unsigned char kShownFlag = 0x80;
+
+    void SetShown(bool shown) { m_shown = shown; }
+    unsigned char GetFlags() override { return m_shown ? kShownFlag : 0; }
+
+private:
+    bool m_shown = false;
+};
+
+// A widget at a position (host.widget); the draw hooks of the widget receive it.
+class SimWidget final : public IUIWidget {
+public:
+    void SetPosition(int x, int y)
+    {
+        m_x = x;
+        m_y = y;
+    }
+    void GetPosition(int* x, int* y) override;
+
+private:
+    int m_x = 0;
+    int m_y = 0;
+};
+
 class UIHost final : public HostService<IGameUI> {
 public:
     UIHost(int id, lua_State* state, RecordLog& records, ScriptErrors& errors);
@@ -36,14 +63,18 @@ public:
     void UnregisterAll(int moduleId) override;
     void ShowMessageBox(const char* text, const char* caption, int style, int, int userData, int, int, int,
                         const char* boxName) override;
-    // The simulated client shows no windows.
-    IUIWindow* FindWindow(const char*) override { return nullptr; }
+    // Only the windows the scenario told about exist.
+    IUIWindow* FindWindow(const char* windowPath) override;
+
+    SimWindow& Window(const std::string& path) { return m_windows[path]; }
+    SimWidget& Widget(int id) { return m_widgets[id]; }
 
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
     // The names of the script functions registered now, in name order.
     std::vector<std::string> FunctionNames() const;
     // The hooks of the kind for the control (or for control 0), in registration order,
-    // until one answers non-zero; that answer, or 0.
+    // until one answers non-zero; that answer, or 0. A widget's draw hooks receive the
+    // widget of the control as their target, null when the scenario made none.
     int CallHooks(int kind, int controlId, void* data);
 
 private:
@@ -55,6 +86,8 @@ private:
     ScriptErrors& m_errors;
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
+    std::map<std::string, SimWindow> m_windows;
+    std::map<int, SimWidget> m_widgets;
 };
 
 // Works on the table at the top of the script stack, as the library's script functions

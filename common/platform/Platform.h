@@ -8,8 +8,12 @@
 
 namespace kinhall::platform {
 
-// Milliseconds since some fixed moment; wraps like the Windows tick count.
+// Milliseconds since some fixed moment; wraps like the Windows tick count. The host
+// process's own tick function when it exports one (so that a host's clock drives the
+// library's deadlines), else the system's.
 uint32_t TickCount();
+// The system's tick count, whatever the host exports.
+uint32_t SystemTickCount();
 
 struct LocalDateTime {
     int year;

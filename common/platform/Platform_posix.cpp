@@ -16,7 +16,7 @@
 
 namespace kinhall::platform {
 
-uint32_t TickCount()
+uint32_t SystemTickCount()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);

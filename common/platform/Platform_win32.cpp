@@ -10,7 +10,7 @@
 
 namespace kinhall::platform {
 
-uint32_t TickCount() { return GetTickCount(); }
+uint32_t SystemTickCount() { return GetTickCount(); }
 
 LocalDateTime Now()
 {

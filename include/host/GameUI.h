@@ -161,6 +161,15 @@ protected:
     ~IUIWindow() = default;
 };
 
+// A widget a draw hook paints on (the hook's `target`).
+class IUIWidget {
+public:
+    virtual void GetPosition(int* x, int* y) = 0;
+
+protected:
+    ~IUIWidget() = default;
+};
+
 class IGameUI : public IModule {
 public:
     virtual void FireUIEvent(int callbackId, const char* format, ...) = 0;

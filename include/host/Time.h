@@ -18,3 +18,9 @@ public:
 protected:
     virtual ~ITimer() = default;
 };
+
+// A host may export its own tick count (milliseconds, wrapping at 32 bits) under this
+// name; the library then takes its deadlines and countdowns from it instead of the
+// system's tick count, so that they follow the host's clock.
+inline constexpr char kHostTickCountName[] = "HostTickCount";
+using HostTickCountFunction = unsigned int (*)();

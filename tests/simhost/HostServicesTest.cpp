@@ -1,6 +1,7 @@
 // The simulated client's services behind the family main window: the image factory the
 // library finds at run time, UI hooks called from a scenario, the network client's own
 // send buffer.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ TEST(HostServices, TheMainLogicsRowImagesComeFromTheHostsFactoryAndAreGivenBack)
 {
     SimHost host(kLinkedFactories);
     host.Start();
-    ASSERT_EQ(host.Display().Images().size(), 3u);
+    const auto isRowImage = [](const auto& image) { return image->Path().starts_with("ui\\family\\member_"); };
+    ASSERT_EQ(std::ranges::count_if(host.Display().Images(), isRowImage), 3);
 
     host.Shutdown();
     for (const auto& image : host.Display().Images())
@@ -135,7 +137,7 @@ TEST(HostServices, AScenarioHandsAHookItsNumbersAsThirtyTwoBitWords)
     InstallScenarioApi(host);
     host.UI().RegisterHook(HookMessageBoxClosed, &SumsTheRecord, 1, 0, 0, 0, 0);
 
-    ASSERT_EQ(luaL_dostring(host.Lua(), "return host.hook(33, 0, 2, 1, -40)"), 0) << lua_tostring(host.Lua(), -1);
+    ASSERT_EQ(luaL_dostring(host.Lua(), "return (host.hook(33, 0, 2, 1, -40))"), 0) << lua_tostring(host.Lua(), -1);
     EXPECT_EQ(lua_tonumber(host.Lua(), -1), -37);
 }
 

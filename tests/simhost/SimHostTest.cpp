@@ -1,5 +1,7 @@
 #include "SimHost.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -366,9 +368,13 @@ TEST(SimHost, ScriptFunctionsAreLuaGlobalsKeptPerModule)
     EXPECT_EQ(LuaValue(host, "lua_Double"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Broken"), "nil");
     EXPECT_EQ(LuaValue(host, "lua_Other(2)"), "4");
-    ASSERT_EQ(ui.Hooks().size(), 1u);
-    EXPECT_EQ(ui.Hooks()[0].moduleId, 8);
-    EXPECT_EQ(ui.Hooks()[0].kind, HookDrawCell);
+    // The library's own modules keep their hooks; of the two test modules only 8's stays.
+    std::vector<HookRegistration> testHooks;
+    std::ranges::copy_if(ui.Hooks(), std::back_inserter(testHooks),
+                         [](const HookRegistration& hook) { return hook.moduleId == 7 || hook.moduleId == 8; });
+    ASSERT_EQ(testHooks.size(), 1u);
+    EXPECT_EQ(testHooks[0].moduleId, 8);
+    EXPECT_EQ(testHooks[0].kind, HookDrawCell);
 }
 
 int BuildTable(lua_State* state)

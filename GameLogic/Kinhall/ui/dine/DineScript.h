@@ -1,0 +1,38 @@
+// What the banquet logic's parts share: the host's bag and control numbers of the banquet
+// and material windows, and how its script functions read their arguments.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include <lua.hpp>
+
+namespace dine_bags {
+inline constexpr int kPlayer = 1;  // the player's own bag, where sources stay
+inline constexpr int kMaterial = 28;
+inline constexpr int kStuff = 79;
+}  // namespace dine_bags
+
+namespace dine_controls {
+inline constexpr int kCountdown = 72;
+inline constexpr int kMenuCells = 1208;
+inline constexpr int kStuffCells = 1209;  // also the dish choice by right-click
+inline constexpr int kDishCells = 1210;
+inline constexpr int kAwardCells = 1564;
+}  // namespace dine_controls
+
+namespace kinhall::dine_script {
+
+// A number argument truncated toward zero; 0 when it is not a number. Values beyond the
+// int range are clamped, so that no conversion is undefined.
+inline int IntArgument(lua_State* state, int index)
+{
+    const double value = std::trunc(lua_tonumber(state, index));
+    if (!(value > -2147483648.0))
+        return value < 0 ? INT32_MIN : 0;
+    if (value > 2147483647.0)
+        return INT32_MAX;
+    return static_cast<int>(value);
+}
+
+}  // namespace kinhall::dine_script
