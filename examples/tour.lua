@@ -3,7 +3,8 @@
 -- server tells the family's basic data and sends the family record with its members, the
 -- leader appoints one member and dismisses another, hands the leadership over through a
 -- message box, changes the notice, the window's scripts ask for the family's data, an
--- invitation from another family arrives and is accepted, the player leaves the game and
+-- invitation from another family arrives and is accepted, a banquet is held (the time
+-- set, a dish chosen, a guessing round answered, materials handed in), the player leaves the game and
 -- the client shuts down. After each step the tour shows which of the library's modules the
 -- step reached and what the library asked of the client: requests by operation name, UI
 -- callbacks by name, tips by text id, chat lines as text, events the library raised.
@@ -30,6 +31,7 @@ local subOperations = {
     [8] = {[1] = "invite", [3] = "answer"},
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
+    [19] = {[1] = "set time", [2] = "information", [3] = "choice", [4] = "dishes", [7] = "guess answer"},
     [28] = {[11] = "request"},
 }
 
@@ -104,8 +106,20 @@ local function readableText(record)
     return string.match(host.describe(record), 'text="(.*)"$') or ""
 end
 
+-- A hand-in request: its entry count at byte 13, then 67-byte entries (item id at 1,
+-- source cell at 15, count at 17).
+local handInProtocol = 31
+local handInCountAt = 14
+
 local describers = {
-    send = function(r) return "request " .. describeRequest(r.bytes) .. " (protocol " .. r.protocol .. ")" end,
+    send = function(r)
+        if r.protocol == handInProtocol then
+            return "hand-in request (protocol 31): " .. string.byte(r.bytes, handInCountAt) .. " item(s), the first " ..
+                readInteger(r.bytes, handInCountAt + 2, 4) .. " x" .. readInteger(r.bytes, handInCountAt + 18, 4) ..
+                " from bag cell " .. string.byte(r.bytes, handInCountAt + 16)
+        end
+        return "request " .. describeRequest(r.bytes) .. " (protocol " .. r.protocol .. ")"
+    end,
     route = function(r) return "request " .. describeRequest(r.bytes) .. " along route " .. r.route end,
     ui = function(r) return "UI callback " .. (r.name or r.id) .. "(" .. r.args .. ")" end,
     tip = function(r) return "tip " .. r.text .. (r.args and (" with " .. r.args) or "") end,
@@ -280,6 +294,48 @@ showStep(host.command(7009, 0, ""))
 section("One frame of 16 ms")
 host.update(16)
 print("  the frame goes to the modules that animate: FamilyScene, FamilyStarUILogic")
+showRecords()
+
+section("The banquet: the leader sets the time to 20:30 (script function lua_Dinner_SetDinnerTime)")
+lua_Dinner_SetDinnerTime(20, 30)
+showRecords()
+
+section("The server confirms the banquet time (reply 19/1)")
+showStep(host.reply(host.pack("i16 u8 u8 u8 u8 u8", 0, 19, 1, 0, 20, 30)))
+print("  lua_Dinner_GetDinnerTime() gives " .. describeTable(lua_Dinner_GetDinnerTime()))
+
+section("The leader chooses dish 2 (script function lua_Dinner_SetDinnerDays)")
+lua_Dinner_SetDinnerDays(2)
+showRecords()
+
+section("A guessing round opens (reply 19/6): round 9, the player has hit 3 of 4")
+showStep(host.reply(host.pack("i16 u8 u8 u8 u16 u16 u8 u8 x12", 0, 19, 6, 9, 4, 3, 2, 1)))
+
+section("Twelve seconds later the countdown widget 72 is painted (UI hook 22)")
+host.widget(72, 400, 120)
+host.update(12000)
+host.hook(22, 72, 72)
+showRecords()
+
+section("The player answers 2 (script function lua_Dinner_SendGuessAnswer)")
+lua_Dinner_SendGuessAnswer(2)
+showRecords()
+
+section("The server takes the answer (reply 19/7) and closes the round: the player won (reply 19/8)")
+showStep(host.reply(host.pack("i16 u8 u8 i8", 0, 19, 7, 2)))
+showStep(host.reply(host.pack("i16 u8 u8 i8 i8 i8", 0, 19, 8, 1, 2, 0)))
+print("  lua_Dinner_GetGuessCounts() gives " .. describeTable(lua_Dinner_GetGuessCounts()))
+local result = lua_Dinner_GetGuessResult()
+print("  lua_Dinner_GetGuessResult() gives the player " .. result.szMyName .. " the rates " .. result.szMyFirstRate ..
+    " and " .. result.szMySecondRate)
+
+section("The player drops 1 wood from bag cell 3 onto cell 0 of the material bag 28 (UI hook 16)")
+host.item {bag = 1, cell = 3, id = 20200423, kind = 188, count = 1}
+print("  the hook answers " .. host.hook(16, 0, 1, 3, 0, 0, 28, 0))
+showRecords()
+
+section("The player hands the materials in (script function lua_Material_CommitMaterial)")
+lua_Material_CommitMaterial()
 showRecords()
 
 section("The player leaves the game (2700, 4)")
