@@ -21,7 +21,7 @@ void RunLua(SimHost& host, const char* code)
 
 TEST(DineLogic, OnlyTheFirstAnswerToAnAskedMemberPlaceQuestionBuys)
 {
-    SimHost host(kinhall::testing::kLinkedFactories);
+    SimHost host(simhost::testing::kLinkedFactories);
     host.Start();
     CFamilyDineUILogic* dine = CFamilyDineUILogic::Instance();
     ASSERT_NE(dine, nullptr);
@@ -37,7 +37,7 @@ TEST(DineLogic, OnlyTheFirstAnswerToAnAskedMemberPlaceQuestionBuys)
 
 TEST(DineLogic, GivesTheBanquetTimeWholeAsLastReceived)
 {
-    SimHost host(kinhall::testing::kLinkedFactories);
+    SimHost host(simhost::testing::kLinkedFactories);
     host.Start();
     CFamilyDineUILogic* dine = CFamilyDineUILogic::Instance();
     ASSERT_NE(dine, nullptr);
