@@ -182,10 +182,9 @@ int CFamilyDineUILogic::ItemDroppedHook(void* data, void*)
     return self->OnItemDropped(*static_cast<const ItemDropped*>(data));
 }
 
+// Without the item system there is no bag: nothing is placed, the windows still refresh.
 int CFamilyDineUILogic::OnItemDropped(const ItemDropped& record)
 {
-    if (m_itemSystem == nullptr)
-        return 0;
     if (record.sourceBag == dine_bags::kPlayer && IsHandInBag(record.targetBag))
         return DropIntoHandInBag(record, record.targetBag);
     if (IsHandInBag(record.sourceBag) && record.targetBag == dine_bags::kPlayer) {
@@ -265,8 +264,7 @@ int CFamilyDineUILogic::OnItemRightClicked(const ItemRightClicked& record)
 {
     constexpr int kDishChoiceCells = 10;
     if (IsHandInBag(record.bagOrControl)) {
-        if (m_itemSystem != nullptr)
-            ClearBag(record.cell, record.bagOrControl);
+        ClearBag(record.cell, record.bagOrControl);
         return 1;
     }
     if (record.bagOrControl == dine_controls::kStuffCells && record.cell < kDishChoiceCells) {
