@@ -21,6 +21,11 @@ inline constexpr int kDishCells = 1210;
 inline constexpr int kAwardCells = 1564;
 }  // namespace dine_controls
 
+// The kind CreateItem is asked for when the window shows an item of a template.
+namespace dine_items {
+inline constexpr int kShown = 1;
+}  // namespace dine_items
+
 namespace kinhall::dine_script {
 
 // A number argument truncated toward zero; 0 when it is not a number. Values beyond the

@@ -55,9 +55,6 @@ static_assert(std::size(kPlaceQuestions) == CFamilyDineUILogic::kMemberPlaceQues
 
 constexpr int kTalkRoomEntered = 1;
 
-// The item kind CreateItem is asked for when the module shows an item of a template.
-constexpr int kShownItemKind = 1;
-
 struct ScriptFunctionRow {
     const char* name;
     ScriptFunction function;
@@ -242,7 +239,7 @@ IItem* CFamilyDineUILogic::FindItem(int itemId)
 {
     IItem*& cached = m_itemCache[itemId];
     if (cached == nullptr && m_itemSystem != nullptr)
-        cached = m_itemSystem->CreateItem(kShownItemKind, itemId);
+        cached = m_itemSystem->CreateItem(dine_items::kShown, itemId);
     return cached;
 }
 

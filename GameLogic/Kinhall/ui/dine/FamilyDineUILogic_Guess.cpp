@@ -50,7 +50,6 @@ constexpr int kUnitsOffsetX = 22;
 constexpr int kWeekDayCount = 7;
 constexpr int kDayChosen = 1;
 constexpr int kOneDish = 1;
-constexpr int kDishCellsChosen = 10;
 
 constexpr size_t kNumberTextSize = 12;
 constexpr size_t kRateTextSize = 32;

@@ -30,7 +30,6 @@ constexpr int kColourCodeSize = 5;
 constexpr size_t kTooltipTextSize = 1280;
 static_assert(kTooltipTextSize <= sizeof TooltipQuery::text);
 
-constexpr int kShownItemKind = 1;
 constexpr int kSelectedCellState = 1;
 constexpr int kDimmedValue = 4;
 constexpr int kPlainDrawMode = 0;
@@ -270,7 +269,7 @@ int CFamilyDineUILogic::DrawCachedCell(const CellDraw& record)
         return 0;
     IItem*& item = m_cellItems[record.index - 1];
     if (item == nullptr && m_itemSystem != nullptr)
-        item = m_itemSystem->CreateItem(kShownItemKind, record.itemId);
+        item = m_itemSystem->CreateItem(dine_items::kShown, record.itemId);
     if (IItemView* view = item != nullptr ? item->GetView() : nullptr)
         view->Draw(&record, kItemDrawMode, 0, 0, 0, 0, 0, 0);
     return 0;
