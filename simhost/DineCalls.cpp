@@ -136,6 +136,14 @@ int ItemKind(lua_State* state)
     return 0;
 }
 
+// host.fail_items(true): the item system makes no item objects until host.fail_items(false).
+int FailItems(lua_State* state)
+{
+    luaL_checktype(state, 1, LUA_TBOOLEAN);
+    Host(state).ItemSystem().SetFailing(lua_toboolean(state, 1) != 0);
+    return 0;
+}
+
 int Cursor(lua_State* state)
 {
     Host(state).Input().SetCursor(CheckInt(state, 1), CheckInt(state, 2));
@@ -172,6 +180,7 @@ void InstallDineCalls(SimHost& host)
     static constexpr luaL_Reg kFunctions[] = {
         {"item", Item},     {"bag", Bag},       {"item_value", ItemValue}, {"item_kind", ItemKind},
         {"cursor", Cursor}, {"window", Window}, {"widget", Widget},        {"request_value", RequestValue},
+        {"fail_items", FailItems},
     };
     lua_State* state = host.Lua();
     for (const luaL_Reg& function : kFunctions) {

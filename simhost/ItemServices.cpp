@@ -104,6 +104,8 @@ int SimBag::FindFreeCell(int from, int to)
 
 IItem* ItemHost::CreateItem(int, int itemId)
 {
+    if (m_failing)
+        return nullptr;
     m_made.push_back(std::make_unique<SimItem>(itemId, m_templates[itemId], *this, m_records));
     return m_made.back().get();
 }
@@ -120,7 +122,8 @@ SimBag& ItemHost::Bag(int bag) { return m_bags[bag]; }
 
 SimItem& ItemHost::Put(int bag, int cell, int itemId, int count)
 {
-    SimItem& item = *static_cast<SimItem*>(CreateItem(0, itemId));
+    m_made.push_back(std::make_unique<SimItem>(itemId, m_templates[itemId], *this, m_records));
+    SimItem& item = *m_made.back();
     Bag(bag).PutItem(cell, &item, count);
     return item;
 }

@@ -119,9 +119,12 @@ public:
     IBag* GetBag(int bag, int) override { return &Bag(bag); }
     IItemView* GetCellView(int bag, int, int cell) override;
 
+    // While set, CreateItem makes nothing (host.fail_items).
+    void SetFailing(bool failing) { m_failing = failing; }
     ItemTemplate& Template(int itemId) { return m_templates[itemId]; }
     SimBag& Bag(int bag);
-    // A new item of the template in the cell, replacing what was there.
+    // A new item of the template in the cell, replacing what was there; made even while
+    // CreateItem fails.
     SimItem& Put(int bag, int cell, int itemId, int count);
     const std::vector<std::unique_ptr<SimItem>>& Made() const { return m_made; }
 
@@ -130,6 +133,7 @@ private:
     std::map<int, ItemTemplate> m_templates;
     std::map<int, SimBag> m_bags;
     std::vector<std::unique_ptr<SimItem>> m_made;
+    bool m_failing = false;
 };
 
 class InputHost final : public IInputSystem, public HostService<IModule> {

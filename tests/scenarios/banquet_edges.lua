@@ -1,6 +1,6 @@
 -- The banquet logic's mended edges: the countdown never answers a round not open, the
 -- hurry compares tick times across the 32-bit wrap, short messages read as zeros, a
--- missing map record, and a logic without display or item system.
+-- missing map record, a proxy that cannot be made.
 local check = require "support.check"
 local records = require "support.family_records"
 
@@ -16,10 +16,9 @@ local function digits(list)
     return table.concat(shown)
 end
 
-host.missing("ItemSystem.ItemMgr")
 host.player {id = 5001, name = "Host", level = 40}
 host.start()
-check.same(records.only(host.take(), "log")[1].text, "Assert File:FamilyDineUILogic Line:192", "the item system missing")
+host.take()
 host.widget(72, 0, 0)
 
 -- Before any round the countdown shows 0 and answers nothing.
@@ -44,11 +43,19 @@ host.hook(22, 72, 72)
 local answered = records.only(host.take(), "send")
 check.same(string.byte(answered[1].bytes, 4, 5), 0, "round key 0, answer 0")
 
--- A map event without its record, and the bags without an item system.
+-- A map event without its record.
 host.event(3500, 101)
 host.event(3500, 103)
-check.same(host.hook(16, 0, 1, 0, 0, 0, 79, 0), 0, "no bag without the item system")
-check.same(lua_Material_GetAwardInfo(), {nSum = 0, nPoint = 0}, "no award")
-lua_Dinner_CommitStuffItem()
-check.same(sends(host.take()), 0, "no hand-in without the item system")
+
+-- A proxy that cannot be made: nothing placed or locked, the window still refreshed.
+host.window("UI.gameui.dlgFamilyMaterial", true)
+host.item {bag = 1, cell = 0, id = 20200423, kind = 188, count = 1}
+host.take()
+host.fail_items(true)
+check.same(host.hook(15, 0, 1, 0), 1, "the quick move is served")
+check.same(host.bag(28), {}, "nothing placed")
+check.same(host.item_value(1, 0, 4), 0, "nothing locked")
+check.same(records.only(host.take(), "ui")[1].name, "OnUpdateFamilyMaterialDlg", "refreshed")
+host.fail_items(false)
 host.shutdown()
+
