@@ -9,9 +9,12 @@
 // sanitizers (UBSan catches a NaN or an out-of-range number converted to an integer): a
 // call raises no Lua error, leaves no script error waiting, and what it returns can be
 // read. And a function reads an argument that is neither number nor text as it reads nil,
-// the empty value of both: the session runs twice in step, in two simulated clients, the
-// twin getting nil in place of every boolean, table, userdata and function argument; both
-// must answer the same and ask the same of the client.
+// the empty value of both: the session runs twice, in two simulated clients one after the
+// other, the twin getting nil in place of every boolean, table, userdata and function
+// argument; both must answer the same and ask the same of the client, call by call. The
+// twins never live at the same time: a script function reaches its module through the
+// module's single instance, which the library keeps once per process, like the host's
+// tick function.
 //
 // Input: operations; HostSession's (HostSession.h), and one more: u8 function, u8 count,
 // then one argument each (see PushArgument).
@@ -246,41 +249,42 @@ struct Twin {
     std::optional<Caller> caller;
 };
 
+// One whole session: each call's answer and what it asked of the client.
+std::vector<std::string> RunSession(const uint8_t* data, size_t size, Arguments arguments)
+{
+    Twin twin(data, size, arguments);
+    std::vector<std::string> calls;
+    while (!twin.input.Empty()) {
+        const uint8_t op = twin.input.U8() % kOps;
+        if (op != kCallFunction) {
+            twin.session.Step(static_cast<HostOp>(op));
+            continue;
+        }
+        const std::string answer = twin.caller->Call();
+        calls.push_back(answer + "\nasked of the client:\n" + Describe(twin.host.Take()));
+        twin.session.Check(Depth::kStep);
+    }
+    twin.session.Check(Depth::kFinal);
+    twin.host.Shutdown();
+    twin.session.CheckNoScriptError();
+    return calls;
+}
+
 }  // namespace
 }  // namespace kinhall::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kinhall::fuzz;
-    Twin asTheyCome(data, size, Arguments::kAsTheyCome);
-    Twin plain(data, size, Arguments::kOnlyNumbersAndTexts);
-    // Both read the same bytes in the same order, so they stay in step.
-    while (!asTheyCome.input.Empty()) {
-        const uint8_t op = asTheyCome.input.U8() % kOps;
-        FUZZ_CHECK(plain.input.U8() % kOps == op);
-        if (op != kCallFunction) {
-            asTheyCome.session.Step(static_cast<HostOp>(op));
-            plain.session.Step(static_cast<HostOp>(op));
-            continue;
-        }
-        const std::string answer = asTheyCome.caller->Call();
-        const std::string plainAnswer = plain.caller->Call();
-        if (answer != plainAnswer)
-            std::fprintf(stderr, "answers differ:\n%s\n%s\n", answer.c_str(), plainAnswer.c_str());
-        FUZZ_CHECK(answer == plainAnswer);
-        const std::string asked = Describe(asTheyCome.host.Take());
-        const std::string plainAsked = Describe(plain.host.Take());
-        if (asked != plainAsked)
-            std::fprintf(stderr, "%s\nasked of the client:\n%s\nwith nil for the others:\n%s\n", answer.c_str(),
-                         asked.c_str(), plainAsked.c_str());
-        FUZZ_CHECK(asked == plainAsked);
-        asTheyCome.session.Check(Depth::kStep);
-        plain.session.Check(Depth::kStep);
-    }
-    for (Twin* twin : {&asTheyCome, &plain}) {
-        twin->session.Check(Depth::kFinal);
-        twin->host.Shutdown();
-        twin->session.CheckNoScriptError();
+    const std::vector<std::string> calls = RunSession(data, size, Arguments::kAsTheyCome);
+    const std::vector<std::string> plainCalls = RunSession(data, size, Arguments::kOnlyNumbersAndTexts);
+    // Both read the same bytes in the same order, so they make the same calls.
+    FUZZ_CHECK(calls.size() == plainCalls.size());
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i] != plainCalls[i])
+            std::fprintf(stderr, "call %zu:\n%s\nwith nil for the others:\n%s\n", i, calls[i].c_str(),
+                         plainCalls[i].c_str());
+        FUZZ_CHECK(calls[i] == plainCalls[i]);
     }
     return 0;
 }
