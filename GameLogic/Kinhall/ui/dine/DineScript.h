@@ -16,8 +16,8 @@ inline constexpr int kStuff = 79;
 namespace dine_controls {
 inline constexpr int kCountdown = 72;
 inline constexpr int kMenuCells = 1208;
-inline constexpr int kStuffCells = 1209;  // also the dish choice by right-click
-inline constexpr int kDishCells = 1210;
+inline constexpr int kDishChoiceCells = 1209;  // a right-click on one chooses its dish
+inline constexpr int kDimmableCells = 1210;  // drawn dimmed unless the cell is selected
 inline constexpr int kAwardCells = 1564;
 }  // namespace dine_controls
 

@@ -151,8 +151,8 @@ void CFamilyDineUILogic::RegisterHooks()
     const HookRow rows[] = {
         {HookDrawWidget, &DrawGuessCountdownHook, 0},
         {HookItemDrop, &ItemDroppedHook, 0},
-        {HookDrawCell, &DrawCellHook, dine_controls::kDishCells},
-        {HookDrawCell, &DrawCellHook, dine_controls::kStuffCells},
+        {HookDrawCell, &DrawCellHook, dine_controls::kDimmableCells},
+        {HookDrawCell, &DrawCellHook, dine_controls::kDishChoiceCells},
         {HookDrawCell, &DrawCellHook, dine_controls::kMenuCells},
         {HookDrawCell, &DrawCellHook, dine_bags::kStuff},
         {HookDrawCell, &DrawCellHook, dine_controls::kAwardCells},

@@ -267,7 +267,7 @@ int CFamilyDineUILogic::OnItemRightClicked(const ItemRightClicked& record)
         ClearBag(record.cell, record.bagOrControl);
         return 1;
     }
-    if (record.bagOrControl == dine_controls::kStuffCells && record.cell < kDishChoiceCells) {
+    if (record.bagOrControl == dine_controls::kDishChoiceCells && record.cell < kDishChoiceCells) {
         ChooseDishFromCell(record.cell);
         return 1;
     }

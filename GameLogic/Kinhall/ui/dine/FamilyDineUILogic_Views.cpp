@@ -76,8 +76,8 @@ void JoinColoured(char* out, size_t size, const char* colour, const char* text)
 
 bool IsTableControl(int control)
 {
-    return control == dine_controls::kMenuCells || control == dine_controls::kStuffCells ||
-        control == dine_controls::kDishCells;
+    return control == dine_controls::kMenuCells || control == dine_controls::kDishChoiceCells ||
+        control == dine_controls::kDimmableCells;
 }
 
 void SetIntField(ILuaTableHelper* helper, lua_State* state, const char* key, int value)
@@ -230,12 +230,12 @@ int CFamilyDineUILogic::DrawCell(const CellDraw& record)
 {
     const int dimmed = record.cellState != kSelectedCellState ? 1 : 0;
     switch (record.controlId) {
-    case dine_controls::kStuffCells:
-    case dine_controls::kDishCells: {
+    case dine_controls::kDishChoiceCells:
+    case dine_controls::kDimmableCells: {
         IItem* item = FindItem(record.itemId);
         IItemView* view = item != nullptr ? item->GetView() : nullptr;
         if (view != nullptr) {
-            if (record.controlId == dine_controls::kDishCells)
+            if (record.controlId == dine_controls::kDimmableCells)
                 item->SetValue(kDimmedValue, dimmed);
             view->Draw(&record, kItemDrawMode, 0, 0, 0, 0, 0, 0);
         }
@@ -286,7 +286,7 @@ int CFamilyDineUILogic::CellTooltipHook(void* data, void*)
 int CFamilyDineUILogic::GetCellTooltip(TooltipQuery& record)
 {
     IItem* item = nullptr;
-    if (record.controlId == dine_controls::kStuffCells || record.controlId == dine_controls::kDishCells)
+    if (record.controlId == dine_controls::kDishChoiceCells || record.controlId == dine_controls::kDimmableCells)
         item = m_itemSystem != nullptr ? FindItem(record.itemId) : nullptr;
     else if (record.controlId == dine_controls::kMenuCells)
         item = DishItemOfRow(record.itemId);
