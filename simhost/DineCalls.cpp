@@ -70,14 +70,16 @@ int Item(lua_State* state)
     ItemTemplate& facts = Host(state).ItemSystem().Template(id);
     facts.kind = IntField(state, kCall, "kind", facts.kind);
     facts.awardKey = IntField(state, kCall, "award_key", facts.awardKey);
-    for (const char* key : {"name", "colour", "description"}) {
-        lua_getfield(state, 1, key);
+    const struct {
+        const char* key;
+        std::string& text;
+    } texts[] = {{"name", facts.name}, {"colour", facts.colour}, {"description", facts.description}};
+    for (const auto& field : texts) {
+        lua_getfield(state, 1, field.key);
         const bool given = !lua_isnil(state, -1);
         lua_pop(state, 1);
-        if (!given)
-            continue;
-        std::string text = TextField(state, kCall, key);
-        (key[0] == 'n' ? facts.name : key[0] == 'c' ? facts.colour : facts.description) = std::move(text);
+        if (given)
+            field.text = TextField(state, kCall, field.key);
     }
     SimItem& item = Host(state).ItemSystem().Put(bag, cell, id, IntField(state, kCall, "count", 1));
     item.SetState(IntField(state, kCall, "state", 0));
