@@ -115,3 +115,19 @@ host.window("UI.gameui.dlgFamilyMaterial", true)
 host.hook(15, 0, 1, 12)
 host.reply(records.reply(22, 9, string.rep("\0", 89) .. host.pack("i16", 95)))
 check.same(lua_Material_GetAwardInfo(), {nSum = 9, nPoint = 5}, "1.5 x 2 x 3, 12 points capped at 5")
+
+-- The number box's answer for a source gone, or of a kind the bag does not take.
+check.same(host.hook(34, 0, 1, 1, 15, 28, 5), 1, "an empty source cell")
+check.same(host.hook(34, 0, 1, 1, 4, 28, 5), 1, "a stuff item for the material bag")
+check.same(host.bag(28)[5], nil, "nothing placed for either")
+
+-- The stuff award: count capped by the awards already had, the third value in tenths.
+host.table("FamilyDineStuffAward", 3, host.pack("u32 u32 u16 u16", 3, onePointFive, 1, 19))
+host.item {bag = 1, cell = 14, id = 5003, kind = 75, award_key = 3, count = 1}
+host.window("UI.gameui.dlgFamilyMaterial", false)
+host.window("UI.gameui.dlgFamilyDineStuff", true)
+lua_Dinner_ClearAllStuffItem()
+host.hook(16, 0, 1, 14, 0, 0, 79, 0)
+check.same(lua_Dinner_GetStuffAwardInfo(), {nSum = 3, nPoint = 1, nExtra = 1}, "1.5 x 2 x 1; 19 tenths")
+host.reply(records.reply(19, 2, string.rep("\0", 382) .. host.pack("u8", 2)))
+check.same(lua_Dinner_GetStuffAwardInfo().nPoint, 0, "two awards already had")
