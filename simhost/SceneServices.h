@@ -14,6 +14,7 @@
 #include "HostService.h"
 #include "ModuleNames.h"
 #include "Records.h"
+#include "host/Network.h"
 #include "host/Scene.h"
 
 namespace simhost {
