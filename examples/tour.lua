@@ -9,13 +9,14 @@
 -- the wage and exchanges jade; the upgrade window starts a building's upgrade that
 -- progresses and finishes; the loyalty-lamp ranking arrives and is drawn and the lamp
 -- titles name their carrier; a family star is elected and her statue raised on the family
--- territory, where it speaks; the player, removed from the family, browses the family list,
--- searches it, applies to a family that refuses, and founds a family of his own; a
--- territory evening brings the start warning, the way in, a question round and an answer.
--- At last the player leaves the game and the client shuts down. After each step the tour
--- shows which of the library's modules the step reached and what the library asked of the
--- client: requests by operation name, UI callbacks by name, tips by text id, chat lines as
--- text, events the library raised.
+-- territory, where it speaks; a banquet is held (the time set, a dish chosen, a guessing
+-- round answered, materials handed in); the player, removed from the family, browses the
+-- family list, searches it, applies to a family that refuses, and founds a family of his
+-- own; a territory evening brings the start warning, the way in, a question round and an
+-- answer. At last the player leaves the game and the client shuts down. After each step
+-- the tour shows which of the library's modules the step reached and what the library
+-- asked of the client: requests by operation name, UI callbacks by name, tips by text id,
+-- chat lines as text, events the library raised.
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
@@ -43,6 +44,7 @@ local subOperations = {
     [21] = {[1] = "wage setting", [2] = "wage info", [3] = "claimable wage", [4] = "jade exchange"},
     [22] = {[1] = "start item upgrade", [2] = "upgrade data", [3] = "start hall upgrade", [7] = "cancel upgrade"},
     [24] = {[1] = "values"},
+    [19] = {[1] = "set time", [2] = "information", [3] = "choice", [4] = "dishes", [7] = "guess answer"},
     [28] = {[11] = "request"},
     [7] = {[6] = "answer an applicant"},
     [27] = {[1] = "ask for the state", [2] = "vote"},
@@ -130,8 +132,18 @@ local function readableArgs(record)
     return string.match(host.describe(record), 'args="(.*)"$') or record.args
 end
 
+-- A hand-in request: its entry count at byte 13, then 67-byte entries (item id at 1,
+-- source cell at 15, count at 17).
+local handInProtocol = 31
+local handInCountAt = 14
+
 local describers = {
     send = function(r)
+        if r.protocol == handInProtocol then
+            return "hand-in request (protocol 31): " .. string.byte(r.bytes, handInCountAt) .. " item(s), the first " ..
+                readInteger(r.bytes, handInCountAt + 2, 4) .. " x" .. readInteger(r.bytes, handInCountAt + 18, 4) ..
+                " from bag cell " .. string.byte(r.bytes, handInCountAt + 16)
+        end
         if r.protocol == questionAnswerProtocol then
             return string.format("answer %d to question %d (protocol %d)", readInteger(r.bytes, 6, 4),
                 readInteger(r.bytes, 2, 4), r.protocol)
@@ -525,6 +537,47 @@ showRecords()
 
 section("The player goes on to map 13 (3500, 103): off the territory the statue goes")
 showStep(host.event(3500, 103, host.pack("x13 u8", 1), 13))
+section("The banquet: the leader sets the time to 20:30 (script function lua_Dinner_SetDinnerTime)")
+lua_Dinner_SetDinnerTime(20, 30)
+showRecords()
+
+section("The server confirms the banquet time (reply 19/1)")
+showStep(host.reply(host.pack("i16 u8 u8 u8 u8 u8", 0, 19, 1, 0, 20, 30)))
+print("  lua_Dinner_GetDinnerTime() gives " .. describeTable(lua_Dinner_GetDinnerTime()))
+
+section("The leader chooses dish 2 (script function lua_Dinner_SetDinnerDays)")
+lua_Dinner_SetDinnerDays(2)
+showRecords()
+
+section("A guessing round opens (reply 19/6): round 9, the player has hit 3 of 4")
+showStep(host.reply(host.pack("i16 u8 u8 u8 u16 u16 u8 u8 x12", 0, 19, 6, 9, 4, 3, 2, 1)))
+
+section("Twelve seconds later the countdown widget 72 is painted (UI hook 22)")
+host.widget(72, 400, 120)
+host.update(12000)
+host.hook(22, 72, 72)
+showRecords()
+
+section("The player answers 2 (script function lua_Dinner_SendGuessAnswer)")
+lua_Dinner_SendGuessAnswer(2)
+showRecords()
+
+section("The server takes the answer (reply 19/7) and closes the round: the player won (reply 19/8)")
+showStep(host.reply(host.pack("i16 u8 u8 i8", 0, 19, 7, 2)))
+showStep(host.reply(host.pack("i16 u8 u8 i8 i8 i8", 0, 19, 8, 1, 2, 0)))
+print("  lua_Dinner_GetGuessCounts() gives " .. describeTable(lua_Dinner_GetGuessCounts()))
+local result = lua_Dinner_GetGuessResult()
+print("  lua_Dinner_GetGuessResult() gives the player " .. result.szMyName .. " the rates " .. result.szMyFirstRate ..
+    " and " .. result.szMySecondRate)
+
+section("The player drops 1 wood from bag cell 3 onto cell 0 of the material bag 28 (UI hook 16)")
+host.item {bag = 1, cell = 3, id = 20200423, kind = 188, count = 1}
+print("  the hook answers " .. host.hook(16, 0, 1, 3, 0, 0, 28, 0))
+showRecords()
+
+section("The player hands the materials in (script function lua_Material_CommitMaterial)")
+lua_Material_CommitMaterial()
+showRecords()
 
 section("The server removes the player from Oakhall (reply 2): now without a family")
 showStep(host.reply(host.pack("i16 u8", 0, 2)))

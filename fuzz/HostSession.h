@@ -89,6 +89,7 @@ public:
         host.SetPlayer(player);
         PrepareTerritory(host);
         AddUpgradeContent(host);
+        FillBanquetBags(host);
         host.Start();
     }
 
@@ -97,6 +98,26 @@ public:
     {
         Map();
         Check(Depth::kStep);
+    }
+
+    // The player's bag holds a stack and single items of each hand-in kind, one of them
+    // held by the host, and the banquet windows and the countdown widget are there, so
+    // that the hand-in hooks and script functions meet every road.
+    static void FillBanquetBags(simhost::SimHost& host)
+    {
+        constexpr int kPlayerBag = 1;
+        constexpr int kHeldValue = 3;
+        simhost::ItemHost& items = host.ItemSystem();
+        items.Template(20200423).kind = 188;
+        items.Template(5005) = {.kind = 75, .awardKey = 3, .name = "Rice", .colour = "", .description = "Rice"};
+        items.Template(6006).kind = 76;
+        items.Put(kPlayerBag, 0, 20200423, 5);
+        items.Put(kPlayerBag, 1, 5005, 1);
+        items.Put(kPlayerBag, 2, 6006, 3).SetState(1);
+        items.Put(kPlayerBag, 3, 20200423, 1).SetValue(kHeldValue, 1);
+        host.UI().Window("UI.gameui.dlgFamilyDineStuff").SetShown(true);
+        host.UI().Window("UI.gameui.dlgFamilyMaterial").SetShown(true);
+        host.SetWidget(72, 10, 10);
     }
 
     // One step; afterwards the step's records are dropped.

@@ -50,5 +50,8 @@ inline constexpr char kRequestContext[] = "NetSystem.RequestContext";
 inline constexpr char kSceneWeather[] = "SceneSystem.Weather";
 inline constexpr char kSceneCamera[] = "SceneSystem.Camera";
 inline constexpr char kItemSystem[] = "ItemSystem.ItemMgr";
+inline constexpr char kInputSystem[] = "InputSystem.Input";
+// A host module the banquet logic finds and keeps without calling it.
+inline constexpr char kCharacterView[] = "ActorSystem.CharacterView";
 
 }  // namespace module_names

@@ -165,33 +165,6 @@ void TerritoryHost::SetFamilyFlag(int flag) { m_records.Add(Record {"territory",
 
 namespace simhost {
 
-void SimItem::Release() { m_records.Add(Record {"item", {}}.Text("call", "release").Number("id", m_itemId)); }
-
-IItem* ItemSystemHost::MakeItem(int itemId)
-{
-    m_records.Add(Record {"item", {}}.Text("call", "make").Number("id", itemId));
-    m_made.push_back(std::make_unique<SimItem>(itemId, m_records));
-    return m_made.back().get();
-}
-
-const void* ItemSystemHost::GetItemRecord(int itemId)
-{
-    const std::string name = m_names.GetItemName(itemId);
-    if (name.empty())
-        return nullptr;
-    std::string& record = m_itemRecords[itemId];
-    record.assign(kItemRecordNameOffset, '\0');
-    record += name;
-    return record.c_str();
-}
-
-const char* ItemSystemHost::FormatItemAmount(int itemId, int amount)
-{
-    const std::string name = m_names.GetItemName(itemId);
-    m_amountText = (name.empty() ? "#" + std::to_string(itemId) : name) + " x" + std::to_string(amount);
-    return m_amountText.c_str();
-}
-
 void IconModule::SetImage(int image)
 {
     m_image = image;

@@ -169,40 +169,6 @@ private:
     std::map<int, ItemInfo> m_items;
 };
 
-// An item object of the item system; its release is recorded.
-class SimItem final : public IItem {
-public:
-    SimItem(int itemId, RecordLog& records) : m_itemId(itemId), m_records(records) {}
-    int GetTemplateId() override { return m_itemId; }
-    void Release() override;
-
-private:
-    int m_itemId;
-    RecordLog& m_records;
-};
-
-// The item system: every item id makes an item object; item records and amount texts
-// come from the item names the item logic knows.
-class ItemSystemHost final : public HostService<IItemSystem> {
-public:
-    ItemSystemHost(int id, ItemLogicHost& names, RecordLog& records)
-        : HostService(module_names::kItemSystem, id), m_names(names), m_records(records)
-    {
-    }
-
-    IItem* MakeItem(int itemId) override;
-    // Null for an item without a name.
-    const void* GetItemRecord(int itemId) override;
-    const char* FormatItemAmount(int itemId, int amount) override;
-
-private:
-    ItemLogicHost& m_names;
-    RecordLog& m_records;
-    std::vector<std::unique_ptr<SimItem>> m_made;
-    std::map<int, std::string> m_itemRecords;
-    std::string m_amountText;
-};
-
 // An icon module as the module manager makes it by class name; it records its image and
 // each draw.
 class IconModule final : public IIconModule, public HostService<IModule> {

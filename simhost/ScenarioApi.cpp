@@ -12,6 +12,7 @@
 
 #include "ContentCalls.h"
 #include "HostEvents.h"
+#include "DineCalls.h"
 #include "Pack.h"
 #include "SceneCalls.h"
 #include "host/Scene.h"
@@ -471,6 +472,7 @@ void InstallScenarioApi(SimHost& host)
     }
     InstallSceneCalls(state, host);
     InstallUpgradeCalls(host);
+    InstallDineCalls(host);
     lua_setglobal(state, "host");
     InstallContentCalls(host);
 }

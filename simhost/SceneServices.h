@@ -15,6 +15,7 @@
 #include "ModuleNames.h"
 #include "Records.h"
 #include "host/Info.h"
+#include "host/Network.h"
 #include "host/Scene.h"
 
 namespace simhost {

@@ -36,6 +36,8 @@ enum ServiceId {
     kCameraId,
     kItemSystemId,
     kInfoId,
+    kInputId,
+    kCharacterViewId,
 };
 
 std::unique_ptr<char[]> TerminatedCopy(const char* text)
@@ -80,6 +82,8 @@ SimHost::SimHost(const FactoryTable& factories)
       m_weather(module_names::kSceneWeather, kWeatherId),
       m_camera(module_names::kSceneCamera, kCameraId),
       m_info(kInfoId, m_records),
+      m_input(kInputId),
+      m_characterView(kCharacterViewId),
       m_manager(m_dispatcher, m_records)
 {
     luaL_openlibs(m_lua.get());
@@ -104,7 +108,8 @@ void SimHost::AddServices()
                            &m_serverClock, &m_timer,  &m_network, &m_relay,    &m_netClient,
                            &m_display,   &m_maps,     &m_config,  &m_entities, &m_items,
                            &m_territory, &m_resources, &m_sceneObjects, &m_effects, &m_files,
-                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera, &m_itemSystem, &m_info};
+                           &m_stateInfo, &m_requestContext, &m_weather, &m_camera, &m_itemSystem, &m_info,
+                           &m_input, &m_characterView};
     for (IModule* service : services) {
         service->Init(&m_kernel, &m_manager);
         m_manager.AddService(service);

@@ -23,6 +23,7 @@
 #include "EventDispatcher.h"
 #include "Framework.h"
 #include "GameServices.h"
+#include "ItemServices.h"
 #include "HostEvents.h"
 #include "LibraryModules.h"
 #include "Records.h"
@@ -115,7 +116,8 @@ public:
     FileHost& Files() { return m_files; }
     StateInfoHost& StateInfos() { return m_stateInfo; }
     RequestContextHost& RequestContext() { return m_requestContext; }
-    ItemSystemHost& ItemSystem() { return m_itemSystem; }
+    ItemHost& ItemSystem() { return m_itemSystem; }
+    InputHost& Input() { return m_input; }
 
 private:
     enum class Phase { Configuring, Running, Ended };
@@ -153,7 +155,7 @@ private:
     ConfigHost m_config;
     EntityHost m_entities;
     ItemLogicHost m_items;
-    ItemSystemHost m_itemSystem;
+    ItemHost m_itemSystem;
     TerritoryHost m_territory;
     ResourceHost m_resources;
     SceneObjectsHost m_sceneObjects;
@@ -165,6 +167,8 @@ private:
     KeptHostModule m_camera;
     InfoHost m_info;
     std::deque<SimWidget> m_widgets;
+    InputHost m_input;
+    CharacterViewHost m_characterView;
     // Last, so that the library's modules end while every service is still there.
     ModuleManager m_manager;
 };

@@ -103,6 +103,14 @@ void UIHost::RegisterHook(int hookKind, UIHookCallback callback, int moduleId, i
     m_hooks.push_back({hookKind, callback, moduleId, controlId});
 }
 
+IUIWindow* UIHost::FindWindow(const char* windowPath)
+{
+    if (windowPath == nullptr)
+        return nullptr;
+    const auto found = m_windows.find(windowPath);
+    return found != m_windows.end() ? &found->second : nullptr;
+}
+
 int UIHost::CallHooks(int kind, int controlId, void* data, void* target)
 {
     // A hook may unregister hooks while it runs.

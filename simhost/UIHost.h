@@ -42,6 +42,18 @@ private:
     int m_y;
 };
 
+// A window the scenario has told about: shown or not (host.window).
+class SimWindow final : public IUIWindow {
+public:
+    static constexpr unsigned char kShownFlag = 0x80;
+
+    void SetShown(bool shown) { m_shown = shown; }
+    unsigned char GetFlags() override { return m_shown ? kShownFlag : 0; }
+
+private:
+    bool m_shown = false;
+};
+
 class UIHost final : public HostService<IGameUI> {
 public:
     UIHost(int id, lua_State* state, RecordLog& records, ScriptErrors& errors);
@@ -56,8 +68,10 @@ public:
     void UnregisterAll(int moduleId) override;
     void ShowMessageBox(const char* text, const char* caption, int style, int, int userData, int, int, int,
                         const char* boxName) override;
-    // The simulated client shows no windows.
-    IUIWindow* FindWindow(const char*) override { return nullptr; }
+    // Only the windows the scenario told about exist.
+    IUIWindow* FindWindow(const char* windowPath) override;
+
+    SimWindow& Window(const std::string& path) { return m_windows[path]; }
 
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
     // The names of the script functions registered now, in name order.
@@ -75,6 +89,7 @@ private:
     ScriptErrors& m_errors;
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
+    std::map<std::string, SimWindow> m_windows;
 };
 
 // Works on the table at the top of the script stack, as the library's script functions

@@ -1,6 +1,9 @@
 // The network module and the relay module that carry requests to the game server, and
-// the network client whose own send buffer a caller may fill and send.
+// the network client whose own send buffer a caller may fill and send, and the request
+// context whose value the host sends along with some requests.
 #pragma once
+
+#include <cstdint>
 
 #include "kernel.h"
 
@@ -32,4 +35,13 @@ public:
 
 protected:
     ~INetClient() = default;
+};
+
+// The request context (module "NetSystem.RequestContext").
+class IRequestContext : public IModule {
+public:
+    virtual uint32_t GetValue() = 0;
+
+protected:
+    ~IRequestContext() = default;
 };

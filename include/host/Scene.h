@@ -1,5 +1,5 @@
 // The scene around the player: scene objects of the map, effects, files, player states,
-// the request context, and the records the map events and the actor placement carry.
+// and the records the map events and the actor placement carry.
 #pragma once
 
 #include <cstddef>
@@ -59,14 +59,6 @@ public:
 
 protected:
     ~IStateInfo() = default;
-};
-
-class IRequestContext : public IModule {
-public:
-    virtual uint32_t GetValue() = 0;
-
-protected:
-    ~IRequestContext() = default;
 };
 
 #pragma pack(push, 1)

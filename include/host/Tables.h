@@ -36,4 +36,13 @@ protected:
 namespace table_names {
 inline constexpr char kUpgradeItems[] = "FamilyUpgradeItem";
 inline constexpr char kHallLevels[] = "FamilyHallLevel";
+inline constexpr char kDineRecipes[] = "FamilyDineRecipe";
+inline constexpr char kItems[] = "Item";
+inline constexpr char kDineStuffAwards[] = "FamilyDineStuffAward";
 }  // namespace table_names
+
+// Resource-manager tables the family logics ask for by number (IResourceMgr::GetTable).
+namespace resource_tables {
+inline constexpr int kMaterialAwards = 42;
+inline constexpr int kLevelFactors = 43;
+}  // namespace resource_tables

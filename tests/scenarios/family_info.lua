@@ -33,8 +33,11 @@ end
 local function refreshes(records)
     local parts = {}
     for _, record in ipairs(ofKind(records, "ui")) do
-        check.same(record.name, "OnUpdateFamilyMainUI", "callback")
-        parts[#parts + 1] = record.args
+        -- The banquet window shows the banquet time the same record brings.
+        if record.name ~= "OnUpdateFamilyDineTime" then
+            check.same(record.name, "OnUpdateFamilyMainUI", "callback")
+            parts[#parts + 1] = record.args
+        end
     end
     return parts
 end
@@ -63,7 +66,10 @@ check.same(#chat, 1, "one upkeep warning")
 check.same(chat[1].channel, 46, "the family channel")
 local warning = chat[1].text
 check.same(news(records), {{4900, 3}}, "family info arrived")
-check.same(records[#records].kind, "event", "the news comes last")
+-- The banquet window, a listener after the main window, shows its time after the news.
+local banquet = records[#records]
+check.same({banquet.kind, banquet.name}, {"ui", "OnUpdateFamilyDineTime"}, "the banquet time last")
+check.same(records[#records - 1].kind, "event", "the news comes last of the main window's records")
 
 -- The day count stands in the text in decimal; a paid-up family is not warned.
 host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(12))

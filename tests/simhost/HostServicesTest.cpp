@@ -1,6 +1,7 @@
 // The simulated client's services behind the family main window: the image factory the
 // library finds at run time, UI hooks called from a scenario, the network client's own
 // send buffer.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ TEST(HostServices, TheMainLogicsRowImagesComeFromTheHostsFactoryAndAreGivenBack)
 {
     SimHost host(kLinkedFactories);
     host.Start();
-    ASSERT_EQ(host.Display().Images().size(), 3u);
+    const auto isRowImage = [](const auto& image) { return image->Path().starts_with("ui\\family\\member_"); };
+    ASSERT_EQ(std::ranges::count_if(host.Display().Images(), isRowImage), 3);
 
     host.Shutdown();
     for (const auto& image : host.Display().Images())

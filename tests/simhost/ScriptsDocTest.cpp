@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kPage[] = "scripts.md";
 // The windows whose functions the page lists, each in a table marked "functions <window>".
-constexpr const char* kWindows[] = {"main", "list", "finance", "scene", "upgrade", "lamp", "star"};
+constexpr const char* kWindows[] = {"main", "list", "finance", "scene", "upgrade", "dine", "lamp", "star"};
 
 std::set<std::string> DocumentedFunctions()
 {

@@ -8,6 +8,7 @@
 
 #include "FamilyQueries.h"
 #include "frame/Module.h"
+#include "host/Network.h"
 #include "host/Scene.h"
 #include "protocol/FamilyEvents.h"
 #include "protocol/SceneMessages.h"
@@ -117,7 +118,9 @@ private:
     void ReleaseCountdownImage();
     void StepCountdown(int elapsedMs);
     uint64_t TurnPlayerId() const;
-    int32_t QuestionId() const;
+    // The id of the question the round is at; a symbol name holding "nId" would show a
+    // script field name the library keeps scrambled.
+    int32_t CurrentQuestion() const;
 
 public:
     static constexpr EventMapEntry<CFamilyScene> kEventMap[] = {

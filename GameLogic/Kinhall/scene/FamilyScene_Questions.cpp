@@ -54,7 +54,7 @@ constexpr int kEffectLoops = 100;
 
 uint64_t CFamilyScene::TurnPlayerId() const { return kinhall::LoadField<uint64_t>(m_question.turnPlayerId); }
 
-int32_t CFamilyScene::QuestionId() const { return kinhall::LoadField<int32_t>(m_question.questionId); }
+int32_t CFamilyScene::CurrentQuestion() const { return kinhall::LoadField<int32_t>(m_question.questionId); }
 
 // A record shorter than its layout reads as if zero-filled to it.
 void CFamilyScene::OnQuestionRound(const uint8_t* record, size_t length)
@@ -83,7 +83,7 @@ void CFamilyScene::OnQuestionRound(const uint8_t* record, size_t length)
             m_countdownFrame = kNoCountdownFrame;
             m_myTurnState = kMyTurn;
             ShowMyTurn();
-            m_myQuestionId = QuestionId();
+            m_myQuestionId = CurrentQuestion();
         } else {
             m_myTurnState = kNotMyTurn;
             ShowOtherTurn();
@@ -107,7 +107,7 @@ void CFamilyScene::OnRoundResult(bool right)
         ShowOtherTurn();
         return;
     }
-    if (m_myQuestionId != QuestionId())
+    if (m_myQuestionId != CurrentQuestion())
         return;
     const int32_t before = m_myTurnState;
     m_myTurnState = kMyTurnDone;
@@ -141,7 +141,7 @@ void CFamilyScene::OnTurnGiven(uint64_t playerId)
     kinhall::CopyTruncated(m_question.turnPlayerName, TerritoryQuestion::kNameSize - 1,
                            name != nullptr ? name : UNSCRAMBLED(gbk::kUnknownTurnPlayer), false);
     if (playerId == MainPlayerId()) {
-        m_myQuestionId = QuestionId();
+        m_myQuestionId = CurrentQuestion();
         m_answerer = kAnswererMe;
         m_countdownFrame = kNoCountdownFrame;
         m_myTurnState = kMyTurn;
@@ -240,7 +240,7 @@ int CFamilyScene::AnswerTerritoryQuestionScript(lua_State* state)
     const int32_t answer = kinhall::ScriptInteger(state, 1);
     if (answer == kPassAnswer && self->m_myTurnState == kMyTurn)
         self->m_myTurnState = kMyTurnPassed;
-    self->m_protocol->AnswerQuestion(static_cast<uint32_t>(self->QuestionId()), static_cast<uint32_t>(answer));
+    self->m_protocol->AnswerQuestion(static_cast<uint32_t>(self->CurrentQuestion()), static_cast<uint32_t>(answer));
     return 0;
 }
 

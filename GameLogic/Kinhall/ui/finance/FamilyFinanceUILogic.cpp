@@ -20,6 +20,7 @@
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
+#include "ui/MemberPlaceQuestions.h"
 #include "ui/main/FamilyMainUILogic.h"
 
 namespace {
@@ -30,17 +31,8 @@ constexpr int kJadeExchangeQuestion = 22247;
 constexpr intptr_t kOkButton = 1;
 constexpr int kQuestionReserved = 0;
 
-// The questions of the banquet window to buy member places with agate, and the places each
-// one buys.
-struct MemberPlaceQuestion {
-    int textId;
-    uint16_t places;
-};
-constexpr MemberPlaceQuestion kMemberPlaceQuestions[] = {
-    {55153, 1},
-    {55154, 5},
-    {55155, 10},
-};
+using kinhall::kMemberPlaceQuestions;
+using kinhall::MemberPlaceQuestion;
 
 // The stage a dialog callback opens with: first shown, or refreshed after a change.
 constexpr int kDialogOpened = 1;

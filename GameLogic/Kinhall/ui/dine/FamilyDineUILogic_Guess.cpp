@@ -1,0 +1,406 @@
+// The banquet time and state, the dish choice and the guessing game.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "ByteStream.h"
+#include "Scramble.h"
+#include "UICallbackNames.h"
+#include "frame/ScriptArguments.h"
+#include "host/Actors.h"
+#include "host/Display.h"
+#include "host/GameUI.h"
+#include "host/Time.h"
+#include "model/Family.h"
+#include "model/FamilyMember.h"
+#include "model/FamilyOffices.h"
+#include "platform/Platform.h"
+#include "protocol/FamilyProtocolHandler.h"
+#include "protocol/UpgradeMessages.h"
+#include "texts/GbkTexts.h"
+#include "ui/dine/DineScript.h"
+#include "ui/dine/DineWeekday.h"
+#include "ui/dine/FamilyDineUILogic.h"
+#include "ui/main/FamilyMainUILogic.h"
+
+namespace {
+
+using kinhall::ScriptInteger;
+
+constexpr uint32_t kGuessRoundMs = 30000;
+constexpr uint32_t kHurriedRoundMs = 15000;
+constexpr int8_t kHurriedGuessValue = 100;
+constexpr uint8_t kTimedOutAnswer = 0;
+
+// The banquet state that brings a new banquet time with it.
+constexpr int8_t kStateWithTime = 2;
+// The failed operation-19 reply of a time setting.
+constexpr uint8_t kTimeSettingFailed = 1;
+
+// The result tips of a closed round.
+constexpr int kTipGuessLost = 22224;
+constexpr int kTipGuessWon = 22223;
+constexpr int kTipGuessDraw = 22225;
+
+// The countdown shows whole seconds in two digits.
+constexpr int32_t kMsPerSecond = 1000;
+constexpr int32_t kLongestShownMs = 98999;
+constexpr int kDigitBase = 10;
+constexpr int kUnitsOffsetX = 22;
+
+constexpr int kWeekDayCount = 7;
+constexpr int kDayChosen = 1;
+constexpr int kOneDish = 1;
+
+constexpr size_t kNumberTextSize = 12;
+constexpr size_t kRateTextSize = 32;
+constexpr double kPercent = 100.0;
+
+// Tick times compare by signed difference, so that the 32-bit wrap does not matter.
+int32_t TicksUntil(uint32_t deadline, uint32_t now) { return static_cast<int32_t>(deadline - now); }
+
+uint32_t EarlierTick(uint32_t a, uint32_t b) { return TicksUntil(a, b) <= 0 ? a : b; }
+
+void SetIntField(ILuaTableHelper* helper, lua_State* state, const char* key, int value)
+{
+    if (helper != nullptr)
+        helper->SetIntField(state, key, value, -1);
+}
+
+void SetTextField(ILuaTableHelper* helper, lua_State* state, const char* key, const char* value)
+{
+    if (helper != nullptr)
+        helper->SetTextField(state, key, value, -1);
+}
+
+// hits x 100 / count as the window shows it, or the fixed text for a count of 0.
+const char* FormatRate(char (&text)[kRateTextSize], int hits, int count)
+{
+    if (count == 0)
+        return UNSCRAMBLED(gbk::kDineNoRate);
+    std::snprintf(text, sizeof text, UNSCRAMBLED("%.0f"), hits * kPercent / count);
+    return text;
+}
+
+}  // namespace
+
+void CFamilyDineUILogic::OnFamilyInfo(FamilyInfoRecord record)
+{
+    m_dineTime = record.dineTime;
+    m_dineState = static_cast<int8_t>(record.dineState);
+    Fire(ui_callback::kUpdateFamilyDineTime);
+}
+
+void CFamilyDineUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record)
+{
+    m_dineTime = record.dineTime;
+    m_dineState = static_cast<int8_t>(record.dineState);
+    Fire(ui_callback::kUpdateFamilyDineTime);
+}
+
+void CFamilyDineUILogic::OnFamilyDineMessage(const DineMessage* message)
+{
+    if (message != nullptr)
+        TakeDineMessage(*message);
+}
+
+// The failure tip itself is the publisher's; a failed time setting shows the stored time.
+void CFamilyDineUILogic::OnFamilyDineFailed(const DineMessage* message)
+{
+    if (message != nullptr && static_cast<uint8_t>(message->type) == kTimeSettingFailed)
+        Fire(ui_callback::kUpdateFamilyDineTime);
+}
+
+void CFamilyDineUILogic::OnFamilyUpgradeMessage(const FamilyUpgradeMessage* message)
+{
+    if (message == nullptr || message->type != UpgradeMessageType::kMaterialSum)
+        return;
+    m_materialPoints = kinhall::LoadField<int16_t>(message->materialSum.materialPoints);
+}
+
+void CFamilyDineUILogic::TakeDineMessage(const DineMessage& message)
+{
+    switch (message.type) {
+    case DineMessageType::kSetTime:
+        m_dineTime = message.time.time;
+        return Fire(ui_callback::kUpdateFamilyDineTime);
+    case DineMessageType::kInfo:
+        m_dineInfo = message.info.info;
+        m_stuffAwardCount = message.info.stuffAwardCount;
+        return Fire(ui_callback::kUpdateFamilyDineDlgUI);
+    case DineMessageType::kChoice:
+    case DineMessageType::kDishes:
+        m_dineInfo = message.info.info;
+        return Fire(ui_callback::kUpdateFamilyDineDlgUI);
+    case DineMessageType::kState:
+        m_dineState = message.state.state;
+        if (m_dineState == kStateWithTime)
+            m_dineTime = message.state.time;
+        return Fire(ui_callback::kUpdateFamilyDineTime);
+    case DineMessageType::kGuessRound: return OpenGuessRound(message.guessRound);
+    case DineMessageType::kGuessAnswer:
+        m_guessAnswer = message.guessAnswer.answer;
+        m_guessState = GuessState::kAnswered;
+        return Fire(ui_callback::kUpdateFamilyGuessUI);
+    case DineMessageType::kGuessResult: return CloseGuessRound(message.guessResult);
+    case DineMessageType::kGuessHurried: return HurryGuessRound();
+    default: return;
+    }
+}
+
+void CFamilyDineUILogic::OpenGuessRound(const GuessRoundMessage& message)
+{
+    m_guessRound = message.round;
+    m_guessDeadline = kinhall::platform::TickCount() + kGuessRoundMs;
+    m_guessResult = 0;
+    m_guessAnswer = 0;
+    m_guessValue = 0;
+    m_guessState = GuessState::kRunning;
+    Fire(ui_callback::kUpdateFamilyGuessUI);
+    if (m_gameUI != nullptr)
+        m_gameUI->FireUIEvent(ui_callback::kShowWindow, UNSCRAMBLED("'%s'"), UNSCRAMBLED("UI.gameui.dlgFamilyGuess"));
+}
+
+// The hurry only shortens the time: an earlier deadline stays.
+void CFamilyDineUILogic::HurryGuessRound()
+{
+    m_guessValue = kHurriedGuessValue;
+    m_guessDeadline = EarlierTick(m_guessDeadline, kinhall::platform::TickCount() + kHurriedRoundMs);
+    m_guessState = GuessState::kHurried;
+    Fire(ui_callback::kUpdateFamilyGuessUI);
+}
+
+void CFamilyDineUILogic::CloseGuessRound(const GuessResultMessage& message)
+{
+    m_guessResult = message.result;
+    m_guessAnswer = message.answer;
+    m_guessValue = message.value;
+    m_guessState = GuessState::kClosed;
+    switch (m_guessResult) {
+    case 0: ShowTip(kTipGuessLost); break;
+    case 1: ShowTip(kTipGuessWon); break;
+    case 2: ShowTip(kTipGuessDraw); break;
+    default: break;
+    }
+    Fire(ui_callback::kUpdateFamilyGuessUI);
+}
+
+void CFamilyDineUILogic::AnswerGuess(uint8_t answer)
+{
+    if (m_protocol != nullptr)
+        m_protocol->AnswerGuess(m_guessRound.roundKey, answer);
+}
+
+int CFamilyDineUILogic::DrawGuessCountdownHook(void* data, void* target)
+{
+    CFamilyDineUILogic* self = Instance();
+    if (self == nullptr || data == nullptr)
+        return 0;
+    return self->DrawGuessCountdown(*static_cast<const WidgetDraw*>(data), static_cast<IUIWidget*>(target));
+}
+
+int CFamilyDineUILogic::DrawGuessCountdown(const WidgetDraw& record, IUIWidget* widget)
+{
+    if (widget == nullptr || record.widgetId != dine_controls::kCountdown)
+        return 0;
+    int x = 0;
+    int y = 0;
+    widget->GetPosition(&x, &y);
+    // A closed round keeps its last time left, so the display freezes.
+    if (m_guessState != GuessState::kClosed)
+        m_guessTimeLeft = TicksUntil(m_guessDeadline, kinhall::platform::TickCount());
+    if (m_guessTimeLeft >= 1 && m_guessTimeLeft <= kLongestShownMs) {
+        const int seconds = m_guessTimeLeft / kMsPerSecond;
+        const int tens = seconds / kDigitBase;
+        if (tens > 0)
+            DrawDigit(tens, x, y);
+        DrawDigit(seconds % kDigitBase, x + kUnitsOffsetX, y);
+        return 0;
+    }
+    DrawDigit(0, x + kUnitsOffsetX, y);
+    // Only a round still waiting for its answer is answered on its own.
+    const bool waiting = m_guessState == GuessState::kRunning || m_guessState == GuessState::kHurried;
+    if (m_guessTimeLeft <= 0 && waiting) {
+        AnswerGuess(kTimedOutAnswer);
+        m_guessState = GuessState::kAnswered;
+    }
+    return 0;
+}
+
+void CFamilyDineUILogic::DrawDigit(int digit, int x, int y)
+{
+    if (IImage* image = m_digitImages[digit])
+        image->Draw(x, y, 0);
+}
+
+void CFamilyDineUILogic::SelectDineDishes(int count, const uint32_t* dishes)
+{
+    if (m_protocol != nullptr)
+        m_protocol->SelectDineDishes(count, dishes);
+}
+
+bool CFamilyDineUILogic::IsLocalPlayerLeading()
+{
+    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IPlayer* player = m_actorMgr != nullptr ? m_actorMgr->GetMainPlayer() : nullptr;
+    if (family == nullptr || player == nullptr)
+        return false;
+    const uint64_t id = player->GetRoleId();
+    const IFamilyMember* member = family->FindMember(LowHalf(id), HighHalf(id));
+    if (member == nullptr)
+        return false;
+    const int position = member->GetPosition();
+    return position == kPositionLeader || position == kPositionSubLeader;
+}
+
+void CFamilyDineUILogic::ChooseDishFromCell(int cell)
+{
+    const uint32_t dish = static_cast<uint32_t>(cell);
+    if (IsLocalPlayerLeading())
+        SelectDineDishes(kOneDish, &dish);
+}
+
+void CFamilyDineUILogic::PushDineTimeTable(lua_State* state)
+{
+    static char hourText[kNumberTextSize];
+    static char minuteText[kNumberTextSize];
+    std::snprintf(hourText, sizeof hourText, UNSCRAMBLED("%02d"), m_dineTime.hour);
+    std::snprintf(minuteText, sizeof minuteText, UNSCRAMBLED("%02d"), m_dineTime.minute);
+    int seconds = 0;
+    int extra = 0;
+    if (m_serverTime != nullptr)
+        m_serverTime->GetServerTime(&seconds, &extra);
+    kinhall::platform::LocalDateTime local {};
+    const bool weekend = kinhall::platform::ToLocalDateTime(seconds, local) &&
+        kinhall::IsWeekend(kinhall::WeekdayOf(local.year, local.month, local.day));
+    lua_createtable(state, 0, 0);
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szHour"), hourText);
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMinute"), minuteText);
+    SetIntField(m_tableHelper, state, UNSCRAMBLED("nDinnerDay"), weekend ? m_dineState : 0);
+}
+
+void CFamilyDineUILogic::PushGuessResult(lua_State* state)
+{
+    static char myFirstRate[kRateTextSize];
+    static char mySecondRate[kRateTextSize];
+    static char otherFirstRate[kRateTextSize];
+    static char otherSecondRate[kRateTextSize];
+    const char* myName = UNSCRAMBLED(gbk::kDineNobody);
+    const char* otherName = UNSCRAMBLED(gbk::kDineNobody);
+    if (m_actorMgr != nullptr) {
+        if (IPlayer* me = m_actorMgr->GetMainPlayer())
+            myName = me->GetName();
+        const uint64_t otherId = kinhall::LoadField<uint64_t>(m_guessRound.otherPlayerId);
+        IPlayer* other = otherId != 0 ? m_actorMgr->FindPlayerById(LowHalf(otherId), HighHalf(otherId)) : nullptr;
+        if (other != nullptr)
+            otherName = other->GetName();
+    }
+    const GuessScore& mine = m_guessRound.mine;
+    const GuessScore& theirs = m_guessRound.other;
+    lua_createtable(state, 0, 0);
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMyName"), myName);
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMySecondRate"),
+                 FormatRate(mySecondRate, mine.secondHits, mine.secondCount));
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMyFirstRate"),
+                 FormatRate(myFirstRate, kinhall::LoadField<uint16_t>(mine.firstHits),
+                            kinhall::LoadField<uint16_t>(mine.firstCount)));
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherName"), otherName);
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherSecondRate"),
+                 FormatRate(otherSecondRate, theirs.secondHits, theirs.secondCount));
+    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherFirstRate"),
+                 FormatRate(otherFirstRate, kinhall::LoadField<uint16_t>(theirs.firstHits),
+                            kinhall::LoadField<uint16_t>(theirs.firstCount)));
+}
+
+void CFamilyDineUILogic::PushGuessCounts(lua_State* state)
+{
+    lua_createtable(state, 0, 0);
+    SetIntField(m_tableHelper, state, UNSCRAMBLED("nResult"), m_guessResult);
+    SetIntField(m_tableHelper, state, UNSCRAMBLED("nGuessAnswer"), m_guessAnswer);
+    SetIntField(m_tableHelper, state, UNSCRAMBLED("nValue"), m_guessValue);
+    SetIntField(m_tableHelper, state, UNSCRAMBLED("nState"), static_cast<int8_t>(m_guessState));
+}
+
+int CFamilyDineUILogic::RequestDineInfo(lua_State*)
+{
+    CFamilyDineUILogic* self = Instance();
+    if (self != nullptr && self->m_protocol != nullptr)
+        self->m_protocol->RequestDineInfo();
+    return 0;
+}
+
+// Each value goes as its low byte, unchecked: the server judges the time.
+int CFamilyDineUILogic::SetDineTimeScript(lua_State* state)
+{
+    CFamilyDineUILogic* self = Instance();
+    if (self == nullptr || self->m_protocol == nullptr)
+        return 0;
+    const FamilyDineTime time {0, static_cast<uint8_t>(ScriptInteger(state, 1)), static_cast<uint8_t>(ScriptInteger(state, 2))};
+    self->m_protocol->SetDineTime(time);
+    return 0;
+}
+
+int CFamilyDineUILogic::SendDineChoice(lua_State* state)
+{
+    CFamilyDineUILogic* self = Instance();
+    if (self != nullptr && self->m_protocol != nullptr)
+        self->m_protocol->SendDineChoice(static_cast<uint32_t>(ScriptInteger(state, 1)));
+    return 0;
+}
+
+// One value is sent as it is; seven are the weekdays, each chosen when it is 1.
+int CFamilyDineUILogic::SetDineDays(lua_State* state)
+{
+    CFamilyDineUILogic* self = Instance();
+    if (self == nullptr)
+        return 0;
+    uint32_t list[kWeekDayCount] = {};
+    int count = 0;
+    const int given = lua_gettop(state);
+    if (given == 1) {
+        list[count++] = static_cast<uint32_t>(ScriptInteger(state, 1));
+    } else if (given == kWeekDayCount) {
+        for (int day = 0; day < kWeekDayCount; ++day)
+            if (ScriptInteger(state, day + 1) == kDayChosen)
+                list[count++] = static_cast<uint32_t>(day);
+    } else {
+        return 0;
+    }
+    self->SelectDineDishes(count, list);
+    return 0;
+}
+
+int CFamilyDineUILogic::GetDineTimeTable(lua_State* state)
+{
+    if (CFamilyDineUILogic* self = Instance())
+        self->PushDineTimeTable(state);
+    else
+        lua_createtable(state, 0, 0);
+    return 1;
+}
+
+// Sent whatever the round's state: the server judges a late answer.
+int CFamilyDineUILogic::SendGuessAnswer(lua_State* state)
+{
+    if (CFamilyDineUILogic* self = Instance())
+        self->AnswerGuess(static_cast<uint8_t>(ScriptInteger(state, 1)));
+    return 0;
+}
+
+int CFamilyDineUILogic::GetGuessResult(lua_State* state)
+{
+    if (CFamilyDineUILogic* self = Instance())
+        self->PushGuessResult(state);
+    else
+        lua_createtable(state, 0, 0);
+    return 1;
+}
+
+int CFamilyDineUILogic::GetGuessCounts(lua_State* state)
+{
+    if (CFamilyDineUILogic* self = Instance())
+        self->PushGuessCounts(state);
+    else
+        lua_createtable(state, 0, 0);
+    return 1;
+}
