@@ -9,13 +9,15 @@ function(kinhall_debug_info target)
     target_compile_options(${target} PRIVATE -g)
 endfunction()
 
-# After each link: the debug sections go to <library file>.debug, the library keeps a
-# link to that file and nothing else of them.
+# After each link: the debug sections and the symbol table go to <library file>.debug, the
+# library keeps a link to that file and nothing else of them. Its exports stay (the dynamic
+# symbols, the DLL's export table); the names of its internal functions, which may contain
+# a scrambled text, do not.
 function(kinhall_separate_debug_info target)
     set(library $<TARGET_FILE:${target}>)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${library} ${library}.debug
-        COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${library}.debug ${library}
+        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${library}.debug ${library}
         COMMENT "Moving the debug information of ${target} to its .debug file"
         VERBATIM)
 endfunction()
