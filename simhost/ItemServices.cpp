@@ -1,5 +1,6 @@
 #include "ItemServices.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/GameUI.h"
@@ -138,6 +139,16 @@ const void* ItemHost::GetItemRecord(int itemId)
     record.assign(kItemRecordNameOffset, '\0');
     record += name;
     return record.c_str();
+}
+
+void ItemHost::GetItemName(int itemId, char* buffer, int size)
+{
+    if (buffer == nullptr || size <= 0)
+        return;
+    const std::string name = m_names.GetItemName(itemId);
+    const size_t length = std::min(name.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, name.data(), length);
+    buffer[length] = '\0';
 }
 
 const char* ItemHost::FormatItemAmount(int itemId, int amount)

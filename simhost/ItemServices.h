@@ -129,6 +129,7 @@ public:
     // The item logic's name at byte kItemRecordNameOffset; null for an item without a name.
     const void* GetItemRecord(int itemId) override;
     const char* FormatItemAmount(int itemId, int amount) override;
+    void GetItemName(int itemId, char* buffer, int size) override;
 
     IBag* GetBag(int bag, int) override { return &Bag(bag); }
     IItemView* GetCellView(int bag, int, int cell) override;

@@ -105,6 +105,8 @@ public:
     virtual const void* GetItemRecord(int itemId) = 0;
     // "name x amount" in the host's wording.
     virtual const char* FormatItemAmount(int itemId, int amount) = 0;
+    // Writes the item's name, terminated within `size` bytes (empty for an unknown id).
+    virtual void GetItemName(int itemId, char* buffer, int size) = 0;
 
 protected:
     ~IItemSystem() = default;

@@ -15,6 +15,7 @@
 #include "model/FamilyOffices.h"
 #include "protocol/FamilyRecords.h"
 #include "texts/GbkTexts.h"
+#include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 namespace {
 
@@ -88,9 +89,19 @@ const char* GetMaterialName(int32_t itemId)
     }
 }
 
-// The upgrade window's item names come with its item system, which the simulated and the
-// real client do not give the main window.
-const char* GetUpgradeItemName(int32_t) { return UNSCRAMBLED(gbk::kUnknownUpgradeItem); }
+// Through the upgrade window's item system, into a buffer of the whole process.
+const char* GetUpgradeItemName(int32_t itemId)
+{
+    constexpr int kItemNameSize = 260;
+    static char name[kItemNameSize];
+    const CFamilyUpgradeUILogic* upgrade = CFamilyUpgradeUILogic::Instance();
+    IItemSystem* items = upgrade != nullptr ? upgrade->ItemSystem() : nullptr;
+    if (items == nullptr)
+        return UNSCRAMBLED(gbk::kUnknownUpgradeItem);
+    std::memset(name, 0, sizeof name);
+    items->GetItemName(itemId, name, kItemNameSize - 1);
+    return name;
+}
 
 std::string LogDateText(int32_t time)
 {

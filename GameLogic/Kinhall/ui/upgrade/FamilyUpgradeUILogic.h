@@ -61,6 +61,8 @@ public:
     int GetValidItemLevel(int itemId) override;
     int GetFamilyLevel() override;
 
+    // The item system the upgrade logic found; null without it.
+    IItemSystem* ItemSystem() const { return m_items; }
     // Takes the item-level list of a family-info record.
     void StoreItemLevels(const ItemLevelList* levels);
     // The upgrade state as the server last described it.
