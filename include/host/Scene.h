@@ -85,6 +85,15 @@ static_assert(offsetof(ChangedMapRecord, doorFlag) == 58);
 // The map type of a family territory.
 inline constexpr uint8_t kFamilyTerritoryMapType = 3;
 
+// Whether the map of a map event is a family territory; `MapRecord` is the event's record
+// (EnteredMapRecord or ChangedMapRecord), and a missing record is no territory.
+template <class MapRecord>
+bool IsFamilyTerritory(intptr_t mapRecordWord)
+{
+    const auto* record = reinterpret_cast<const MapRecord*>(mapRecordWord);
+    return record != nullptr && record->mapType == kFamilyTerritoryMapType;
+}
+
 // One scene object of a map, as IMapData::GetSceneRecord gives it.
 struct MapSceneRecord {
     uint8_t unread0[8];

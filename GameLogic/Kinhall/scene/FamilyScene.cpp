@@ -137,10 +137,9 @@ int CFamilyScene::OnShutdown(SystemEvent*)
 // A null record is no territory map.
 int CFamilyScene::OnMapEntered(SystemEvent* event)
 {
-    const auto* record = reinterpret_cast<const EnteredMapRecord*>(event->param1);
     ClearScene();
     m_mapId = static_cast<int32_t>(event->param2);
-    EnterTerritoryIf(record != nullptr && record->mapType == kFamilyTerritoryMapType);
+    EnterTerritoryIf(IsFamilyTerritory<EnteredMapRecord>(event->param1));
     return 0;
 }
 
@@ -152,7 +151,7 @@ int CFamilyScene::OnMapChanged(SystemEvent* event)
     if (record != nullptr && m_sceneObjects != nullptr)
         m_sceneObjects->SetObjectsState(kFirstDoorObject, kSecondDoorObject,
                                         record->doorFlag == kDoorFlagOpen ? kDoorsOpen : kDoorsClosed);
-    EnterTerritoryIf(record != nullptr && record->mapType == kFamilyTerritoryMapType);
+    EnterTerritoryIf(IsFamilyTerritory<ChangedMapRecord>(event->param1));
     return 0;
 }
 

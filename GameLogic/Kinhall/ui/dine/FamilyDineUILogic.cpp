@@ -14,6 +14,7 @@
 #include "host/Items.h"
 #include "host/Network.h"
 #include "host/Remind.h"
+#include "host/Scene.h"
 #include "host/Tables.h"
 #include "host/Time.h"
 #include "protocol/FamilyProtocolHandler.h"
@@ -43,11 +44,6 @@ constexpr int kProtocolEventsLine = 221;
 constexpr int kUIEventsLine = 224;
 
 constexpr int kUILogicTag = 0;
-
-// The map-kind byte of the host's map record, which differs between the two map events.
-constexpr size_t kEnteredMapKindOffset = 84300;
-constexpr size_t kChangedMapKindOffset = 13;
-constexpr uint8_t kTerritoryMapKind = 3;
 
 
 constexpr int kTalkRoomEntered = 1;
@@ -215,22 +211,17 @@ int CFamilyDineUILogic::OnNothingToDo(SystemEvent*) { return 0; }
 
 int CFamilyDineUILogic::OnMapEntered(SystemEvent* event)
 {
-    TakeMapKind(event, kEnteredMapKindOffset);
+    TakeMapKind(IsFamilyTerritory<EnteredMapRecord>(event->param1));
     return 0;
 }
 
 int CFamilyDineUILogic::OnMapChanged(SystemEvent* event)
 {
-    TakeMapKind(event, kChangedMapKindOffset);
+    TakeMapKind(IsFamilyTerritory<ChangedMapRecord>(event->param1));
     return 0;
 }
 
-// A missing map record counts as a map that is no territory.
-void CFamilyDineUILogic::TakeMapKind(const SystemEvent* event, size_t kindOffset)
-{
-    const auto* record = reinterpret_cast<const uint8_t*>(event->param1);
-    m_onTerritoryMap = record != nullptr && record[kindOffset] == kTerritoryMapKind ? 1 : 0;
-}
+void CFamilyDineUILogic::TakeMapKind(bool territory) { m_onTerritoryMap = territory ? 1 : 0; }
 
 IItem* CFamilyDineUILogic::FindItem(int itemId)
 {

@@ -123,7 +123,7 @@ private:
     void MakeDigitImages();
     void ReleaseDigitImages();
     void TakeTables();
-    void TakeMapKind(const SystemEvent* event, size_t kindOffset);
+    void TakeMapKind(bool territory);
     // The cached item object of the template; made (and cached) when missing.
     IItem* FindItem(int itemId);
     void ReleaseCachedItems();

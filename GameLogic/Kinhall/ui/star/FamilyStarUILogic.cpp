@@ -47,10 +47,6 @@ constexpr char kStarListPattern[] = "map\\fw%08d.fstar";
 // The effect played on a star object as it is shown.
 constexpr int kShowObjectEffect = 70;
 
-// Where the map-type byte stands in the host's map record of each map event.
-constexpr size_t kEnteredMapTypeOffset = 84300;
-constexpr size_t kChangedMapTypeOffset = 13;
-constexpr uint8_t kTerritoryMapType = 3;
 
 constexpr int kActorReadyStage = 2;
 constexpr int kRemoveReserved = 1;
@@ -158,22 +154,20 @@ int CFamilyStarUILogic::OnShutdown(SystemEvent*)
 
 int CFamilyStarUILogic::OnMapEntered(SystemEvent* event)
 {
-    EnterMap(*event, kEnteredMapTypeOffset);
+    EnterMap(*event, IsFamilyTerritory<EnteredMapRecord>(event->param1));
     return 0;
 }
 
 int CFamilyStarUILogic::OnMapChanged(SystemEvent* event)
 {
-    EnterMap(*event, kChangedMapTypeOffset);
+    EnterMap(*event, IsFamilyTerritory<ChangedMapRecord>(event->param1));
     return 0;
 }
 
-// A map event without the host's map record is not a territory.
-void CFamilyStarUILogic::EnterMap(const SystemEvent& event, size_t mapTypeOffset)
+void CFamilyStarUILogic::EnterMap(const SystemEvent& event, bool territory)
 {
     m_mapId = static_cast<int32_t>(event.param2);
-    const auto* mapRecord = reinterpret_cast<const uint8_t*>(event.param1);
-    m_statueOn = mapRecord != nullptr && mapRecord[mapTypeOffset] == kTerritoryMapType;
+    m_statueOn = territory;
     if (m_statueOn) {
         m_starObjects = kinhall::ReadObjectList(m_files, UNSCRAMBLED(kStarListPattern), m_mapId);
         SpawnStatue();

@@ -58,7 +58,7 @@ private:
     // Joins both publishers, each when found; their look-ups are logged.
     void Listen(IModuleManager* manager);
     void TakeStar(const FamilyStarRecord& star);
-    void EnterMap(const SystemEvent& event, size_t mapTypeOffset);
+    void EnterMap(const SystemEvent& event, bool territory);
     bool IsLocalPlayerStar() const;
     int LookCount() const;
     // The statue actor when it is found and ready; null otherwise.
