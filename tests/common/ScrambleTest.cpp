@@ -59,6 +59,21 @@ TEST(Unscramble, ResultOutlivesItsArgument)
     EXPECT_STREQ(plain, "lua_ReqFamilyLampInfo");
 }
 
+// Texts are remembered by the address they were asked with; a buffer that holds another
+// text the next time must give that text, not the one remembered for its address.
+TEST(Unscramble, ReusedBufferGivesItsNewText)
+{
+    char buffer[64] = {};
+    const auto ask = [&buffer](const char* scrambled) {
+        std::strncpy(buffer, scrambled, sizeof buffer - 1);
+        return std::string(UnscrambleText(buffer));
+    };
+    EXPECT_EQ(ask(SCRAMBLED("Kinhall.FamilyLamp")), "Kinhall.FamilyLamp");
+    EXPECT_EQ(ask(SCRAMBLED("Kinhall.FamilyStar")), "Kinhall.FamilyStar");
+    EXPECT_EQ(ask(SCRAMBLED("Kinhall.FamilyLamp")), "Kinhall.FamilyLamp");
+    EXPECT_EQ(ask(SCRAMBLED("Kinhall.Fam")), "Kinhall.Fam") << "a prefix of the text remembered";
+}
+
 TEST(Unscramble, ShortAndNullTexts)
 {
     const char* oneSymbol = UnscrambleText("K");
