@@ -19,6 +19,8 @@ inline constexpr char kSortIntegers[] = "baseline/sort_300_integers";
 inline constexpr char kMapLookup[] = "baseline/unordered_map_lookup";
 inline constexpr char kEightVirtualCalls[] = "baseline/virtual_calls/8";
 inline constexpr char kTwoVirtualCalls[] = "baseline/virtual_calls/2";
+// Registered with record_intake, whose fixture it shares.
+inline constexpr char kMergeCallbacks[] = "baseline/callbacks_of_one_merge";
 
 using Function = void (*)(benchmark::State&);
 

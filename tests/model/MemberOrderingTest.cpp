@@ -159,10 +159,10 @@ TEST(MemberOrdering, ColumnsOutside1To20AreIgnored)
     }
 }
 
-// Members with equal keys may come out in any order, but the order the list shows (and the
-// office rows built from it) must not change from one build of the sort to the next: it
-// is the order of std::sort over the members with the plain comparison of their keys.
-TEST(MemberOrdering, EqualKeysComeOutAsAPlainSortOfTheMembersPutsThem)
+// Members with equal keys keep the order they had, both ways: a list in order does not
+// change when it is sorted again, and the order a member update or the office rows show
+// is the one a stable sort of the members with the plain comparison of their keys gives.
+TEST(MemberOrdering, EqualKeysKeepTheirOrderBothWays)
 {
     constexpr int kMembers = 300;
     std::vector<std::unique_ptr<CFamilyMember>> owned;
@@ -193,19 +193,19 @@ TEST(MemberOrdering, EqualKeysComeOutAsAPlainSortOfTheMembersPutsThem)
     for (const PlainCase& c : cases) {
         for (bool descending : {false, true}) {
             std::vector<IFamilyMember*> expected = members;
-            std::sort(expected.begin(), expected.end(), [&](const IFamilyMember* a, const IFamilyMember* b) {
+            std::stable_sort(expected.begin(), expected.end(), [&](const IFamilyMember* a, const IFamilyMember* b) {
                 const bool aLocal = a->GetId() == kLocalPlayerId;
                 if (aLocal != (b->GetId() == kLocalPlayerId))
                     return aLocal;
                 const int order = c.compare(*a, *b);
-                return c.largerFirst ? order > 0 : order < 0;
+                return c.largerFirst != descending ? order > 0 : order < 0;
             });
-            if (descending)
-                std::reverse(expected.begin() + 1, expected.end());
 
             std::vector<IFamilyMember*> sorted = members;
             SortMemberList(sorted, c.column, descending, kLocalPlayerId);
             EXPECT_EQ(sorted, expected) << "column " << c.column << (descending ? " descending" : "");
+            SortMemberList(sorted, c.column, descending, kLocalPlayerId);
+            EXPECT_EQ(sorted, expected) << "sorted again: column " << c.column << (descending ? " descending" : "");
         }
     }
 }

@@ -143,12 +143,14 @@ int CFamily::SetFamilyRecord(const FamilyRecord* record)
     const bool merge = m_record.intakeMode == kMergeIntake;
     if (!merge)
         ReleaseAllMembers();
+    const uint64_t localId = host::LocalPlayerId();
+    MemberList& members = Members();
     for (int i = 0; i < StoredMemberCount(); ++i) {
         const FamilyMemberRecord& memberRecord = m_record.members[i];
-        if (merge && UpdateMember(memberRecord) != 0)
+        if (merge && UpdateMember(members, memberRecord) != 0)
             continue;
-        if (IFamilyMember* member = MakeMember(memberRecord))
-            Place(member);
+        if (IFamilyMember* member = MakeMember(memberRecord, localId))
+            Place(member, localId);
     }
     MembersChanged();
     return 1;
@@ -174,27 +176,29 @@ int CFamily::SetUpgradeState(uint32_t state)
     return 1;
 }
 
-int CFamily::UpdateMember(FamilyMemberRecord record)
+int CFamily::UpdateMember(FamilyMemberRecord record) { return UpdateMember(Members(), record); }
+
+int CFamily::UpdateMember(MemberList& members, const FamilyMemberRecord& record)
 {
-    IFamilyMember* member = FindMemberById(MemberIdOf(record));
+    IFamilyMember* member = members.Find(MemberIdOf(record));
     if (member == nullptr)
         return 0;
-    const int result = member->Init(record);
-    MembersChanged();
+    const MemberList::Update update = members.UpdateOf(*member, record);
+    const int result = Pooled(member)->InitFrom(record);
+    members.Updated(member, update);
+    PushOfficeRows();
     return result;
 }
 
 int CFamily::RemoveMember(uint32_t idLow, uint32_t idHigh)
 {
-    const uint64_t id = JoinId(idLow, idHigh);
-    const auto found = std::find_if(m_members.begin(), m_members.end(),
-                                    [id](const IFamilyMember* member) { return member && member->GetId() == id; });
-    if (found == m_members.end())
+    MemberList& members = Members();
+    IFamilyMember* member = members.Find(JoinId(idLow, idHigh));
+    if (member == nullptr)
         return 0;
-    IFamilyMember* member = *found;
-    m_members.erase(found);
+    members.Remove(member);
     member->Release();
-    MembersChanged();
+    PushOfficeRows();
     return 1;
 }
 
@@ -204,13 +208,14 @@ int CFamily::AddMember(FamilyMemberRecord record)
     TerminateField(record.name);
     if (IChatSystem* chat = host::ChatHost())
         chat->RememberName(record.name, LowHalf(MemberIdOf(record)), HighHalf(MemberIdOf(record)), kRememberNameFlag);
-    if (FindMemberById(MemberIdOf(record)) != nullptr)
-        return UpdateMember(record);
-    IFamilyMember* member = MakeMember(record);
+    MemberList& members = Members();
+    if (members.Find(MemberIdOf(record)) != nullptr)
+        return UpdateMember(members, record);
+    IFamilyMember* member = MakeMember(record, host::LocalPlayerId());
     if (member == nullptr)
         return 0;
-    m_members.push_back(member);
-    MembersChanged();
+    members.Add(member);
+    PushOfficeRows();
     return 1;
 }
 
@@ -220,9 +225,9 @@ int CFamily::GetValidItemLevel(int32_t itemId) { return host::ValidItemLevel(ite
 
 void CFamily::SetItemLevels(const ItemLevelList* levels) { host::StoreItemLevels(levels); }
 
-int CFamily::GetMemberCount() { return static_cast<int>(m_members.size()); }
+int CFamily::GetMemberCount() { return static_cast<int>(m_members.Members().size()); }
 
-int CFamily::GetOnlineMemberCount() { return static_cast<int>(m_onlineMembers.size()); }
+int CFamily::GetOnlineMemberCount() { return static_cast<int>(m_members.Online().size()); }
 
 const char* CFamily::GetFamilyName() { return m_record.familyName; }
 
@@ -257,8 +262,7 @@ void CFamily::SetSortColumn(int column)
         return;
     m_sortColumn = column;
     m_descending[column] = !m_descending[column];
-    SortMembers();
-    SortOnlineMembers();
+    Members().SortBoth();
 }
 
 IFamilyMember* CFamily::GetLeader() { return FirstAtPosition(kPositionLeader); }
@@ -270,8 +274,8 @@ IFamilyMember* CFamily::GetPosition4Holder() { return FirstAtPosition(kPositionE
 std::vector<IFamilyMember*> CFamily::GetPosition5Holders()
 {
     std::vector<IFamilyMember*> holders;
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr && member->GetPosition() == kPositionSteward)
+    for (IFamilyMember* member : m_members.Members())
+        if (member->GetPosition() == kPositionSteward)
             holders.push_back(member);
     return holders;
 }
@@ -280,8 +284,8 @@ IFamilyMember* CFamily::GetSelf() { return FindMemberById(host::LocalPlayerId())
 
 IFamilyMember* CFamily::FindMemberByShortId(uint32_t shortId)
 {
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr && member->GetShortId() == shortId)
+    for (IFamilyMember* member : m_members.Members())
+        if (member->GetShortId() == shortId)
             return member;
     return nullptr;
 }
@@ -290,22 +294,15 @@ IFamilyMember* CFamily::FindMember(uint32_t idLow, uint32_t idHigh) { return Fin
 
 IFamilyMember* CFamily::GetMemberAt(int index)
 {
-    return index >= 0 && index < GetMemberCount() ? m_members[index] : nullptr;
+    return index >= 0 && index < GetMemberCount() ? m_members.Members()[index] : nullptr;
 }
 
 IFamilyMember* CFamily::GetOnlineMemberAt(int index)
 {
-    return index >= 0 && index < GetOnlineMemberCount() ? m_onlineMembers[index] : nullptr;
+    return index >= 0 && index < GetOnlineMemberCount() ? m_members.Online()[index] : nullptr;
 }
 
-void CFamily::RebuildOnlineList()
-{
-    m_onlineMembers.clear();
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr && member->CheckOnline())
-            m_onlineMembers.push_back(member);
-    SortOnlineMembers();
-}
+void CFamily::RebuildOnlineList() { Members().RebuildOnline(); }
 
 uint8_t CFamily::GetApplySetting() { return m_record.applySetting; }
 
@@ -387,14 +384,14 @@ void CFamily::AddSelf(const FamilyInfoRecord* info)
         self->Init(record);
         return;
     }
-    IFamilyMember* member = CreateMember();
+    IFamilyMember* member = CreateMember(host::LocalPlayerId());
     if (member == nullptr)
         return;
     FamilyMemberRecord record {};
     StoreField(record.memberId, player->GetRoleId());
     TakeInfoValues(record, info);
     if (member->Init(record) != 0)
-        m_members.push_back(member);
+        Members().Append(member);
     else
         member->Release();
 }
@@ -432,7 +429,7 @@ std::vector<FamilyOfficialSlot> CFamily::BuildOfficialList()
 {
     if (HasFamily() == 0)
         return {};
-    return BuildOfficialRows(m_members, GetFamilyLevel(), m_record);
+    return BuildOfficialRows(Members().Members(), GetFamilyLevel(), m_record);
 }
 
 void CFamily::SetRecentLogs(const FamilyLogBlock* block)
@@ -448,27 +445,35 @@ const FamilyLogList& CFamily::GetLogList(int which) { return which == 0 ? m_logs
 
 void CFamily::PushOfficialInfo()
 {
+    Members();
+    PushOfficeRows();
+}
+
+void CFamily::PushOfficeRows()
+{
     IGameUI* ui = host::GameUI();
     if (ui == nullptr || HasFamily() == 0)
         return;
     const int level = GetFamilyLevel();
-    for (const FamilyOfficialSlot& row : BuildOfficialList())
-        ui->FireUIEvent(ui_callback::kSetFamilyOfficialInfo, kOfficialInfoFormat, level, row.positionIndex,
-                        row.slotIndex, row.state, kinhall::EscapeQuoted(row.name.c_str()).c_str());
+    for (const OfficeRowTexts::Row& row : m_officeRows.Rows(m_members.Members(), m_members.Revision(), level, m_record))
+        ui->FireUIEvent(ui_callback::kSetFamilyOfficialInfo, kOfficialInfoFormat, level, row.slot.positionIndex,
+                        row.slot.slotIndex, row.slot.state, row.quotedName.c_str());
     ui->FireUIEvent(ui_callback::kUpdateMaterialNum, "");
 }
 
-IFamilyMember* CFamily::CreateMember()
+CFamilyMember* CFamily::Pooled(IFamilyMember* member) { return static_cast<CFamilyMember*>(member); }
+
+IFamilyMember* CFamily::CreateMember(uint64_t localId)
 {
-    IFamilyMember* member = new (std::nothrow) CFamilyMember;
-    CFamilyMember::SetCachedLocalId(host::LocalPlayerId());
+    IFamilyMember* member = m_pool.Take();
+    CFamilyMember::SetCachedLocalId(localId);
     return member;
 }
 
-IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record)
+IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record, uint64_t localId)
 {
-    IFamilyMember* member = CreateMember();
-    if (member != nullptr && member->Init(record) == 0) {
+    IFamilyMember* member = CreateMember(localId);
+    if (member != nullptr && Pooled(member)->InitFrom(record) == 0) {
         member->Release();
         return nullptr;
     }
@@ -477,21 +482,14 @@ IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record)
 
 void CFamily::ReleaseAllMembers()
 {
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr)
-            member->Release();
-    m_members.clear();
-    m_onlineMembers.clear();
+    for (IFamilyMember* member : m_members.TakeAll())
+        member->Release();
 }
 
-void CFamily::SortMembers()
+MemberList& CFamily::Members()
 {
-    SortMemberList(m_members, m_sortColumn, m_descending[m_sortColumn], host::LocalPlayerId());
-}
-
-void CFamily::SortOnlineMembers()
-{
-    SortMemberList(m_onlineMembers, m_sortColumn, m_descending[m_sortColumn], host::LocalPlayerId());
+    m_members.Prepare(MemberOrder(m_sortColumn, m_descending[m_sortColumn], host::LocalPlayerId()));
+    return m_members;
 }
 
 void CFamily::RebuildLogs()
@@ -503,34 +501,27 @@ void CFamily::RebuildLogs()
 
 void CFamily::MembersChanged()
 {
-    SortMembers();
-    RebuildOnlineList();
-    PushOfficialInfo();
+    Members().Settle();
+    PushOfficeRows();
 }
 
-void CFamily::Place(IFamilyMember* member)
+void CFamily::Place(IFamilyMember* member, uint64_t localId)
 {
-    if (member->GetId() == host::LocalPlayerId())
-        m_members.insert(m_members.begin(), member);
+    if (member->GetId() == localId)
+        m_members.PutFirst(member);
     else
-        m_members.push_back(member);
+        m_members.Append(member);
 }
 
 IFamilyMember* CFamily::FirstAtPosition(int position)
 {
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr && member->GetPosition() == position)
+    for (IFamilyMember* member : m_members.Members())
+        if (member->GetPosition() == position)
             return member;
     return nullptr;
 }
 
-IFamilyMember* CFamily::FindMemberById(uint64_t id)
-{
-    for (IFamilyMember* member : m_members)
-        if (member != nullptr && member->GetId() == id)
-            return member;
-    return nullptr;
-}
+IFamilyMember* CFamily::FindMemberById(uint64_t id) { return Members().Find(id); }
 
 int CFamily::ApplicantCount() const { return std::min<int>(m_record.applicantCount, kMaxApplicants); }
 

@@ -15,10 +15,13 @@
 #include "frame/Module.h"
 #include "model/FamilyLogs.h"
 #include "model/FamilyOffices.h"
+#include "model/MemberList.h"
+#include "model/MemberOrdering.h"
+#include "model/MemberPool.h"
 #include "protocol/FamilyMessages.h"
 #include "protocol/FamilyRecords.h"
-#include "model/MemberOrdering.h"
 
+class CFamilyMember;
 class IFamilyMember;
 // The family-info record the server sends when the player enters the game.
 struct FamilyInfoRecord;
@@ -177,17 +180,25 @@ public:
 private:
     static constexpr int kSortFlags = kLastSortColumn + 1;  // one per column 0..20
 
-    IFamilyMember* CreateMember();
+    // A member of the pool; `localId` is the local player's id, which Init tells the local
+    // member by.
+    IFamilyMember* CreateMember(uint64_t localId);
+    // Every member of the lists comes from the pool.
+    static CFamilyMember* Pooled(IFamilyMember* member);
     // CreateMember and Init; null when either fails.
-    IFamilyMember* MakeMember(const FamilyMemberRecord& record);
+    IFamilyMember* MakeMember(const FamilyMemberRecord& record, uint64_t localId);
     void ReleaseAllMembers();
-    void SortMembers();
-    void SortOnlineMembers();
+    // The member lists, ready for reading or changing in the current order.
+    MemberList& Members();
+    // UpdateMember on the lists just prepared.
+    int UpdateMember(MemberList& members, const FamilyMemberRecord& record);
     void RebuildLogs();
-    // The sort, the online list and the office rows after a change of the member list.
+    // The sort, the online list and the office rows after members were put in unsorted.
     void MembersChanged();
+    // PushOfficialInfo right after a change of the member lists, which prepared them.
+    void PushOfficeRows();
     // The local member goes to the front, every other member to the end.
-    void Place(IFamilyMember* member);
+    void Place(IFamilyMember* member, uint64_t localId);
     IFamilyMember* FirstAtPosition(int position);
     IFamilyMember* FindMemberById(uint64_t id);
     int ApplicantCount() const;
@@ -199,6 +210,7 @@ private:
     FamilyLogBlock m_recentLogs {};
     FamilyLogLists m_logs;
     uint8_t m_changed = 0;
-    std::vector<IFamilyMember*> m_members;  // owned; the local member first when present
-    std::vector<IFamilyMember*> m_onlineMembers;  // borrowed from m_members
+    MemberPool m_pool;
+    MemberList m_members {m_pool};  // owns the members; the local member first when present
+    OfficeRowTexts m_officeRows;
 };

@@ -8,6 +8,7 @@
 #include "host/Remind.h"
 #include "model/FamilyHost.h"
 #include "model/FamilyOffices.h"
+#include "model/MemberPool.h"
 #include "platform/Platform.h"
 #include "texts/GbkTexts.h"
 
@@ -52,10 +53,19 @@ const char* FamilyGenderText(int gender)
     }
 }
 
-void CFamilyMember::Release() { delete this; }
+const FamilyMemberRecord CFamilyMember::kEmptyRecord {};
 
-int CFamilyMember::Init(FamilyMemberRecord record)
+void CFamilyMember::Release()
 {
+    if (m_pool != nullptr)
+        m_pool->Give(this);
+    else
+        delete this;
+}
+
+int CFamilyMember::InitFrom(const FamilyMemberRecord& record)
+{
+    NoteChange();
     m_record = record;
     TerminateField(m_record.name);
     if (IChatSystem* chat = kinhall::family_host::ChatHost())
@@ -79,10 +89,29 @@ void CFamilyMember::TellContributionGain(uint32_t contribution)
     m_lastContributionSeen = static_cast<int32_t>(contribution);
 }
 
+void CFamilyMember::NoteChange()
+{
+    if (m_pool != nullptr)
+        m_pool->NoteChange();
+}
+
+void CFamilyMember::SetOnline(uint8_t online)
+{
+    NoteChange();
+    m_record.online = online;
+}
+
+void CFamilyMember::SetStatus(uint8_t status)
+{
+    NoteChange();
+    m_record.status = status;
+}
+
 int CFamilyMember::SetPosition(unsigned int position)
 {
     if (position > kLastPosition)
         return 0;
+    NoteChange();
     m_record.position = static_cast<int8_t>(position);
     return 1;
 }

@@ -42,16 +42,25 @@ public:
     virtual ~IFamilyMember() = default;
 };
 
+class MemberPool;
+
 class CFamilyMember final : public IFamilyMember, public CLogHelper {
 public:
+    CFamilyMember() = default;
+    // A member of the pool: Release gives it back, and every change is counted there.
+    explicit CFamilyMember(MemberPool* pool) : m_pool(pool) {}
+
     // The local player's id as it was when the family data module last made a member:
     // Init tells the local member by it.
     static void SetCachedLocalId(uint64_t id) { s_cachedLocalId = id; }
 
     void Release() override;
-    int Init(FamilyMemberRecord record) override;
-    void SetOnline(uint8_t online) override { m_record.online = online; }
-    void SetStatus(uint8_t status) override { m_record.status = status; }
+    int Init(FamilyMemberRecord record) override { return InitFrom(record); }
+    // Init without a copy of the record on the way: the family data module, which makes
+    // every member of its lists, updates them through it.
+    int InitFrom(const FamilyMemberRecord& record);
+    void SetOnline(uint8_t online) override;
+    void SetStatus(uint8_t status) override;
     int SetPosition(unsigned int position) override;
     const char* GetName() const override { return m_record.name; }
     int GetGender() const override { return m_record.gender; }
@@ -82,9 +91,15 @@ private:
     static constexpr int32_t kNoContributionSeen = 99999999;
 
     void TellContributionGain(uint32_t contribution);
+    void NoteChange();
 
-    FamilyMemberRecord m_record {};
+    // Copied from an empty record kept out of sight of the callers rather than zero-filled
+    // in place: compilers fill a packed record of this size with a string store, slow to
+    // start, and the pool makes members by the hundred.
+    static const FamilyMemberRecord kEmptyRecord;
+    FamilyMemberRecord m_record = kEmptyRecord;
     int32_t m_lastContributionSeen = kNoContributionSeen;
+    MemberPool* m_pool = nullptr;
 
     static inline uint64_t s_cachedLocalId = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "QuotedText.h"
 #include "Scramble.h"
 #include "model/FamilyMember.h"
 #include "texts/GbkTexts.h"
@@ -27,7 +28,6 @@ constexpr OfficeCounts kLargeFamilyCapacity = {1, 2, 4, 8};
 constexpr const char* kPositionIcons[kOfficePositions] = {"/P056", "/P057", "/P058", "/P059"};
 constexpr char kTitleMarkIcon[] = "/P060";
 
-bool IsOfficePosition(int position) { return position >= kPositionLeader && position <= kPositionSteward; }
 int OfficeIndex(int position) { return position - kPositionLeader; }
 
 int UsedOfficePairs(const FamilyRecord& record) { return std::min<int>(record.officePairCount, kMaxOfficePairs); }
@@ -63,6 +63,8 @@ std::string NameOf(const IFamilyMember& member)
 
 }  // namespace
 
+bool IsOfficePosition(int position) { return position >= kPositionLeader && position <= kPositionSteward; }
+
 const char* FamilyPositionName(int position)
 {
     if (position < 0 || position > kLastPosition)
@@ -94,6 +96,39 @@ std::vector<FamilyOfficialSlot> BuildOfficialRows(const std::vector<IFamilyMembe
             rows.push_back({office, slot++, i == 0 ? kSlotFirstLocked : kSlotLocked, {}});
     }
     return rows;
+}
+
+const std::vector<OfficeRowTexts::Row>& OfficeRowTexts::Rows(const std::vector<IFamilyMember*>& members,
+                                                              uint64_t membersRevision, int familyLevel,
+                                                              const FamilyRecord& record)
+{
+    if (m_built && BuiltFrom(membersRevision, familyLevel, record))
+        return m_rows;
+    std::vector<Row> rows;
+    for (FamilyOfficialSlot& slot : BuildOfficialRows(members, familyLevel, record)) {
+        const auto quoted = std::find_if(m_rows.begin(), m_rows.end(),
+                                         [&slot](const Row& row) { return row.slot.name == slot.name; });
+        std::string quotedName = quoted != m_rows.end() ? quoted->quotedName : kinhall::EscapeQuoted(slot.name.c_str());
+        rows.push_back({std::move(slot), std::move(quotedName)});
+    }
+    m_rows = std::move(rows);
+    m_membersRevision = membersRevision;
+    m_familyLevel = familyLevel;
+    m_officePairCount = static_cast<uint8_t>(UsedOfficePairs(record));
+    std::copy_n(record.officePairs, m_officePairCount, m_officePairs);
+    m_built = true;
+    return m_rows;
+}
+
+bool OfficeRowTexts::BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const
+{
+    if (membersRevision != m_membersRevision || familyLevel != m_familyLevel ||
+        UsedOfficePairs(record) != m_officePairCount)
+        return false;
+    for (int i = 0; i < m_officePairCount; ++i)
+        if (record.officePairs[i].position != m_officePairs[i].position || record.officePairs[i].slots != m_officePairs[i].slots)
+            return false;
+    return true;
 }
 
 void OpenOfficeSlots(FamilyRecord& record, int position, uint8_t slots)

@@ -37,6 +37,9 @@ struct FamilyOfficialSlot {
     std::string name;       // the holder's name for an occupied slot, else empty
 };
 
+// Whether members of the position hold an office (positions 2..5).
+bool IsOfficePosition(int position);
+
 // The title of a position; the empty text outside 0..7.
 const char* FamilyPositionName(int position);
 
@@ -44,6 +47,31 @@ const char* FamilyPositionName(int position);
 // record's opened-slot pairs.
 std::vector<FamilyOfficialSlot> BuildOfficialRows(const std::vector<IFamilyMember*>& members, int familyLevel,
                                                   const FamilyRecord& record);
+
+// The office rows with the holders' names as quoted script arguments, as last sent to
+// the UI scripts. They are built again only when what they are built from changed: the
+// members (by their list's revision), the family level or the opened slots; a holder's
+// name that was quoted before is not quoted again.
+class OfficeRowTexts {
+public:
+    struct Row {
+        FamilyOfficialSlot slot;
+        std::string quotedName;
+    };
+
+    const std::vector<Row>& Rows(const std::vector<IFamilyMember*>& members, uint64_t membersRevision,
+                                 int familyLevel, const FamilyRecord& record);
+
+private:
+    bool BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const;
+
+    bool m_built = false;
+    uint64_t m_membersRevision = 0;
+    int m_familyLevel = 0;
+    uint8_t m_officePairCount = 0;
+    OfficeSlotPair m_officePairs[kMaxOfficePairs] = {};
+    std::vector<Row> m_rows;
+};
 
 // Gives the opened-slot count to the first used pair of that position, when there is one.
 void OpenOfficeSlots(FamilyRecord& record, int position, uint8_t slots);

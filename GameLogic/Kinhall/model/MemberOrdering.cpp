@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "ByteStream.h"
 #include "model/FamilyMember.h"
@@ -50,13 +52,21 @@ constexpr ColumnKey kColumnKeys[kLastSortColumn + 1] = {
     Signed(offsetof(FamilyMemberRecord, warScore), sizeof FamilyMemberRecord::warScore),
 };
 
-int64_t NumberAt(const uint8_t* at, size_t width, bool isSigned)
+const uint8_t* FieldOf(const FamilyMemberRecord& record, const ColumnKey& column)
 {
-    kinhall::ByteReader field(at, width);
-    switch (width) {
-    case 1: return isSigned ? int64_t {field.I8(0)} : int64_t {field.U8(0)};
-    case 2: return isSigned ? int64_t {field.I16(0)} : int64_t {field.U16(0)};
-    default: return isSigned ? int64_t {field.I32(0)} : int64_t {field.U32(0)};
+    return reinterpret_cast<const uint8_t*>(&record) + column.offset;
+}
+
+// The number as 32 bits whose unsigned order is the number's order.
+uint32_t NumberOf(const ColumnKey& column, const FamilyMemberRecord& record)
+{
+    constexpr uint32_t kSignFlip = uint32_t {1} << 31;
+    kinhall::ByteReader field(FieldOf(record, column), column.width);
+    const bool isSigned = column.kind == KeyKind::Signed;
+    switch (column.width) {
+    case 1: return isSigned ? static_cast<uint32_t>(int32_t {field.I8(0)}) ^ kSignFlip : field.U8(0);
+    case 2: return isSigned ? static_cast<uint32_t>(int32_t {field.I16(0)}) ^ kSignFlip : field.U16(0);
+    default: return isSigned ? static_cast<uint32_t>(field.I32(0)) ^ kSignFlip : field.U32(0);
     }
 }
 
@@ -64,7 +74,7 @@ int64_t NumberAt(const uint8_t* at, size_t width, bool isSigned)
 // are never zero before the end, so a text that ends earlier sorts first), in big-endian
 // words (so that words compare like unsigned bytes).
 constexpr size_t kNameWords = sizeof FamilyMemberRecord::name / sizeof(uint64_t);
-using NameKey = std::array<uint64_t, kNameWords>;
+using NameWords = std::array<uint64_t, kNameWords>;
 
 // Written out so that compilers turn it into one load and a byte swap.
 uint64_t BigEndianWord(const uint8_t* b)
@@ -73,89 +83,224 @@ uint64_t BigEndianWord(const uint8_t* b)
            uint64_t {b[4]} << 24 | uint64_t {b[5]} << 16 | uint64_t {b[6]} << 8 | uint64_t {b[7]};
 }
 
-NameKey NameKeyOf(const uint8_t* field, size_t width)
+// A byte of 0x80 for every zero byte of the word, 0 for every other byte.
+uint64_t ZeroBytes(uint64_t word)
 {
-    uint8_t padded[kNameWords * sizeof(uint64_t)] = {};
-    std::memcpy(padded, field, strnlen(reinterpret_cast<const char*>(field), width));
-    NameKey words;
-    for (size_t i = 0; i < kNameWords; ++i)
-        words[i] = BigEndianWord(padded + i * sizeof(uint64_t));
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+NameWords NameWordsOf(const FamilyMemberRecord& record)
+{
+    NameWords words {};
+    for (size_t i = 0; i < kNameWords; ++i) {
+        const uint64_t word = BigEndianWord(reinterpret_cast<const uint8_t*>(record.name) + i * sizeof(uint64_t));
+        const uint64_t zeros = ZeroBytes(word);
+        if (zeros == 0) {
+            words[i] = word;
+            continue;
+        }
+        // The name ends in this word: what follows its end reads as zero.
+        const int kept = std::countl_zero(zeros);
+        words[i] = kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
+        break;
+    }
     return words;
 }
 
-// A number shifted so that unsigned order is numeric order.
-uint64_t NumberKeyOf(const ColumnKey& column, const uint8_t* field)
+// 0 for the local member, which goes first, 1 for every other.
+uint32_t GroupOf(const FamilyMemberRecord& record, uint64_t localId) { return MemberIdOf(record) == localId ? 0 : 1; }
+
+// The sorts put each member's key beside its place in the list, so that members with
+// equal keys keep their order (the sort is stable) while the sort itself may move the
+// entries as it likes.
+constexpr unsigned kPlaceBits = 31;
+constexpr uint64_t kPlaceMask = (uint64_t {1} << kPlaceBits) - 1;
+
+// A number column: group, number and place packed into one word that sorts like the three.
+void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column, bool inverted, uint64_t localId)
 {
-    constexpr uint64_t kSignFlip = uint64_t {1} << 63;
-    return static_cast<uint64_t>(NumberAt(field, column.width, column.kind == KeyKind::Signed)) ^ kSignFlip;
+    std::vector<uint64_t> entries(members.size());
+    for (size_t place = 0; place < members.size(); ++place) {
+        const FamilyMemberRecord& record = *members[place]->GetRecord();
+        const uint32_t number = inverted ? ~NumberOf(column, record) : NumberOf(column, record);
+        entries[place] = uint64_t {GroupOf(record, localId)} << (32 + kPlaceBits) |
+                         uint64_t {number} << kPlaceBits | static_cast<uint64_t>(place);
+    }
+    std::sort(entries.begin(), entries.end());
+    const std::vector<IFamilyMember*> unsorted = members;
+    for (size_t i = 0; i < entries.size(); ++i)
+        members[i] = unsorted[entries[i] & kPlaceMask];
 }
 
-// A member as the sort sees it: whether it is the local member and its key, read once
-// per sort instead of twice per comparison.
-template <class Key>
-struct SortEntry {
-    IFamilyMember* member;
-    bool local;
-    Key key;
+// A name sorts by its first two words; only members whose first 16 bytes are equal
+// compare the rest of their names.
+struct NameEntry {
+    uint64_t first;
+    uint64_t second;
+    uint32_t group;
+    uint32_t place;
 };
 
-// A strict weak ordering: the local member goes before every other member, and among
-// members that are equally local the key decides.
-template <class Key>
-class MemberBefore {
-public:
-    explicit MemberBefore(bool largerFirst) : m_largerFirst(largerFirst) {}
-
-    bool operator()(const SortEntry<Key>& a, const SortEntry<Key>& b) const
-    {
-        if (a.member == nullptr || b.member == nullptr)
-            return false;
-        if (a.local != b.local)
-            return a.local;
-        return m_largerFirst ? b.key < a.key : a.key < b.key;
-    }
-
-private:
-    bool m_largerFirst;
-};
-
-// Sorts the entries and puts the members back in their order. std::sort moves the
-// entries exactly as it would move the members under the same comparisons, so the order
-// of members with equal keys is the one a sort of the members themselves gives.
-template <class Key, class KeyOf>
-void SortByKey(std::vector<IFamilyMember*>& members, const ColumnKey& column, uint64_t localId, KeyOf keyOf)
+// The byte `digit` of the entry's key (group, first, second), counted from the last.
+constexpr int kNameDigits = 2 * sizeof(uint64_t) + 1;
+uint8_t DigitOf(const NameEntry& entry, int digit)
 {
-    std::vector<SortEntry<Key>> entries;
-    entries.reserve(members.size());
-    for (IFamilyMember* member : members) {
-        if (member == nullptr) {
-            entries.push_back({nullptr, false, {}});
-            continue;
-        }
-        const uint8_t* field = reinterpret_cast<const uint8_t*>(member->GetRecord()) + column.offset;
-        entries.push_back({member, member->GetId() == localId, keyOf(field)});
+    constexpr int kWordBytes = sizeof(uint64_t);
+    if (digit < kWordBytes)
+        return static_cast<uint8_t>(entry.second >> (8 * digit));
+    if (digit < 2 * kWordBytes)
+        return static_cast<uint8_t>(entry.first >> (8 * (digit - kWordBytes)));
+    return static_cast<uint8_t>(entry.group);
+}
+
+// A radix sort, byte by byte from the last: stable, and without the mispredicted branches
+// of comparing three fields. Only the bytes in which the entries differ are sorted by;
+// names of one family share many (their starts, the zeros behind their ends).
+void SortByKeyBytes(std::vector<NameEntry>& entries)
+{
+    NameEntry anyBits {0, 0, 0, 0};
+    NameEntry allBits {~uint64_t {0}, ~uint64_t {0}, ~uint32_t {0}, 0};
+    for (const NameEntry& entry : entries) {
+        anyBits = {anyBits.first | entry.first, anyBits.second | entry.second, anyBits.group | entry.group, 0};
+        allBits = {allBits.first & entry.first, allBits.second & entry.second, allBits.group & entry.group, 0};
     }
-    std::sort(entries.begin(), entries.end(), MemberBefore<Key>(column.largerFirst));
+    const NameEntry differing {anyBits.first ^ allBits.first, anyBits.second ^ allBits.second,
+                               anyBits.group ^ allBits.group, 0};
+
+    std::vector<NameEntry> sorted(entries.size());
+    for (int digit = 0; digit < kNameDigits; ++digit) {
+        if (DigitOf(differing, digit) == 0)
+            continue;
+        std::array<size_t, 256> starts {};
+        for (const NameEntry& entry : entries)
+            ++starts[DigitOf(entry, digit)];
+        size_t start = 0;
+        for (size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const NameEntry& entry : entries)
+            sorted[starts[DigitOf(entry, digit)]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
+bool SameFirstBytes(const NameEntry& a, const NameEntry& b)
+{
+    return a.group == b.group && a.first == b.first && a.second == b.second;
+}
+
+// Most runs of equal first bytes are two members of the same name: sorted in place, which
+// is stable too, without the buffer a stable sort takes.
+constexpr std::ptrdiff_t kShortRun = 16;
+
+template <class Iterator, class Before>
+void InsertionSort(Iterator begin, Iterator end, Before before)
+{
+    for (Iterator next = begin + 1; next < end; ++next)
+        for (Iterator at = next; at != begin && before(*at, *(at - 1)); --at)
+            std::iter_swap(at, at - 1);
+}
+
+void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t localId)
+{
+    const uint64_t flip = inverted ? ~uint64_t {0} : 0;
+    std::vector<const FamilyMemberRecord*> records(members.size());
+    std::vector<NameEntry> entries(members.size());
+    for (size_t place = 0; place < members.size(); ++place) {
+        const FamilyMemberRecord& record = *members[place]->GetRecord();
+        const NameWords words = NameWordsOf(record);
+        records[place] = &record;
+        entries[place] = {words[0] ^ flip, words[1] ^ flip, GroupOf(record, localId), static_cast<uint32_t>(place)};
+    }
+    SortByKeyBytes(entries);
+
+    // Runs of names alike in their first 16 bytes: the rest decides, then the place.
+    const auto restBefore = [&records, flip](const NameEntry& a, const NameEntry& b) {
+        const NameWords aWords = NameWordsOf(*records[a.place]);
+        const NameWords bWords = NameWordsOf(*records[b.place]);
+        for (size_t i = 2; i < kNameWords; ++i)
+            if (aWords[i] != bWords[i])
+                return (aWords[i] ^ flip) < (bWords[i] ^ flip);
+        return false;
+    };
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto runEnd =
+            std::find_if(run + 1, entries.end(), [&run](const NameEntry& entry) { return !SameFirstBytes(*run, entry); });
+        if (runEnd - run > kShortRun)
+            std::stable_sort(run, runEnd, restBefore);
+        else
+            InsertionSort(run, runEnd, restBefore);
+        run = runEnd;
+    }
+
+    const std::vector<IFamilyMember*> unsorted = members;
     for (size_t i = 0; i < entries.size(); ++i)
-        members[i] = entries[i].member;
+        members[i] = unsorted[entries[i].place];
 }
 
 }  // namespace
 
 bool IsSortColumn(int column) { return column >= kFirstSortColumn && column <= kLastSortColumn; }
 
+MemberOrder::MemberOrder(int column, bool descending, uint64_t localId)
+    : m_column(column), m_descending(descending), m_localId(localId)
+{
+}
+
+void MemberOrder::Sort(std::vector<IFamilyMember*>& members) const
+{
+    if (!Orders() || members.size() < 2)
+        return;
+    const ColumnKey& column = kColumnKeys[m_column];
+    const bool inverted = column.largerFirst != m_descending;
+    if (column.kind == KeyKind::Name)
+        SortByName(members, inverted, m_localId);
+    else
+        SortByNumber(members, column, inverted, m_localId);
+}
+
+MemberOrder::Key MemberOrder::KeyOf(const FamilyMemberRecord& record) const
+{
+    Key key {GroupOf(record, m_localId)};
+    if (!Orders())
+        return key;
+    const ColumnKey& column = kColumnKeys[m_column];
+    const bool inverted = column.largerFirst != m_descending;
+    if (column.kind == KeyKind::Name) {
+        const NameWords words = NameWordsOf(record);
+        for (size_t i = 0; i < words.size(); ++i)
+            key[1 + i] = inverted ? ~words[i] : words[i];
+    } else {
+        key[1] = inverted ? ~NumberOf(column, record) : NumberOf(column, record);
+    }
+    return key;
+}
+
+bool MemberOrder::Before(const FamilyMemberRecord& a, const FamilyMemberRecord& b) const { return KeyOf(a) < KeyOf(b); }
+
+bool MemberOrder::SameKey(const FamilyMemberRecord& a, const FamilyMemberRecord& b) const
+{
+    if (GroupOf(a, m_localId) != GroupOf(b, m_localId))
+        return false;
+    if (!Orders())
+        return true;
+    const ColumnKey& column = kColumnKeys[m_column];
+    if (column.kind == KeyKind::Name)
+        return SameName(a, b);
+    return std::memcmp(FieldOf(a, column), FieldOf(b, column), column.width) == 0;
+}
+
+bool SameName(const FamilyMemberRecord& a, const FamilyMemberRecord& b)
+{
+    // Fields alike to their last byte, the usual case, need no look for the ends.
+    uint64_t different = 0;
+    for (size_t i = 0; i < kNameWords; ++i)
+        different |= BigEndianWord(reinterpret_cast<const uint8_t*>(a.name) + i * sizeof(uint64_t)) ^
+                     BigEndianWord(reinterpret_cast<const uint8_t*>(b.name) + i * sizeof(uint64_t));
+    return different == 0 || NameWordsOf(a) == NameWordsOf(b);
+}
+
 void SortMemberList(std::vector<IFamilyMember*>& members, int column, bool descending, uint64_t localId)
 {
-    if (!IsSortColumn(column) || members.size() < 2)
-        return;
-    const ColumnKey& key = kColumnKeys[column];
-    if (key.kind == KeyKind::Name)
-        SortByKey<NameKey>(members, key, localId, [&key](const uint8_t* field) { return NameKeyOf(field, key.width); });
-    else
-        SortByKey<uint64_t>(members, key, localId, [&key](const uint8_t* field) { return NumberKeyOf(key, field); });
-    if (!descending)
-        return;
-    // The sort put the local member first when it is in the list; it stays there.
-    const bool localFirst = members.front() != nullptr && members.front()->GetId() == localId;
-    std::reverse(members.begin() + (localFirst ? 1 : 0), members.end());
+    MemberOrder(column, descending, localId).Sort(members);
 }
