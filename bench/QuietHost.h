@@ -60,7 +60,7 @@ private:
     std::vector<Hook> m_hooks;
 };
 
-// Fills the script tables for real, with the bare Lua calls the game client's helper makes.
+// Fills the script tables for real, with the bare Lua calls any table helper has to make.
 class QuietTableHelper : public Neutral<ILuaTableHelper> {
 public:
     void SetIntField(lua_State* state, const char* key, int value, int index) override;
