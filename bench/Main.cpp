@@ -128,6 +128,11 @@ int main(int argc, char** argv)
     RegisterMemberSort();
     RegisterUnscramble();
     RegisterFrameUpdate();
+    RegisterFamilyList();
+    RegisterFamilyInfo();
+    RegisterMemberRows();
+    RegisterRunningFrame();
+    RegisterUpgradeMessage();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

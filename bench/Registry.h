@@ -39,5 +39,10 @@ void RegisterRequests();
 void RegisterMemberSort();
 void RegisterUnscramble();
 void RegisterFrameUpdate();
+void RegisterFamilyList();
+void RegisterFamilyInfo();
+void RegisterMemberRows();
+void RegisterRunningFrame();
+void RegisterUpgradeMessage();
 
 }  // namespace kinhall::bench

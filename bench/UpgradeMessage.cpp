@@ -1,0 +1,100 @@
+// (11) The upgrade data message (22, 2) into the upgrade window's view, from its reply
+// to the UI callbacks: the reply publisher raises it on every UI logic (the main logic and
+// the scene read the same reply directly), the upgrade window keeps the block, tells the
+// main window the unpaid days, builds its view of the two running upgrades and the hall's,
+// copies the queue into the family record (callback 179) and knows the stock's item
+// objects (made once, then found), then refreshes its window (callback 324).
+#include <cstring>
+#include <string>
+
+#include "ByteStream.h"
+#include "FamilyFixture.h"
+#include "QuietHost.h"
+#include "Registry.h"
+#include "Replies.h"
+#include "model/Family.h"
+#include "protocol/UpgradeMessages.h"
+
+namespace kinhall::bench {
+
+namespace {
+
+constexpr char kMemcpyUpgradeMessage[] = "baseline/memcpy_upgrade_message";
+
+constexpr uint8_t kHallRunning = 3;
+constexpr int32_t kHallElapsedSeconds = 5400;
+constexpr uint8_t kDaysUnmaintained = 2;
+constexpr int32_t kFirstStockItem = 20200423;
+constexpr int32_t kStockAmount = 500;
+constexpr uint8_t kItemLevels = 12;
+constexpr int32_t kFirstLeveledItem = 3001;
+constexpr int32_t kFirstQueuedItem = 3001;
+constexpr int32_t kQueuedElapsedSeconds = 1800;
+constexpr int kUpgradeDataCallbacks = 2;
+
+std::string UpgradeDataReply()
+{
+    UpgradeBlockMessage message {};
+    message.type = UpgradeMessageType::kUpgradeData;
+    FamilyUpgradeBlock& block = message.block;
+    block.hallState = kHallRunning;
+    StoreField(block.hallElapsedSeconds, kHallElapsedSeconds);
+    block.daysUnmaintained = kDaysUnmaintained;
+    block.stockCount = kMaterialEntries;
+    for (int i = 0; i < kMaterialEntries; ++i) {
+        StoreField(block.stock[i].itemId, kFirstStockItem + i);
+        StoreField(block.stock[i].amount, kStockAmount + i);
+    }
+    block.itemLevels.count = kItemLevels;
+    for (int i = 0; i < kItemLevels; ++i) {
+        StoreField(block.itemLevels.entries[i].itemId, kFirstLeveledItem + i);
+        block.itemLevels.entries[i].level = static_cast<uint8_t>(1 + i % 4);
+    }
+    // One upgrade fewer than the queue holds, so that the hall's takes the last place.
+    block.queueCount = kMaxQueuedUpgrades - 1;
+    StoreField(block.queue[0].itemId, kFirstQueuedItem);
+    block.queue[0].targetLevel = 2;
+    StoreField(block.queue[0].elapsedSeconds, kQueuedElapsedSeconds);
+    return SuccessReply(FamilyOp::kUpgrade, message);
+}
+
+void UpgradeDataIntoView(benchmark::State& state)
+{
+    QuietHost host;
+    if (auto* family = dynamic_cast<IFamily*>(host.Module(module_names::kFamily)))
+        family->SetFamilyRecord(FullFamilyRecord(kRebuildIntake, kLocalPlayerId).get());
+    const std::string reply = UpgradeDataReply();
+    int64_t before = host.ui.callbacks;
+    DeliverReply(host, reply);
+    if (host.ui.callbacks - before != kUpgradeDataCallbacks) {
+        state.SkipWithError("the upgrade window did not show the data");
+        return;
+    }
+    before = host.ui.callbacks;
+    for (auto _ : state) {
+        DeliverReply(host, reply);
+        benchmark::ClobberMemory();
+    }
+    ReportCallbacks(state, host, before);
+}
+
+void MemcpyUpgradeMessage(benchmark::State& state)
+{
+    const std::string reply = UpgradeDataReply();
+    std::string copy(reply.size(), '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reply.data());
+        std::memcpy(copy.data(), reply.data(), copy.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+void RegisterUpgradeMessage()
+{
+    Register(kMemcpyUpgradeMessage, MemcpyUpgradeMessage);
+    Register("upgrade_message/data", UpgradeDataIntoView, kMemcpyUpgradeMessage);
+}
+
+}  // namespace kinhall::bench
