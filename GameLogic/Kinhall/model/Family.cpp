@@ -147,7 +147,7 @@ int CFamily::SetFamilyRecord(const FamilyRecord* record)
     MemberList& members = Members();
     for (int i = 0; i < StoredMemberCount(); ++i) {
         const FamilyMemberRecord& memberRecord = m_record.members[i];
-        if (merge && UpdateMember(members, memberRecord) != 0)
+        if (merge && UpdateMember(members, members.Find(MemberIdOf(memberRecord)), memberRecord) != 0)
             continue;
         if (IFamilyMember* member = MakeMember(memberRecord, localId))
             Place(member, localId);
@@ -176,11 +176,14 @@ int CFamily::SetUpgradeState(uint32_t state)
     return 1;
 }
 
-int CFamily::UpdateMember(FamilyMemberRecord record) { return UpdateMember(Members(), record); }
-
-int CFamily::UpdateMember(MemberList& members, const FamilyMemberRecord& record)
+int CFamily::UpdateMember(FamilyMemberRecord record)
 {
-    IFamilyMember* member = members.Find(MemberIdOf(record));
+    MemberList& members = Members();
+    return UpdateMember(members, members.Find(MemberIdOf(record)), record);
+}
+
+int CFamily::UpdateMember(MemberList& members, IFamilyMember* member, const FamilyMemberRecord& record)
+{
     if (member == nullptr)
         return 0;
     const MemberList::Update update = members.UpdateOf(*member, record);
@@ -209,8 +212,8 @@ int CFamily::AddMember(FamilyMemberRecord record)
     if (IChatSystem* chat = host::ChatHost())
         chat->RememberName(record.name, LowHalf(MemberIdOf(record)), HighHalf(MemberIdOf(record)), kRememberNameFlag);
     MemberList& members = Members();
-    if (members.Find(MemberIdOf(record)) != nullptr)
-        return UpdateMember(members, record);
+    if (IFamilyMember* present = members.Find(MemberIdOf(record)))
+        return UpdateMember(members, present, record);
     IFamilyMember* member = MakeMember(record, host::LocalPlayerId());
     if (member == nullptr)
         return 0;

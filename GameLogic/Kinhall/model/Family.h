@@ -190,8 +190,8 @@ private:
     void ReleaseAllMembers();
     // The member lists, ready for reading or changing in the current order.
     MemberList& Members();
-    // UpdateMember on the lists just prepared.
-    int UpdateMember(MemberList& members, const FamilyMemberRecord& record);
+    // UpdateMember of the member found in the lists just prepared.
+    int UpdateMember(MemberList& members, IFamilyMember* member, const FamilyMemberRecord& record);
     void RebuildLogs();
     // The sort, the online list and the office rows after members were put in unsorted.
     void MembersChanged();

@@ -98,12 +98,9 @@ std::vector<FamilyOfficialSlot> BuildOfficialRows(const std::vector<IFamilyMembe
     return rows;
 }
 
-const std::vector<OfficeRowTexts::Row>& OfficeRowTexts::Rows(const std::vector<IFamilyMember*>& members,
-                                                              uint64_t membersRevision, int familyLevel,
-                                                              const FamilyRecord& record)
+void OfficeRowTexts::Build(const std::vector<IFamilyMember*>& members, uint64_t membersRevision, int familyLevel,
+                           const FamilyRecord& record)
 {
-    if (m_built && BuiltFrom(membersRevision, familyLevel, record))
-        return m_rows;
     std::vector<Row> rows;
     for (FamilyOfficialSlot& slot : BuildOfficialRows(members, familyLevel, record)) {
         const auto quoted = std::find_if(m_rows.begin(), m_rows.end(),
@@ -117,18 +114,6 @@ const std::vector<OfficeRowTexts::Row>& OfficeRowTexts::Rows(const std::vector<I
     m_officePairCount = static_cast<uint8_t>(UsedOfficePairs(record));
     std::copy_n(record.officePairs, m_officePairCount, m_officePairs);
     m_built = true;
-    return m_rows;
-}
-
-bool OfficeRowTexts::BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const
-{
-    if (membersRevision != m_membersRevision || familyLevel != m_familyLevel ||
-        UsedOfficePairs(record) != m_officePairCount)
-        return false;
-    for (int i = 0; i < m_officePairCount; ++i)
-        if (record.officePairs[i].position != m_officePairs[i].position || record.officePairs[i].slots != m_officePairs[i].slots)
-            return false;
-    return true;
 }
 
 void OpenOfficeSlots(FamilyRecord& record, int position, uint8_t slots)

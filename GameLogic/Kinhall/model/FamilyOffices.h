@@ -5,6 +5,7 @@
 // slot of the four positions, holders first, then opened vacant slots, then locked ones.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,10 +61,27 @@ public:
     };
 
     const std::vector<Row>& Rows(const std::vector<IFamilyMember*>& members, uint64_t membersRevision,
-                                 int familyLevel, const FamilyRecord& record);
+                                 int familyLevel, const FamilyRecord& record)
+    {
+        if (!BuiltFrom(membersRevision, familyLevel, record))
+            Build(members, membersRevision, familyLevel, record);
+        return m_rows;
+    }
 
 private:
-    bool BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const;
+    bool BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const
+    {
+        if (!m_built || membersRevision != m_membersRevision || familyLevel != m_familyLevel ||
+            std::min<int>(record.officePairCount, kMaxOfficePairs) != m_officePairCount)
+            return false;
+        for (int i = 0; i < m_officePairCount; ++i)
+            if (record.officePairs[i].position != m_officePairs[i].position ||
+                record.officePairs[i].slots != m_officePairs[i].slots)
+                return false;
+        return true;
+    }
+    void Build(const std::vector<IFamilyMember*>& members, uint64_t membersRevision, int familyLevel,
+               const FamilyRecord& record);
 
     bool m_built = false;
     uint64_t m_membersRevision = 0;

@@ -4,8 +4,6 @@
 
 namespace {
 constexpr size_t kFewestSlots = 16;
-// Fibonacci hashing: the top bits of id times 2^64 / golden ratio spread any id pattern.
-constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
 }  // namespace
 
 void MemberIndex::Clear()
@@ -56,24 +54,6 @@ void MemberIndex::Remove(uint64_t id, const IFamilyMember* member)
             hole = slot;
         }
     }
-}
-
-MemberIndex::Found MemberIndex::Find(uint64_t id) const
-{
-    if (m_slots.empty())
-        return {false, nullptr};
-    const Slot& slot = m_slots[SlotOf(id)];
-    return {slot.used, slot.member};
-}
-
-size_t MemberIndex::Home(uint64_t id) const { return static_cast<size_t>((id * kSpread) >> m_shift); }
-
-size_t MemberIndex::SlotOf(uint64_t id) const
-{
-    size_t slot = Home(id);
-    while (m_slots[slot].used && m_slots[slot].id != id)
-        slot = Next(slot);
-    return slot;
 }
 
 void MemberIndex::Grow()

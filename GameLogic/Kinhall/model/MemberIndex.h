@@ -24,7 +24,13 @@ public:
     void Add(uint64_t id, IFamilyMember* member);
     // Forgets the id when it stands for that member alone.
     void Remove(uint64_t id, const IFamilyMember* member);
-    Found Find(uint64_t id) const;
+    Found Find(uint64_t id) const
+    {
+        if (m_slots.empty())
+            return {false, nullptr};
+        const Slot& slot = m_slots[SlotOf(id)];
+        return {slot.used, slot.member};
+    }
 
 private:
     struct Slot {
@@ -33,10 +39,19 @@ private:
         bool used = false;
     };
 
-    size_t Home(uint64_t id) const;
+    // Fibonacci hashing: the top bits of id times 2^64 / golden ratio spread any id pattern.
+    static constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
+
+    size_t Home(uint64_t id) const { return static_cast<size_t>((id * kSpread) >> m_shift); }
     size_t Next(size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
     // The slot of the id, or the empty slot where it would go.
-    size_t SlotOf(uint64_t id) const;
+    size_t SlotOf(uint64_t id) const
+    {
+        size_t slot = Home(id);
+        while (m_slots[slot].used && m_slots[slot].id != id)
+            slot = Next(slot);
+        return slot;
+    }
     void Grow();
 
     std::vector<Slot> m_slots;  // a power of two of them, at most half used

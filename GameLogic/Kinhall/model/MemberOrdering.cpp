@@ -90,22 +90,49 @@ uint64_t ZeroBytes(uint64_t word)
     return ~(((word & kLow7) + kLow7) | word | kLow7);
 }
 
+uint64_t NameWordAt(const FamilyMemberRecord& record, size_t word)
+{
+    return BigEndianWord(reinterpret_cast<const uint8_t*>(record.name) + word * sizeof(uint64_t));
+}
+
+// The word as far as the name goes, when the name ends in it (`zeros` are its zero bytes):
+// what follows the end reads as zero.
+uint64_t EndingWord(uint64_t word, uint64_t zeros)
+{
+    const int kept = std::countl_zero(zeros);
+    return kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
+}
+
 NameWords NameWordsOf(const FamilyMemberRecord& record)
 {
     NameWords words {};
     for (size_t i = 0; i < kNameWords; ++i) {
-        const uint64_t word = BigEndianWord(reinterpret_cast<const uint8_t*>(record.name) + i * sizeof(uint64_t));
+        const uint64_t word = NameWordAt(record, i);
         const uint64_t zeros = ZeroBytes(word);
-        if (zeros == 0) {
-            words[i] = word;
-            continue;
+        if (zeros != 0) {
+            words[i] = EndingWord(word, zeros);
+            break;
         }
-        // The name ends in this word: what follows its end reads as zero.
-        const int kept = std::countl_zero(zeros);
-        words[i] = kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
-        break;
+        words[i] = word;
     }
     return words;
+}
+
+// The first two of the name's words, which decide nearly every comparison of names.
+struct NameHead {
+    uint64_t first;
+    uint64_t second;
+};
+
+NameHead NameHeadOf(const FamilyMemberRecord& record)
+{
+    const uint64_t first = NameWordAt(record, 0);
+    const uint64_t firstZeros = ZeroBytes(first);
+    if (firstZeros != 0)
+        return {EndingWord(first, firstZeros), 0};
+    const uint64_t second = NameWordAt(record, 1);
+    const uint64_t secondZeros = ZeroBytes(second);
+    return {first, secondZeros != 0 ? EndingWord(second, secondZeros) : second};
 }
 
 // 0 for the local member, which goes first, 1 for every other.
@@ -208,9 +235,9 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
     std::vector<NameEntry> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
         const FamilyMemberRecord& record = *members[place]->GetRecord();
-        const NameWords words = NameWordsOf(record);
+        const NameHead head = NameHeadOf(record);
         records[place] = &record;
-        entries[place] = {words[0] ^ flip, words[1] ^ flip, GroupOf(record, localId), static_cast<uint32_t>(place)};
+        entries[place] = {head.first ^ flip, head.second ^ flip, GroupOf(record, localId), static_cast<uint32_t>(place)};
     }
     SortByKeyBytes(entries);
 
@@ -295,8 +322,7 @@ bool SameName(const FamilyMemberRecord& a, const FamilyMemberRecord& b)
     // Fields alike to their last byte, the usual case, need no look for the ends.
     uint64_t different = 0;
     for (size_t i = 0; i < kNameWords; ++i)
-        different |= BigEndianWord(reinterpret_cast<const uint8_t*>(a.name) + i * sizeof(uint64_t)) ^
-                     BigEndianWord(reinterpret_cast<const uint8_t*>(b.name) + i * sizeof(uint64_t));
+        different |= NameWordAt(a, i) ^ NameWordAt(b, i);
     return different == 0 || NameWordsOf(a) == NameWordsOf(b);
 }
 

@@ -14,6 +14,7 @@ CFamilyMember* MemberPool::Take()
         return nullptr;
     Slot* slot = m_free;
     m_free = slot->next;
+    ++m_taken;
     return new (slot->member) CFamilyMember(this);
 }
 
@@ -23,6 +24,8 @@ void MemberPool::Give(CFamilyMember* member)
     Slot* slot = reinterpret_cast<Slot*>(member);
     slot->next = m_free;
     m_free = slot;
+    if (--m_taken == 0)
+        FreeInOrder();
 }
 
 bool MemberPool::AddBlock()
@@ -30,9 +33,26 @@ bool MemberPool::AddBlock()
     std::unique_ptr<Slot[]> block(new (std::nothrow) Slot[kSlotsPerBlock]);
     if (block == nullptr)
         return false;
-    for (size_t i = 0; i < kSlotsPerBlock; ++i)
-        block[i].next = i + 1 < kSlotsPerBlock ? &block[i + 1] : m_free;
-    m_free = &block[0];
     m_blocks.push_back(std::move(block));
+    if (m_taken == 0)
+        FreeInOrder();
+    else
+        Chain(m_blocks.back().get());
     return true;
+}
+
+void MemberPool::FreeInOrder()
+{
+    m_free = nullptr;
+    for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block)
+        Chain(block->get());
+}
+
+// Puts the block's slots in front of the free ones, first slot first.
+void MemberPool::Chain(Slot* block)
+{
+    for (size_t i = kSlotsPerBlock; i-- > 0;) {
+        block[i].next = m_free;
+        m_free = &block[i];
+    }
 }

@@ -23,7 +23,9 @@ public:
 
     // A new member of this pool; null when no memory is left for it.
     CFamilyMember* Take();
-    // Ends a member taken from this pool; its slot is taken again next.
+    // Ends a member taken from this pool; its slot is taken again next. When the last
+    // member is given back the slots are taken again from the first on, so that the
+    // members of a record taken in anew lie in the record's order.
     void Give(CFamilyMember* member);
 
     // How many changes the members of this pool have seen since the pool was made.
@@ -37,8 +39,12 @@ private:
         alignas(CFamilyMember) unsigned char member[sizeof(CFamilyMember)];
     };
     bool AddBlock();
+    // Every slot free, in the order of the blocks.
+    void FreeInOrder();
+    void Chain(Slot* block);
 
     std::vector<std::unique_ptr<Slot[]>> m_blocks;
     Slot* m_free = nullptr;
+    size_t m_taken = 0;
     uint64_t m_changes = 0;
 };
