@@ -63,8 +63,6 @@ std::string NameOf(const IFamilyMember& member)
 
 }  // namespace
 
-bool IsOfficePosition(int position) { return position >= kPositionLeader && position <= kPositionSteward; }
-
 const char* FamilyPositionName(int position)
 {
     if (position < 0 || position > kLastPosition)
@@ -111,8 +109,8 @@ void OfficeRowTexts::Build(const std::vector<IFamilyMember*>& members, uint64_t 
     m_rows = std::move(rows);
     m_membersRevision = membersRevision;
     m_familyLevel = familyLevel;
-    m_officePairCount = static_cast<uint8_t>(UsedOfficePairs(record));
-    std::copy_n(record.officePairs, m_officePairCount, m_officePairs);
+    m_officePairCount = record.officePairCount;
+    m_officePairs = PairsOf(record);
     m_built = true;
 }
 

@@ -5,8 +5,8 @@
 // slot of the four positions, holders first, then opened vacant slots, then locked ones.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ struct FamilyOfficialSlot {
 };
 
 // Whether members of the position hold an office (positions 2..5).
-bool IsOfficePosition(int position);
+constexpr bool IsOfficePosition(int position) { return position >= kPositionLeader && position <= kPositionSteward; }
 
 // The title of a position; the empty text outside 0..7.
 const char* FamilyPositionName(int position);
@@ -69,16 +69,20 @@ public:
     }
 
 private:
+    // The opened-slot pairs as one word, the unused ones with them: a change of those
+    // only builds the same rows again.
+    static uint64_t PairsOf(const FamilyRecord& record)
+    {
+        static_assert(sizeof record.officePairs == sizeof(uint64_t));
+        uint64_t pairs = 0;
+        std::memcpy(&pairs, record.officePairs, sizeof pairs);
+        return pairs;
+    }
+
     bool BuiltFrom(uint64_t membersRevision, int familyLevel, const FamilyRecord& record) const
     {
-        if (!m_built || membersRevision != m_membersRevision || familyLevel != m_familyLevel ||
-            std::min<int>(record.officePairCount, kMaxOfficePairs) != m_officePairCount)
-            return false;
-        for (int i = 0; i < m_officePairCount; ++i)
-            if (record.officePairs[i].position != m_officePairs[i].position ||
-                record.officePairs[i].slots != m_officePairs[i].slots)
-                return false;
-        return true;
+        return m_built && membersRevision == m_membersRevision && familyLevel == m_familyLevel &&
+               record.officePairCount == m_officePairCount && PairsOf(record) == m_officePairs;
     }
     void Build(const std::vector<IFamilyMember*>& members, uint64_t membersRevision, int familyLevel,
                const FamilyRecord& record);
@@ -87,7 +91,7 @@ private:
     uint64_t m_membersRevision = 0;
     int m_familyLevel = 0;
     uint8_t m_officePairCount = 0;
-    OfficeSlotPair m_officePairs[kMaxOfficePairs] = {};
+    uint64_t m_officePairs = 0;
     std::vector<Row> m_rows;
 };
 

@@ -1,6 +1,7 @@
 #include "model/MemberList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/FamilyMember.h"
 #include "model/FamilyOffices.h"
@@ -9,6 +10,26 @@
 namespace {
 
 bool OnlineIn(const FamilyMemberRecord& record) { return record.online != 0; }
+
+// Word by word, which compilers keep inline, where a call of memcmp would cost more than
+// the comparison.
+bool SameRecord(const FamilyMemberRecord& a, const FamilyMemberRecord& b)
+{
+    constexpr size_t kWords = sizeof(FamilyMemberRecord) / sizeof(uint64_t);
+    const auto* aBytes = reinterpret_cast<const unsigned char*>(&a);
+    const auto* bBytes = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t different = 0;
+    for (size_t i = 0; i < kWords; ++i) {
+        uint64_t aWord;
+        uint64_t bWord;
+        std::memcpy(&aWord, aBytes + i * sizeof aWord, sizeof aWord);
+        std::memcpy(&bWord, bBytes + i * sizeof bWord, sizeof bWord);
+        different |= aWord ^ bWord;
+    }
+    for (size_t i = kWords * sizeof(uint64_t); i < sizeof(FamilyMemberRecord); ++i)
+        different |= aBytes[i] ^ bBytes[i];
+    return different == 0;
+}
 
 size_t PlaceIn(const std::vector<IFamilyMember*>& list, const IFamilyMember* member)
 {
@@ -47,6 +68,9 @@ void MemberList::Prepare(const MemberOrder& order)
 MemberList::Update MemberList::UpdateOf(const IFamilyMember& member, const FamilyMemberRecord& record) const
 {
     const FamilyMemberRecord& now = *member.GetRecord();
+    // A record sent again unchanged, the usual case of a merge, changes nothing.
+    if (SameRecord(now, record))
+        return {.moves = false, .holder = false, .changesOffices = false, .wasOnline = OnlineIn(now)};
     const bool holder = IsOfficePosition(now.position) || IsOfficePosition(record.position);
     return {
         .moves = !m_order.SameKey(now, record),
@@ -63,10 +87,12 @@ void MemberList::Updated(IFamilyMember* member, const Update& update)
         Sort();
         return;
     }
+    const FamilyMemberRecord& record = *member->GetRecord();
+    if (!update.moves && !update.changesOffices && update.wasOnline == OnlineIn(record))
+        return;
     if (update.changesOffices)
         ++m_revision;
 
-    const FamilyMemberRecord& record = *member->GetRecord();
     bool moved = false;
     size_t place = 0;
     if (update.moves) {
