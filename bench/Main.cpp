@@ -2,6 +2,8 @@
 // to its baseline. Any Google Benchmark flag works (--benchmark_filter=member_sort ...).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -23,6 +25,49 @@ std::map<std::string, std::string>& Baselines()
 {
     static std::map<std::string, std::string> baselines;
     return baselines;
+}
+
+// The benchmark families in the order they were registered: the table's order, whatever
+// order the runs came in (repetitions may be shuffled together).
+std::vector<std::string>& Families()
+{
+    static std::vector<std::string> families;
+    return families;
+}
+
+size_t FamilyPlace(const std::string& family)
+{
+    const std::vector<std::string>& families = Families();
+    return static_cast<size_t>(std::find(families.begin(), families.end(), family) - families.begin());
+}
+
+// "member_sort/2" before "member_sort/10": runs of digits compare as numbers.
+bool NaturallyBefore(const std::string& a, const std::string& b)
+{
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t iEnd = i;
+            size_t jEnd = j;
+            while (iEnd < a.size() && std::isdigit(static_cast<unsigned char>(a[iEnd])))
+                ++iEnd;
+            while (jEnd < b.size() && std::isdigit(static_cast<unsigned char>(b[jEnd])))
+                ++jEnd;
+            const unsigned long long x = std::stoull(a.substr(i, iEnd - i));
+            const unsigned long long y = std::stoull(b.substr(j, jEnd - j));
+            if (x != y)
+                return x < y;
+            i = iEnd;
+            j = jEnd;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
 }
 
 std::string Readable(double nanoseconds)
@@ -63,6 +108,11 @@ public:
         std::map<std::string, double> byName;
         for (const Measured& measured : m_measured)
             byName[measured.name] = measured.nanoseconds;
+        std::stable_sort(m_measured.begin(), m_measured.end(), [](const Measured& a, const Measured& b) {
+            if (a.family != b.family)
+                return FamilyPlace(a.family) < FamilyPlace(b.family);
+            return NaturallyBefore(a.name, b.name);
+        });
 
         std::FILE* out = stdout;
         std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
@@ -106,6 +156,7 @@ benchmark::internal::Benchmark* Register(const char* name, Function function, co
 {
     if (baseline != nullptr)
         Baselines()[name] = baseline;
+    Families().push_back(name);
     return benchmark::RegisterBenchmark(name, function);
 }
 
