@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <utility>
 
 #include "ByteStream.h"
 #include "model/FamilyMember.h"
@@ -118,23 +117,6 @@ NameWords NameWordsOf(const FamilyMemberRecord& record)
     return words;
 }
 
-// The first two of the name's words, which decide nearly every comparison of names.
-struct NameHead {
-    uint64_t first;
-    uint64_t second;
-};
-
-NameHead NameHeadOf(const FamilyMemberRecord& record)
-{
-    const uint64_t first = NameWordAt(record, 0);
-    const uint64_t firstZeros = ZeroBytes(first);
-    if (firstZeros != 0)
-        return {EndingWord(first, firstZeros), 0};
-    const uint64_t second = NameWordAt(record, 1);
-    const uint64_t secondZeros = ZeroBytes(second);
-    return {first, secondZeros != 0 ? EndingWord(second, secondZeros) : second};
-}
-
 // 0 for the local member, which goes first, 1 for every other.
 uint32_t GroupOf(const FamilyMemberRecord& record, uint64_t localId) { return MemberIdOf(record) == localId ? 0 : 1; }
 
@@ -160,64 +142,69 @@ void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column,
         members[i] = unsorted[entries[i] & kPlaceMask];
 }
 
-// A name sorts by its first two words; only members whose first 16 bytes are equal
-// compare the rest of their names.
+// The first three of the name's words: enough to find, behind the bytes every name of a
+// list starts with, the eight bytes that decide nearly every comparison of two names.
+constexpr size_t kHeadWords = 3;
+using NameHead = std::array<uint64_t, kHeadWords>;
+
+NameHead NameHeadOf(const FamilyMemberRecord& record)
+{
+    NameHead head {};
+    for (size_t i = 0; i < kHeadWords; ++i) {
+        const uint64_t word = NameWordAt(record, i);
+        const uint64_t zeros = ZeroBytes(word);
+        if (zeros != 0) {
+            head[i] = EndingWord(word, zeros);
+            break;
+        }
+        head[i] = word;
+    }
+    return head;
+}
+
+// The eight bytes of the name from byte `from` (at most 16) on, as one word.
+uint64_t HeadWordFrom(const NameHead& head, size_t from)
+{
+    const size_t word = from / sizeof(uint64_t);
+    const unsigned shift = 8 * static_cast<unsigned>(from % sizeof(uint64_t));
+    return shift == 0 ? head[word] : head[word] << shift | head[word + 1] >> (64 - shift);
+}
+
+// The first byte in which the names differ, within their first 16 bytes (16 when they
+// are all alike there): the bytes before it decide nothing.
+size_t FirstDifferingByte(const std::vector<NameHead>& heads)
+{
+    uint64_t any[2] = {0, 0};
+    uint64_t all[2] = {~uint64_t {0}, ~uint64_t {0}};
+    for (const NameHead& head : heads) {
+        for (size_t i = 0; i < 2; ++i) {
+            any[i] |= head[i];
+            all[i] &= head[i];
+        }
+    }
+    for (size_t i = 0; i < 2; ++i)
+        if (any[i] != all[i])
+            return i * sizeof(uint64_t) + static_cast<size_t>(std::countl_zero(any[i] ^ all[i])) / 8;
+    return 2 * sizeof(uint64_t);
+}
+
 struct NameEntry {
-    uint64_t first;
-    uint64_t second;
+    uint64_t key;  // the deciding eight bytes
     uint32_t group;
     uint32_t place;
+
+    bool operator<(const NameEntry& other) const
+    {
+        if (group != other.group)
+            return group < other.group;
+        if (key != other.key)
+            return key < other.key;
+        return place < other.place;
+    }
 };
 
-// The byte `digit` of the entry's key (group, first, second), counted from the last.
-constexpr int kNameDigits = 2 * sizeof(uint64_t) + 1;
-uint8_t DigitOf(const NameEntry& entry, int digit)
-{
-    constexpr int kWordBytes = sizeof(uint64_t);
-    if (digit < kWordBytes)
-        return static_cast<uint8_t>(entry.second >> (8 * digit));
-    if (digit < 2 * kWordBytes)
-        return static_cast<uint8_t>(entry.first >> (8 * (digit - kWordBytes)));
-    return static_cast<uint8_t>(entry.group);
-}
-
-// A radix sort, byte by byte from the last: stable, and without the mispredicted branches
-// of comparing three fields. Only the bytes in which the entries differ are sorted by;
-// names of one family share many (their starts, the zeros behind their ends).
-void SortByKeyBytes(std::vector<NameEntry>& entries)
-{
-    NameEntry anyBits {0, 0, 0, 0};
-    NameEntry allBits {~uint64_t {0}, ~uint64_t {0}, ~uint32_t {0}, 0};
-    for (const NameEntry& entry : entries) {
-        anyBits = {anyBits.first | entry.first, anyBits.second | entry.second, anyBits.group | entry.group, 0};
-        allBits = {allBits.first & entry.first, allBits.second & entry.second, allBits.group & entry.group, 0};
-    }
-    const NameEntry differing {anyBits.first ^ allBits.first, anyBits.second ^ allBits.second,
-                               anyBits.group ^ allBits.group, 0};
-
-    std::vector<NameEntry> sorted(entries.size());
-    for (int digit = 0; digit < kNameDigits; ++digit) {
-        if (DigitOf(differing, digit) == 0)
-            continue;
-        std::array<size_t, 256> starts {};
-        for (const NameEntry& entry : entries)
-            ++starts[DigitOf(entry, digit)];
-        size_t start = 0;
-        for (size_t& count : starts)
-            start += std::exchange(count, start);
-        for (const NameEntry& entry : entries)
-            sorted[starts[DigitOf(entry, digit)]++] = entry;
-        entries.swap(sorted);
-    }
-}
-
-bool SameFirstBytes(const NameEntry& a, const NameEntry& b)
-{
-    return a.group == b.group && a.first == b.first && a.second == b.second;
-}
-
-// Most runs of equal first bytes are two members of the same name: sorted in place, which
-// is stable too, without the buffer a stable sort takes.
+// Most runs of equal keys are two members of the same name: sorted in place, which is
+// stable too, without the buffer a stable sort takes.
 constexpr std::ptrdiff_t kShortRun = 16;
 
 template <class Iterator, class Before>
@@ -232,31 +219,35 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
 {
     const uint64_t flip = inverted ? ~uint64_t {0} : 0;
     std::vector<const FamilyMemberRecord*> records(members.size());
-    std::vector<NameEntry> entries(members.size());
+    std::vector<NameHead> heads(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
-        const FamilyMemberRecord& record = *members[place]->GetRecord();
-        const NameHead head = NameHeadOf(record);
-        records[place] = &record;
-        entries[place] = {head.first ^ flip, head.second ^ flip, GroupOf(record, localId), static_cast<uint32_t>(place)};
+        records[place] = members[place]->GetRecord();
+        heads[place] = NameHeadOf(*records[place]);
     }
-    SortByKeyBytes(entries);
+    const size_t from = FirstDifferingByte(heads);
+    std::vector<NameEntry> entries(members.size());
+    for (size_t place = 0; place < members.size(); ++place)
+        entries[place] = {HeadWordFrom(heads[place], from) ^ flip, GroupOf(*records[place], localId),
+                          static_cast<uint32_t>(place)};
+    std::sort(entries.begin(), entries.end());
 
-    // Runs of names alike in their first 16 bytes: the rest decides, then the place.
-    const auto restBefore = [&records, flip](const NameEntry& a, const NameEntry& b) {
+    // Runs of equal keys: the whole names decide, then the place, which the run is in.
+    const auto nameBefore = [&records, flip](const NameEntry& a, const NameEntry& b) {
         const NameWords aWords = NameWordsOf(*records[a.place]);
         const NameWords bWords = NameWordsOf(*records[b.place]);
-        for (size_t i = 2; i < kNameWords; ++i)
+        for (size_t i = 0; i < kNameWords; ++i)
             if (aWords[i] != bWords[i])
                 return (aWords[i] ^ flip) < (bWords[i] ^ flip);
         return false;
     };
+    const auto sameKey = [](const NameEntry& a, const NameEntry& b) { return a.group == b.group && a.key == b.key; };
     for (auto run = entries.begin(); run != entries.end();) {
         const auto runEnd =
-            std::find_if(run + 1, entries.end(), [&run](const NameEntry& entry) { return !SameFirstBytes(*run, entry); });
+            std::find_if(run + 1, entries.end(), [&](const NameEntry& entry) { return !sameKey(*run, entry); });
         if (runEnd - run > kShortRun)
-            std::stable_sort(run, runEnd, restBefore);
+            std::stable_sort(run, runEnd, nameBefore);
         else
-            InsertionSort(run, runEnd, restBefore);
+            InsertionSort(run, runEnd, nameBefore);
         run = runEnd;
     }
 
