@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -207,6 +208,36 @@ TEST(MemberOrdering, EqualKeysKeepTheirOrderBothWays)
             SortMemberList(sorted, c.column, descending, kLocalPlayerId);
             EXPECT_EQ(sorted, expected) << "sorted again: column " << c.column << (descending ? " descending" : "");
         }
+    }
+}
+
+// The name sort looks past what all names start with; names that differ only far in,
+// or not at all, must still come out as a stable sort of the whole names puts them.
+TEST(MemberOrdering, NamesThatStartAlikeSortByAllTheirBytes)
+{
+    const std::string start(30, 'n');
+    const std::vector<std::string> names = {
+        start.substr(0, 7) + "b",  start.substr(0, 7) + "a",  start.substr(0, 15) + "b", start.substr(0, 15) + "a",
+        start.substr(0, 16) + "z", start.substr(0, 16) + "\xb0", start.substr(0, 23) + "b", start.substr(0, 23) + "a",
+        start.substr(0, 24) + "y", start.substr(0, 24) + "x", start + "b", start + "a", start, start,
+        start.substr(0, 7),        start.substr(0, 7) + "b",
+    };
+    std::vector<std::unique_ptr<CFamilyMember>> owned;
+    std::vector<IFamilyMember*> members;
+    for (size_t i = 0; i < names.size(); ++i) {
+        owned.push_back(std::make_unique<CFamilyMember>());
+        owned.back()->Init(MakeMember({.id = 1000 + i, .name = names[i].c_str()}));
+        members.push_back(owned.back().get());
+    }
+    for (bool descending : {false, true}) {
+        std::vector<IFamilyMember*> expected = members;
+        std::stable_sort(expected.begin(), expected.end(), [descending](const IFamilyMember* a, const IFamilyMember* b) {
+            const int order = std::strcmp(a->GetName(), b->GetName());
+            return descending ? order > 0 : order < 0;
+        });
+        std::vector<IFamilyMember*> sorted = members;
+        SortMemberList(sorted, 1, descending, kLocalPlayerId);
+        EXPECT_EQ(sorted, expected) << (descending ? "descending" : "ascending");
     }
 }
 
