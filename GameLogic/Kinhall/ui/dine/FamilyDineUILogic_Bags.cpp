@@ -466,18 +466,10 @@ int CFamilyDineUILogic::UpdateMaterialSum(lua_State*)
 
 int CFamilyDineUILogic::GetMaterialAward(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushMaterialAward(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushMaterialAward);
 }
 
 int CFamilyDineUILogic::GetStuffAward(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushStuffAward(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushStuffAward);
 }

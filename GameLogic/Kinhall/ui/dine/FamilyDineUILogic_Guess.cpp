@@ -372,11 +372,7 @@ int CFamilyDineUILogic::SetDineDays(lua_State* state)
 
 int CFamilyDineUILogic::GetDineTimeTable(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushDineTimeTable(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushDineTimeTable);
 }
 
 // Sent whatever the round's state: the server judges a late answer.
@@ -389,18 +385,10 @@ int CFamilyDineUILogic::SendGuessAnswer(lua_State* state)
 
 int CFamilyDineUILogic::GetGuessResult(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushGuessResult(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushGuessResult);
 }
 
 int CFamilyDineUILogic::GetGuessCounts(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushGuessCounts(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushGuessCounts);
 }

@@ -322,27 +322,15 @@ int CFamilyDineUILogic::QueryCellFlags(CellFlagsQuery& record)
 
 int CFamilyDineUILogic::GetKitchenInfo(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushKitchenInfo(state);
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushKitchenInfo);
 }
 
 int CFamilyDineUILogic::GetMenuInfo(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushMenuInfo(state, ScriptInteger(state, 1));
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushMenuInfo, ScriptInteger(state, 1));
 }
 
 int CFamilyDineUILogic::GetStuffItemInfo(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->PushStuffItemInfo(state, ScriptInteger(state, 1));
-    else
-        lua_createtable(state, 0, 0);
-    return 1;
+    return PushTableOf(state, &CFamilyDineUILogic::PushStuffItemInfo, ScriptInteger(state, 1));
 }
