@@ -47,7 +47,6 @@ constexpr char kStarListPattern[] = "map\\fw%08d.fstar";
 // The effect played on a star object as it is shown.
 constexpr int kShowObjectEffect = 70;
 
-
 constexpr int kActorReadyStage = 2;
 constexpr int kRemoveReserved = 1;
 constexpr int kActorFlagOne = 1;
