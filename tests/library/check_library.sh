@@ -2,6 +2,11 @@
 # Checks the shipped library: it exports exactly the 13 factories, no text that the
 # sources store scrambled can be read from it in the clear, and a Windows DLL needs none of
 # mingw's runtime DLLs beside it.
+#
+# A scrambled literal counts as readable when the library holds it as a string of its own:
+# a run of printable bytes that is the literal, or ends with it (the linker stores a string
+# that is the tail of another one inside it). The same letters inside a longer name, such as
+# a type name that happens to contain a script key, are not the literal.
 set -euo pipefail
 library=$1
 root=$2
@@ -48,11 +53,16 @@ for constant in $(grep -o 'module_names::k[A-Za-z]*' <<<"$unscrambled" | sed 's/
 done
 
 visible=$(strings -n 3 "$library")
+holds_string() {
+    text=$1 LC_ALL=C awk 'BEGIN { t = ENVIRON["text"]; n = length(t) }
+                 length($0) >= n && substr($0, length($0) - n + 1) == t { found = 1; exit }
+                 END { exit !found }' <<<"$visible"
+}
 status=0
 while IFS= read -r text; do
     [ ${#text} -ge 3 ] || continue
     grep -qF -- "$text" <<<"$plain" && continue
-    if grep -qF -- "$text" <<<"$visible"; then
+    if holds_string "$text"; then
         echo "scrambled literal readable in the library: $text"; status=1
     fi
 done <<<"$literals"

@@ -102,4 +102,4 @@ check.same(lua_GetSelectedMemberIndex(), 1, "the selected member is found again"
 -- position 5); the others have no id, so the merge keeps one of them.
 lua_LoadSampleFamily()
 info = lua_GetFamilyInfo()
-check.same({info.szFamilyName, info.nMyPosition, info.nFamilyUpgradeState}, {"Samplehall", 5, 3}, "the sample family")
+check.same({info.szFamilyName, info.nMyPosition, info.nUpgradeState}, {"Samplehall", 5, 3}, "the sample family")

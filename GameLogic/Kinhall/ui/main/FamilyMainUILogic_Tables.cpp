@@ -252,7 +252,7 @@ void CFamilyMainUILogic::SetFamilyTexts(lua_State* state)
     table.SetTextField(state, UNSCRAMBLED("szDeclaration"), family.GetDeclaration(), -1);
     table.SetTextField(state, UNSCRAMBLED("szNotice"), family.GetNotice(), -1);
     table.SetTextField(state, UNSCRAMBLED("szRecordLeaderName"), family.GetLeaderName(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nFamilyUpgradeState"), family.GetUpgradeState(), -1);
+    table.SetIntField(state, UNSCRAMBLED("nUpgradeState"), family.GetUpgradeState(), -1);
     table.SetIntField(state, UNSCRAMBLED("nMemberListKind"), m_memberListKind, -1);
     table.SetIntField(state, UNSCRAMBLED("nMemberCount"), family.GetMemberCount(), -1);
     table.SetIntField(state, UNSCRAMBLED("nOnlineCount"), family.GetOnlineMemberCount(), -1);
