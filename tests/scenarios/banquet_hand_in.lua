@@ -77,6 +77,22 @@ check.same(host.bag(28)[4], nil, "a locked source is not placed twice")
 check.same(host.bag(28)[3].count, 2, "and the first proxy stays")
 host.take()
 
+-- The number box's answer refreshes the bag once for an empty target cell; an occupied one
+-- is cleared first, with a refresh of its own.
+host.item {bag = 1, cell = 7, id = 5007, kind = 75, count = 5}
+host.item {bag = 1, cell = 9, id = 5009, kind = 75, count = 5}
+for _, case in ipairs {
+    {source = 7, refreshes = {"309"}, what = "into an empty cell"},
+    {source = 9, refreshes = {"309", "309"}, what = "over the proxy placed there"},
+} do
+    host.hook(34, 0, host.pack("i32 i32 i32 i32 i32", 2, 1, case.source, 79, 3))
+    check.same(callbacks(host.take()), case.refreshes, "the number box answered " .. case.what)
+    check.same(host.bag(79)[3], {id = case.source == 7 and 5007 or 5009, count = 2, link = case.source}, "placed " .. case.what)
+end
+check.same(host.item_value(1, 7, 4), 0, "the replaced proxy's source unlocked")
+lua_Dinner_ClearAllStuffItem()
+host.take()
+
 -- The hand-in: the exact entries, with the request context.
 lua_Material_CommitMaterial()
 check.same(sends(host.take()), {handIn(41, 4242, 32, {{20200425, 6, 7}, {20200424, 8, 2}})}, "the material hand-in")

@@ -249,7 +249,10 @@ int CFamilyDineUILogic::OnNumberChosen(const NumberChosen& record)
     const bool countFits = record.count >= 1 && record.count <= source->GetValue(kStackValue);
     if (!fits || IsHeld(source) || !countFits)
         return 1;
-    ClearBag(record.targetCell, record.targetBag);
+    // A proxy already in the target cell goes first; an empty cell needs no clearing (and
+    // no refresh of its own: placing refreshes the bag).
+    if (IBag* target = Bag(record.targetBag); target != nullptr && target->GetItem(record.targetCell) != nullptr)
+        ClearBag(record.targetCell, record.targetBag);
     PlaceProxy(record.targetBag, record.targetCell, source, record.sourceCell, record.count);
     return 1;
 }
