@@ -8,7 +8,7 @@
 #include "SimHost.h"
 #include "frame/OpenQuestions.h"
 #include "support/LinkedFactories.h"
-#include "ui/dine/DineWeekday.h"
+#include "frame/ServerTime.h"
 #include "ui/dine/FamilyDineUILogic.h"
 
 namespace {

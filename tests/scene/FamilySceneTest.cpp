@@ -69,6 +69,31 @@ TEST(FamilySceneQueries, BeforeAnyMapOrMessageTheAnswersAreEmpty)
     EXPECT_EQ(scene.Lua("select(5, lua_GetTerritoryEventTime())"), "0");
 }
 
+// Without the server clock the scene reads the time as 0, as it would from a clock at 0: the
+// same event state and the same countdown warning, from the local calendar of that time.
+TEST(FamilySceneClock, WithoutTheServerClockTheTimeIsZero)
+{
+    platform::LocalDateTime epoch {};
+    ASSERT_TRUE(platform::ToLocalDateTime(0, epoch));
+    const int start = epoch.hour * 60 + epoch.minute + 5;
+    const std::string startTime = {0, 0, 11, 7, 0, static_cast<char>(start / 60 % 24), static_cast<char>(start % 60)};
+    const std::string scheduled = {0, 0, 18, 8, 1};
+    for (const bool clock : {true, false}) {
+        SceneHost scene;
+        if (!clock) {
+            ASSERT_TRUE(scene.host.SetMissing("Sync"));
+        }
+        scene.Start();
+        scene.host.SetServerTime(0);
+        scene.host.Reply(startTime);
+        scene.host.Reply(scheduled);
+        EXPECT_EQ(scene.Lua("select(5, lua_GetTerritoryEventTime())"), "1") << (clock ? "clock at 0" : "no clock");
+        scene.host.Take();
+        scene.host.Update(0);
+        EXPECT_EQ(scene.Take("chat").size(), 1u) << (clock ? "clock at 0" : "no clock");
+    }
+}
+
 TEST(FamilySceneQuestions, AShortRoundRecordReadsAsZeroFilledAndAnUnhandledKindIsLogged)
 {
     SceneHost scene;

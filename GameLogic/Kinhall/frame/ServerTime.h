@@ -1,10 +1,11 @@
-// The weekday of a calendar date, for the banquet's weekend days.
+// The server's clock as every module reads it, and the weekday of its local calendar date.
 #pragma once
+
+#include "host/Time.h"
 
 namespace kinhall {
 
-inline constexpr int kSunday = 0;
-inline constexpr int kSaturday = 6;
+enum Weekday { kSunday = 0, kMonday = 1, kThursday = 4, kFriday = 5, kSaturday = 6 };
 
 // 0 Sunday to 6 Saturday, for a Gregorian date (month 1..12).
 constexpr int WeekdayOf(int year, int month, int day)
@@ -17,9 +18,25 @@ constexpr int WeekdayOf(int year, int month, int day)
 }
 
 constexpr bool IsWeekend(int weekday) { return weekday == kSunday || weekday == kSaturday; }
+constexpr bool IsWorkingDay(int weekday) { return weekday >= kMonday && weekday <= kFriday; }
 
 static_assert(WeekdayOf(1970, 1, 1) == 4);  // a Thursday
 static_assert(WeekdayOf(2024, 2, 29) == 4);
 static_assert(WeekdayOf(2026, 12, 19) == 6);
+
+// The two values of the server clock. Both start at 0 and stay 0 without the clock, so a
+// module without it works on as at time 0 (a Thursday in every time zone).
+struct ServerTime {
+    int seconds = 0;
+    int extra = 0;
+};
+
+inline ServerTime ReadServerTime(ISync* sync)
+{
+    ServerTime time;
+    if (sync != nullptr)
+        sync->GetServerTime(&time.seconds, &time.extra);
+    return time;
+}
 
 }  // namespace kinhall

@@ -4,6 +4,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "host/Network.h"
+#include "frame/ServerTime.h"
 #include "host/Time.h"
 
 namespace {
@@ -119,12 +120,10 @@ int CFamilyProtocolHandler::Send(FamilyProtocol protocol, const void* record)
 {
     if (m_network == nullptr)
         return 0;
-    int time1 = 0;
-    int time2 = 0;
-    if (m_sync != nullptr)
-        m_sync->GetServerTime(&time1, &time2);
+    const kinhall::ServerTime time = kinhall::ReadServerTime(m_sync);
     const int result = m_network->SendProtocol(kNetworkReserved, static_cast<int>(protocol), record,
-                                               static_cast<int>(kRequestRecordSize), kNetworkTimeout, time1, time2);
+                                               static_cast<int>(kRequestRecordSize), kNetworkTimeout, time.seconds,
+                                               time.extra);
     return result == kNetworkAccepted ? 1 : 0;
 }
 

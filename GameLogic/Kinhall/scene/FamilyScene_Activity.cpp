@@ -20,6 +20,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyReply.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ServerTime.h"
 #include "texts/GbkTexts.h"
 
 namespace {
@@ -29,8 +30,6 @@ constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
 constexpr int kActivityMinutes = 18;
 constexpr int kUnknownTime = -1;
-
-enum Weekday { kSunday = 0, kMonday = 1, kThursday = 4, kFriday = 5, kSaturday = 6 };
 
 // Minutes before the start at which a warning is posted, each with its bit.
 struct WarningMark {
@@ -64,17 +63,6 @@ constexpr int16_t kBothObjectsHidden = -1;
 constexpr int16_t kSecondObjectFrom = 50;
 constexpr int kFirstTerritoryObject = 49400091;
 constexpr int kSecondTerritoryObject = 49400092;
-
-// Sakamoto's rule: 0 = Sunday.
-int WeekdayOf(int year, int month, int day)
-{
-    static constexpr int kMonthOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3)
-        year -= 1;
-    return (year + year / 4 - year / 100 + year / 400 + kMonthOffsets[month - 1] + day) % 7;
-}
-
-bool IsWorkingDay(int weekday) { return weekday >= kMonday && weekday <= kFriday; }
 
 }  // namespace
 
@@ -178,27 +166,23 @@ void CFamilyScene::Update(int elapsedMs)
 
 void CFamilyScene::CountDownToStart()
 {
-    if (m_eventState != kEventScheduled || m_startHour == kUnknownTime || m_startMinute == kUnknownTime
-        || m_sync == nullptr)
+    if (m_eventState != kEventScheduled || m_startHour == kUnknownTime || m_startMinute == kUnknownTime)
         return;
-    int seconds = 0;
-    int extra = 0;
-    m_sync->GetServerTime(&seconds, &extra);
     kinhall::platform::LocalDateTime local {};
-    if (!kinhall::platform::ToLocalDateTime(seconds, local))
+    if (!kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_sync).seconds, local))
         return;
-    const int weekday = WeekdayOf(local.year, local.month, local.day);
+    const int weekday = kinhall::WeekdayOf(local.year, local.month, local.day);
     int start = m_startHour * kMinutesPerHour + m_startMinute;
     const int now = local.hour * kMinutesPerHour + local.minute;
     if (start < now) {
         // Past today's start: the next start is tomorrow's, unless tomorrow is the weekend.
-        if (weekday == kSaturday) {
+        if (weekday == kinhall::kSaturday) {
             m_warningBits = 0;
             return;
         }
-        if (weekday <= kThursday)
+        if (weekday <= kinhall::kThursday)
             start += kMinutesPerDay;
-    } else if (!IsWorkingDay(weekday)) {
+    } else if (!kinhall::IsWorkingDay(weekday)) {
         m_warningBits = 0;
         return;
     }
@@ -318,13 +302,10 @@ int CFamilyScene::GetTerritoryEventTimeScript(lua_State* state)
         endHour = end / kMinutesPerHour % kHoursPerDay;
         endMinute = end % kMinutesPerHour;
     }
-    if (self != nullptr && self->m_sync != nullptr) {
-        int seconds = 0;
-        int extra = 0;
-        self->m_sync->GetServerTime(&seconds, &extra);
+    if (self != nullptr) {
         kinhall::platform::LocalDateTime today {};
-        if (kinhall::platform::ToLocalDateTime(seconds, today)
-            && IsWorkingDay(WeekdayOf(today.year, today.month, today.day)))
+        if (kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(self->m_sync).seconds, today)
+            && kinhall::IsWorkingDay(kinhall::WeekdayOf(today.year, today.month, today.day)))
             eventState = self->m_eventState;
     }
     for (const int value : {startHour, startMinute, endHour, endMinute, eventState})

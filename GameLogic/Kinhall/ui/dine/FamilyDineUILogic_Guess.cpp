@@ -7,6 +7,7 @@
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ServerTime.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -19,7 +20,6 @@
 #include "protocol/UpgradeMessages.h"
 #include "texts/GbkTexts.h"
 #include "ui/dine/DineScript.h"
-#include "ui/dine/DineWeekday.h"
 #include "ui/dine/FamilyDineUILogic.h"
 #include "ui/main/FamilyMainUILogic.h"
 
@@ -266,12 +266,8 @@ void CFamilyDineUILogic::PushDineTimeTable(lua_State* state)
     static char minuteText[kNumberTextSize];
     std::snprintf(hourText, sizeof hourText, UNSCRAMBLED("%02d"), m_dineTime.hour);
     std::snprintf(minuteText, sizeof minuteText, UNSCRAMBLED("%02d"), m_dineTime.minute);
-    int seconds = 0;
-    int extra = 0;
-    if (m_serverTime != nullptr)
-        m_serverTime->GetServerTime(&seconds, &extra);
     kinhall::platform::LocalDateTime local {};
-    const bool weekend = kinhall::platform::ToLocalDateTime(seconds, local) &&
+    const bool weekend = kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_serverTime).seconds, local) &&
         kinhall::IsWeekend(kinhall::WeekdayOf(local.year, local.month, local.day));
     lua_createtable(state, 0, 0);
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szHour"), hourText);

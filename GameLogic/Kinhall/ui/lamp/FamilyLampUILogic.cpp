@@ -21,6 +21,7 @@
 #include "host/Tables.h"
 #include "host/Time.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ServerTime.h"
 #include "model/Family.h"
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
@@ -496,10 +497,7 @@ void CFamilyLampUILogic::RequestLampInfo(int kind)
     IFamily* family = Family();
     if (family == nullptr || family->HasFamily() == 0)
         return;
-    int now = 0;
-    int extra = 0;
-    if (m_sync != nullptr)
-        m_sync->GetServerTime(&now, &extra);
+    const int now = kinhall::ReadServerTime(m_sync).seconds;
     if (kind < 0 || kind >= kLampRequestKinds || m_protocol == nullptr)
         return;
     if (static_cast<int64_t>(now) - m_lastRequest[kind] <= kLampRequestInterval)

@@ -21,6 +21,7 @@
 #include "host/Tables.h"
 #include "host/Territory.h"
 #include "host/Time.h"
+#include "frame/ServerTime.h"
 #include "model/Family.h"
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
@@ -232,12 +233,7 @@ int CFamilyMainUILogic::DrawMemberRowHook(void* data, void*)
 
 bool GetServerDateTime(DateTimeRecord* out)
 {
-    if (g_timeSync == nullptr)
-        return false;
-    int seconds = 0;
-    int extra = 0;
-    g_timeSync->GetServerTime(&seconds, &extra);
-    return TimeToDateTime(seconds, out);
+    return g_timeSync != nullptr && TimeToDateTime(kinhall::ReadServerTime(g_timeSync).seconds, out);
 }
 
 bool TimeToDateTime(int32_t time, DateTimeRecord* out)
