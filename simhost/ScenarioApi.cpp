@@ -227,9 +227,19 @@ int Player(lua_State* state)
     return 0;
 }
 
+// The game client creates and releases its modules between frames, never while a UI
+// script runs.
+int RefuseInCallback(lua_State* state, const char* call)
+{
+    return luaL_error(state, "%s: not from inside a UI callback (the client creates and releases its modules only "
+                             "between frames)", call);
+}
+
 int Start(lua_State* state)
 {
     SimHost& host = Host(state);
+    if (host.UI().InScriptCallback())
+        return RefuseInCallback(state, "host.start");
     if (host.Started())
         return luaL_error(state, "host.start: the modules are already created");
     return Finish(state, host, host.Start());
@@ -333,6 +343,8 @@ int Time(lua_State* state)
 int Shutdown(lua_State* state)
 {
     SimHost& host = Host(state);
+    if (host.UI().InScriptCallback())
+        return RefuseInCallback(state, "host.shutdown");
     return Finish(state, host, host.Shutdown());
 }
 

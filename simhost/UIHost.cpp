@@ -69,7 +69,10 @@ void UIHost::CallScriptCallback(const char* name, const std::string& arguments)
     }
     for (const LuaLiteral& value : *values)
         PushLiteral(m_state, value);
-    if (lua_pcall(m_state, static_cast<int>(values->size()), 0, 0) != 0) {
+    ++m_callbackDepth;
+    const int status = lua_pcall(m_state, static_cast<int>(values->size()), 0, 0);
+    --m_callbackDepth;
+    if (status != 0) {
         const char* message = lua_tostring(m_state, -1);
         m_errors.Add(std::string("UI callback ") + name + ": " + (message != nullptr ? message : "error"));
         lua_pop(m_state, 1);

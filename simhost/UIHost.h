@@ -79,6 +79,8 @@ public:
     // The hooks of the kind for the control (or for control 0), in registration order,
     // until one answers non-zero; that answer, or 0.
     int CallHooks(int kind, int controlId, void* data, void* target = nullptr);
+    // True while a scenario's callback runs.
+    bool InScriptCallback() const { return m_callbackDepth > 0; }
 
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);
@@ -90,6 +92,7 @@ private:
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
     std::map<std::string, SimWindow> m_windows;
+    int m_callbackDepth = 0;
 };
 
 // Works on the table at the top of the script stack, as the library's script functions

@@ -71,7 +71,8 @@ TEST(MainLogicFrame, RegistersTwoHooksThenTheScriptFunctionsUnderItsId)
 
     ASSERT_EQ(host.ui.hooks.size(), 2u);
     EXPECT_EQ(host.ui.hooks[0].kind, HookMessageBoxClosed);
-    EXPECT_EQ(host.ui.hooks[0].callback, &CFamilyMainUILogic::AppointConfirmationHook);
+    EXPECT_EQ(host.ui.hooks[0].callback,
+              (&kinhall::HookChange<HookMessageBoxClosed, &CFamilyMainUILogic::AppointConfirmationHook>));
     EXPECT_EQ(host.ui.hooks[0].controlId, 0);
     EXPECT_EQ(host.ui.hooks[1].kind, HookDrawCell);
     EXPECT_EQ(host.ui.hooks[1].controlId, 1101);

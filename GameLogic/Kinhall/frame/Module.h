@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "frame/Entries.h"
 #include "kernel.h"
 
 namespace kinhall {
@@ -60,24 +61,28 @@ public:
                           intptr_t p5) override
     {
         IModuleManager* owner = GetOwner();
+        const Entries::Raising raising;
         return owner ? owner->SendEvent(GetId(), category, id, p1, p2, p3, p4, p5) : kNoTarget;
     }
 
     int PostEventViaOwner(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4) override
     {
         IModuleManager* owner = GetOwner();
+        const Entries::Raising raising;
         return owner ? owner->PostEvent(GetId(), category, id, p1, p2, p3, p4) : kNoTarget;
     }
 
     int SendEvent(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5) override
     {
         IModuleManager* manager = KernelManager();
+        const Entries::Raising raising;
         return manager ? manager->SendEvent(GetId(), category, id, p1, p2, p3, p4, p5) : kNoTarget;
     }
 
     int PostEvent(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4) override
     {
         IModuleManager* manager = KernelManager();
+        const Entries::Raising raising;
         return manager ? manager->PostEvent(GetId(), category, id, p1, p2, p3, p4) : kNoTarget;
     }
 
@@ -99,8 +104,10 @@ public:
     {
         if (dispatcher == nullptr)
             return kNoTarget;
-        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row)
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row) {
+            Entries::Subscribe(this, row->event);
             dispatcher->Subscribe(row->event.category, row->event.id, GetId(), this);
+        }
         return 0;
     }
 
@@ -108,31 +115,25 @@ public:
     {
         if (dispatcher == nullptr)
             return kNoTarget;
-        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row)
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row) {
+            Entries::Unsubscribe(this, row->event);
             dispatcher->Unsubscribe(row->event.category, row->event.id, GetId());
+        }
         return 0;
     }
 
-    // Rows are tried in order; a handler's 1 or 2 ends the walk, otherwise the last
-    // handler's result stands.
+    // An event from inside another call of the host's waits for that call to end
+    // (frame/Entries.h).
     int OnEvent(SystemEvent* event) override
     {
         if (event == nullptr)
             return 0;
-        int result = 0;
-        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row) {
-            if (!Matches(row->event.category, event->category) || !Matches(row->event.id, event->id))
-                continue;
-            result = (static_cast<Self*>(this)->*row->handler)(event);
-            if (result == 1 || result == 2)
-                return result;
-        }
-        return result;
+        return Entries::Deliver(this, *event, [this](SystemEvent* delivered) { return Dispatch(delivered); });
     }
 
 protected:
     Module() = default;
-    ~Module() = default;
+    ~Module() { Entries::Forget(this); }
 
     IKernel* Kernel() const { return m_kernel; }
 
@@ -146,6 +147,21 @@ protected:
     }
 
 private:
+    // Rows are tried in order; a handler's 1 or 2 ends the walk, otherwise the last
+    // handler's result stands.
+    int Dispatch(SystemEvent* event)
+    {
+        int result = 0;
+        for (const EventMapEntry<Self>* row = Rows(); row->handler != nullptr; ++row) {
+            if (!Matches(row->event.category, event->category) || !Matches(row->event.id, event->id))
+                continue;
+            result = (static_cast<Self*>(this)->*row->handler)(event);
+            if (result == 1 || result == 2)
+                return result;
+        }
+        return result;
+    }
+
     static const EventMapEntry<Self>* Rows()
     {
         static_assert(EndsWithEmptyRow(Self::kEventMap), "an event map ends with the empty row {}");

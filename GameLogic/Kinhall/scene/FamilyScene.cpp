@@ -6,6 +6,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "frame/PartnerLookUp.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -109,19 +110,19 @@ int CFamilyScene::OnModulesReady(SystemEvent*)
         const char* name;
         ScriptFunction function;
     } functions[] = {
-        {"lua_EnterFamilyTerritory", &CFamilyScene::EnterFamilyTerritoryScript},
-        {"lua_GetTerritoryEventTime", &CFamilyScene::GetTerritoryEventTimeScript},
-        {"lua_SetFamilySettingPair", &CFamilyScene::SetFamilySettingPairScript},
-        {"lua_AnswerTerritoryQuestion", &CFamilyScene::AnswerTerritoryQuestionScript},
-        {"lua_GetTerritoryQuestionTexts", &CFamilyScene::GetTerritoryQuestionTextsScript},
-        {"lua_GetTerritoryQuestion", &CFamilyScene::GetTerritoryQuestionScript},
-        {"lua_GetPlayerStateName", &CFamilyScene::GetPlayerStateNameScript},
-        {"lua_IsInFamilyTerritory", &CFamilyScene::IsInFamilyTerritoryScript},
-        {"lua_RequestToAnswer", &CFamilyScene::RequestToAnswerScript},
+        {"lua_EnterFamilyTerritory", &kinhall::ScriptChange<&CFamilyScene::EnterFamilyTerritoryScript>},
+        {"lua_GetTerritoryEventTime", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryEventTimeScript>},
+        {"lua_SetFamilySettingPair", &kinhall::ScriptChange<&CFamilyScene::SetFamilySettingPairScript>},
+        {"lua_AnswerTerritoryQuestion", &kinhall::ScriptChange<&CFamilyScene::AnswerTerritoryQuestionScript>},
+        {"lua_GetTerritoryQuestionTexts", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryQuestionTextsScript>},
+        {"lua_GetTerritoryQuestion", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryQuestionScript>},
+        {"lua_GetPlayerStateName", &kinhall::ScriptQuery<&CFamilyScene::GetPlayerStateNameScript>},
+        {"lua_IsInFamilyTerritory", &kinhall::ScriptQuery<&CFamilyScene::IsInFamilyTerritoryScript>},
+        {"lua_RequestToAnswer", &kinhall::ScriptChange<&CFamilyScene::RequestToAnswerScript>},
     };
     for (const auto& function : functions)
         m_gameUI->RegisterLuaFunction(function.name, function.function, GetId());
-    m_gameUI->RegisterHook(HookDrawWidget, &CFamilyScene::DrawCountdown, GetId(), 0, 0, 0, 0);
+    m_gameUI->RegisterHook(HookDrawWidget, &kinhall::HookQuery<&CFamilyScene::DrawCountdown>, GetId(), 0, 0, 0, 0);
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyReply.h"
+#include "frame/Entries.h"
 #include "frame/ScriptArguments.h"
 #include "frame/ServerTime.h"
 #include "texts/GbkTexts.h"
@@ -160,8 +161,10 @@ void CFamilyScene::ApplyTerritoryState(int16_t state)
 
 void CFamilyScene::Update(int elapsedMs)
 {
-    CountDownToStart();
-    StepCountdown(elapsedMs);
+    kinhall::Entries::Change(this, [this, elapsedMs] {
+        CountDownToStart();
+        StepCountdown(elapsedMs);
+    });
 }
 
 void CFamilyScene::CountDownToStart()

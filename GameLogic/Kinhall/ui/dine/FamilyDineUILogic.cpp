@@ -6,6 +6,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "frame/OpenQuestions.h"
 #include "frame/ScriptArguments.h"
 #include "host/Actors.h"
@@ -107,28 +108,28 @@ int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
 void CFamilyDineUILogic::RegisterScriptFunctions()
 {
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_Dinner_CommitStuffItem"), &CommitStuffItems},
-        {UNSCRAMBLED("lua_Dinner_ReqDinnerInfo"), &RequestDineInfo},
-        {UNSCRAMBLED("lua_Dinner_SendGuessAnswer"), &SendGuessAnswer},
-        {UNSCRAMBLED("lua_Dinner_SetDinnerTime"), &SetDineTimeScript},
-        {UNSCRAMBLED("lua_Dinner_SendDinnerChoice"), &SendDineChoice},
-        {UNSCRAMBLED("lua_Dinner_SetDinnerDays"), &SetDineDays},
-        {UNSCRAMBLED("lua_Dinner_GetDinnerTime"), &GetDineTimeTable},
-        {UNSCRAMBLED("lua_Dinner_GetMenuInfo"), &GetMenuInfo},
-        {UNSCRAMBLED("lua_Dinner_GetKitchenInfo"), &GetKitchenInfo},
-        {UNSCRAMBLED("lua_Dinner_GetStuffItemInfo"), &GetStuffItemInfo},
-        {UNSCRAMBLED("lua_Dinner_GetStuffAwardInfo"), &GetStuffAward},
-        {UNSCRAMBLED("lua_Dinner_GetGuessResult"), &GetGuessResult},
-        {UNSCRAMBLED("lua_Dinner_GetGuessCounts"), &GetGuessCounts},
-        {"lua_Dinner_ClearAllStuffItem", &ClearStuffBag},
-        {"lua_Material_MaterialExchange", &ExchangeMaterial},
-        {"lua_Material_CommitMaterial", &CommitMaterials},
-        {"lua_Material_ClearAllItem", &ClearMaterialBag},
-        {"lua_Material_UpdateSum", &UpdateMaterialSum},
-        {"lua_Material_GetAwardInfo", &GetMaterialAward},
-        {"lua_AgateAddUpperLimit", &AgateAddUpperLimit},
-        {"lua_ZellTalk_SetTalkRoomID", &SetTalkRoomId},
-        {"lua_ZellTalk_EnterFamilyTalkRoom", &EnterFamilyTalkRoom},
+        {UNSCRAMBLED("lua_Dinner_CommitStuffItem"), &kinhall::ScriptChange<&CommitStuffItems>},
+        {UNSCRAMBLED("lua_Dinner_ReqDinnerInfo"), &kinhall::ScriptChange<&RequestDineInfo>},
+        {UNSCRAMBLED("lua_Dinner_SendGuessAnswer"), &kinhall::ScriptChange<&SendGuessAnswer>},
+        {UNSCRAMBLED("lua_Dinner_SetDinnerTime"), &kinhall::ScriptChange<&SetDineTimeScript>},
+        {UNSCRAMBLED("lua_Dinner_SendDinnerChoice"), &kinhall::ScriptChange<&SendDineChoice>},
+        {UNSCRAMBLED("lua_Dinner_SetDinnerDays"), &kinhall::ScriptChange<&SetDineDays>},
+        {UNSCRAMBLED("lua_Dinner_GetDinnerTime"), &kinhall::ScriptQuery<&GetDineTimeTable>},
+        {UNSCRAMBLED("lua_Dinner_GetMenuInfo"), &kinhall::ScriptQuery<&GetMenuInfo>},
+        {UNSCRAMBLED("lua_Dinner_GetKitchenInfo"), &kinhall::ScriptQuery<&GetKitchenInfo>},
+        {UNSCRAMBLED("lua_Dinner_GetStuffItemInfo"), &kinhall::ScriptQuery<&GetStuffItemInfo>},
+        {UNSCRAMBLED("lua_Dinner_GetStuffAwardInfo"), &kinhall::ScriptQuery<&GetStuffAward>},
+        {UNSCRAMBLED("lua_Dinner_GetGuessResult"), &kinhall::ScriptQuery<&GetGuessResult>},
+        {UNSCRAMBLED("lua_Dinner_GetGuessCounts"), &kinhall::ScriptQuery<&GetGuessCounts>},
+        {"lua_Dinner_ClearAllStuffItem", &kinhall::ScriptChange<&ClearStuffBag>},
+        {"lua_Material_MaterialExchange", &kinhall::ScriptChange<&ExchangeMaterial>},
+        {"lua_Material_CommitMaterial", &kinhall::ScriptChange<&CommitMaterials>},
+        {"lua_Material_ClearAllItem", &kinhall::ScriptChange<&ClearMaterialBag>},
+        {"lua_Material_UpdateSum", &kinhall::ScriptChange<&UpdateMaterialSum>},
+        {"lua_Material_GetAwardInfo", &kinhall::ScriptQuery<&GetMaterialAward>},
+        {"lua_AgateAddUpperLimit", &kinhall::ScriptChange<&AgateAddUpperLimit>},
+        {"lua_ZellTalk_SetTalkRoomID", &kinhall::ScriptChange<&SetTalkRoomId>},
+        {"lua_ZellTalk_EnterFamilyTalkRoom", &kinhall::ScriptChange<&EnterFamilyTalkRoom>},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
@@ -142,17 +143,17 @@ void CFamilyDineUILogic::RegisterHooks()
         int controlId;
     };
     const HookRow rows[] = {
-        {HookDrawWidget, &DrawGuessCountdownHook, 0},
-        {HookItemDrop, &ItemDroppedHook, 0},
-        {HookDrawCell, &DrawCellHook, dine_controls::kDimmableCells},
-        {HookDrawCell, &DrawCellHook, dine_controls::kDishChoiceCells},
-        {HookDrawCell, &DrawCellHook, dine_controls::kMenuCells},
-        {HookDrawCell, &DrawCellHook, dine_bags::kStuff},
-        {HookDrawCell, &DrawCellHook, dine_controls::kAwardCells},
-        {HookItemRightClick, &ItemRightClickedHook, 0},
-        {HookQueryCellFlags, &QueryCellFlagsHook, 0},
-        {HookTooltipText, &CellTooltipHook, 0},
-        {HookNumberChosen, &NumberChosenHook, 0},
+        {HookDrawWidget, &kinhall::HookQuery<&DrawGuessCountdownHook>, 0},
+        {HookItemDrop, &kinhall::HookChange<HookItemDrop, &ItemDroppedHook>, 0},
+        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kDimmableCells},
+        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kDishChoiceCells},
+        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kMenuCells},
+        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_bags::kStuff},
+        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kAwardCells},
+        {HookItemRightClick, &kinhall::HookChange<HookItemRightClick, &ItemRightClickedHook>, 0},
+        {HookQueryCellFlags, &kinhall::HookQuery<&QueryCellFlagsHook>, 0},
+        {HookTooltipText, &kinhall::HookQuery<&CellTooltipHook>, 0},
+        {HookNumberChosen, &kinhall::HookChange<HookNumberChosen, &NumberChosenHook>, 0},
     };
     for (const HookRow& row : rows)
         m_gameUI->RegisterHook(row.kind, row.callback, GetId(), row.controlId, 0, 0, 0);

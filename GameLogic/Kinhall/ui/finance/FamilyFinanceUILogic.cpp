@@ -12,6 +12,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "frame/OpenQuestions.h"
 #include "frame/ScriptArguments.h"
 #include "host/Actors.h"
@@ -128,13 +129,13 @@ int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
 void CFamilyFinanceUILogic::RegisterScriptFunctions()
 {
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_Finance_GetWageSettingInfo"), &GetWageSettingInfo},
-        {UNSCRAMBLED("lua_Finance_GetJadeExchangeInfo"), &GetJadeExchangeInfo},
-        {UNSCRAMBLED("lua_Finance_GetWageInfo"), &GetWageInfo},
-        {UNSCRAMBLED("lua_Finance_ReqWageSetting"), &RequestWageSetting},
-        {UNSCRAMBLED("lua_Finance_ReqClaimableWage"), &RequestClaimableWage},
-        {UNSCRAMBLED("lua_Finance_ConfirmJadeExchange"), &ConfirmJadeExchange},
-        {UNSCRAMBLED("lua_Finance_SetWage"), &SetWage},
+        {UNSCRAMBLED("lua_Finance_GetWageSettingInfo"), &kinhall::ScriptQuery<&GetWageSettingInfo>},
+        {UNSCRAMBLED("lua_Finance_GetJadeExchangeInfo"), &kinhall::ScriptQuery<&GetJadeExchangeInfo>},
+        {UNSCRAMBLED("lua_Finance_GetWageInfo"), &kinhall::ScriptQuery<&GetWageInfo>},
+        {UNSCRAMBLED("lua_Finance_ReqWageSetting"), &kinhall::ScriptChange<&RequestWageSetting>},
+        {UNSCRAMBLED("lua_Finance_ReqClaimableWage"), &kinhall::ScriptChange<&RequestClaimableWage>},
+        {UNSCRAMBLED("lua_Finance_ConfirmJadeExchange"), &kinhall::ScriptChange<&ConfirmJadeExchange>},
+        {UNSCRAMBLED("lua_Finance_SetWage"), &kinhall::ScriptChange<&SetWage>},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());

@@ -12,6 +12,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -227,14 +228,14 @@ void CFamilyLampUILogic::Listen(IModuleManager*)
 
 void CFamilyLampUILogic::Register()
 {
-    m_gameUI->RegisterLuaFunction("lua_ReqFamilyLampInfo", &LuaReqFamilyLampInfo, GetId());
-    m_gameUI->RegisterLuaFunction("lua_GetFamilyLampLog", &LuaGetFamilyLampLog, GetId());
-    m_gameUI->RegisterLuaFunction("lua_GetFamilyEnemyLog", &LuaGetFamilyEnemyLog, GetId());
-    m_gameUI->RegisterLuaFunction("lua_SetLampRankType", &LuaSetLampRankType, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyLampRequestBonus", &LuaFamilyLampRequestBonus, GetId());
-    m_gameUI->RegisterHook(HookDrawCell, &DrawCellHook, GetId(), kRankingControl, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawCell, &DrawCellHook, GetId(), kEnemyControl, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawWidget, &DrawWidgetHook, GetId(), 0, 0, 0, 0);
+    m_gameUI->RegisterLuaFunction("lua_ReqFamilyLampInfo", &kinhall::ScriptChange<&LuaReqFamilyLampInfo>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_GetFamilyLampLog", &kinhall::ScriptQuery<&LuaGetFamilyLampLog>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_GetFamilyEnemyLog", &kinhall::ScriptQuery<&LuaGetFamilyEnemyLog>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_SetLampRankType", &kinhall::ScriptChange<&LuaSetLampRankType>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_FamilyLampRequestBonus", &kinhall::ScriptChange<&LuaFamilyLampRequestBonus>, GetId());
+    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, GetId(), kRankingControl, 0, 0, 0);
+    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, GetId(), kEnemyControl, 0, 0, 0);
+    m_gameUI->RegisterHook(HookDrawWidget, &kinhall::HookQuery<&DrawWidgetHook>, GetId(), 0, 0, 0, 0);
 }
 
 int CFamilyLampUILogic::OnShutdown(SystemEvent*)

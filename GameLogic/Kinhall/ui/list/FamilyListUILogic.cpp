@@ -6,6 +6,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -135,19 +136,19 @@ int CFamilyListUILogic::OnModulesReady(SystemEvent*)
 
 void CFamilyListUILogic::RegisterHooks()
 {
-    m_gameUI->RegisterHook(HookDrawCell, &CFamilyListUILogic::DrawFamilyRowHook, GetId(), kFamilyListControl, 0, 0,
+    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&CFamilyListUILogic::DrawFamilyRowHook>, GetId(), kFamilyListControl, 0, 0,
                            0);
-    m_gameUI->RegisterHook(HookListRowClick, &CFamilyListUILogic::FamilyRowClickedHook, GetId(), kFamilyListControl,
+    m_gameUI->RegisterHook(HookListRowClick, &kinhall::HookChange<HookListRowClick, &CFamilyListUILogic::FamilyRowClickedHook>, GetId(), kFamilyListControl,
                            0, 0, 0);
 }
 
 void CFamilyListUILogic::RegisterScriptFunctions()
 {
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetSelectedFamilyInfo"), &GetSelectedFamilyInfo, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilyListState"), &GetFamilyListState, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_SetFamilySearchText"), &SetFamilySearchText, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilySearchText"), &GetFamilySearchText, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_LoadSampleFamilyList"), &LoadSampleFamilyList, GetId());
+    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetSelectedFamilyInfo"), &kinhall::ScriptQuery<&GetSelectedFamilyInfo>, GetId());
+    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilyListState"), &kinhall::ScriptQuery<&GetFamilyListState>, GetId());
+    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_SetFamilySearchText"), &kinhall::ScriptChange<&SetFamilySearchText>, GetId());
+    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilySearchText"), &kinhall::ScriptQuery<&GetFamilySearchText>, GetId());
+    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_LoadSampleFamilyList"), &kinhall::ScriptChange<&LoadSampleFamilyList>, GetId());
 }
 
 int CFamilyListUILogic::OnShutdown(SystemEvent*)

@@ -9,6 +9,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
 #include "host/Display.h"
@@ -132,8 +133,8 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
 
 void CFamilyMainUILogic::RegisterHooks()
 {
-    m_gameUI->RegisterHook(HookMessageBoxClosed, &CFamilyMainUILogic::AppointConfirmationHook, GetId(), 0, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawCell, &CFamilyMainUILogic::DrawMemberRowHook, GetId(), kMemberListControl, 0, 0,
+    m_gameUI->RegisterHook(HookMessageBoxClosed, &kinhall::HookChange<HookMessageBoxClosed, &CFamilyMainUILogic::AppointConfirmationHook>, GetId(), 0, 0, 0, 0);
+    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&CFamilyMainUILogic::DrawMemberRowHook>, GetId(), kMemberListControl, 0, 0,
                            0);
 }
 
@@ -141,30 +142,30 @@ void CFamilyMainUILogic::RegisterScriptFunctions()
 {
     using Self = CFamilyMainUILogic;
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetFamilyInfo"), &OnInstance<&Self::GetFamilyInfo>},
-        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &OnInstance<&Self::GetFamilyAgateInfo>},
-        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &OnInstance<&Self::GetSelectedMemberIndex>},
-        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &OnInstance<&Self::SetSelectedMemberIndex>},
-        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &OnInstance<&Self::GetSelectedMemberInfo>},
-        {UNSCRAMBLED("lua_GetBlankText"), &PushEmptyText},
-        {UNSCRAMBLED("lua_GetInvitationName"), &OnInstance<&Self::GetInvitationName>},
-        {UNSCRAMBLED("lua_LoadSampleFamily"), &OnInstance<&Self::LoadSampleFamily>},
-        {UNSCRAMBLED("lua_SetFamilySetting"), &OnInstance<&Self::SetFamilySetting>},
-        {UNSCRAMBLED("lua_GetFamilyFlag"), &OnInstance<&Self::GetFamilyFlag>},
-        {UNSCRAMBLED("lua_GetApplicantCount"), &OnInstance<&Self::GetApplicantCount>},
-        {UNSCRAMBLED("lua_GetApplicantTitle"), &OnInstance<&Self::GetApplicantTitle>},
-        {UNSCRAMBLED("lua_GetApplicantInfo"), &OnInstance<&Self::GetApplicantInfo>},
-        {UNSCRAMBLED("lua_HandleApplicant"), &OnInstance<&Self::HandleApplicant>},
-        {UNSCRAMBLED("lua_GetClientDirectory"), &OnInstance<&Self::GetClientDirectory>},
-        {UNSCRAMBLED("lua_GetFamilyLog"), &OnInstance<&Self::GetFamilyLog>},
-        {UNSCRAMBLED("lua_GetFamilyLogList"), &OnInstance<&Self::GetFamilyLogList>},
-        {UNSCRAMBLED("lua_GetExtraColumn"), &OnInstance<&Self::GetExtraColumn>},
-        {"lua_GuildMasterElect", &OnInstance<&Self::GuildMasterElect>},
-        {"lua_GetMyGuildWarScore", &OnInstance<&Self::GetMyGuildWarScore>},
-        {"lua_IsIamFamilyLeader", &OnInstance<&Self::IsIamFamilyLeader>},
-        {"lua_ChangeFamilyName", &OnInstance<&Self::ChangeFamilyName>},
-        {"lua_GetFamilyMemberCallBackShowInfo", &OnInstance<&Self::GetRecallState>},
-        {"lua_CallFamilyMemberBack", &OnInstance<&Self::CallMemberBack>},
+        {UNSCRAMBLED("lua_GetFamilyInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyInfo>>},
+        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyAgateInfo>>},
+        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &kinhall::ScriptQuery<&OnInstance<&Self::GetSelectedMemberIndex>>},
+        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &kinhall::ScriptChange<&OnInstance<&Self::SetSelectedMemberIndex>>},
+        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetSelectedMemberInfo>>},
+        {UNSCRAMBLED("lua_GetBlankText"), &kinhall::ScriptQuery<&PushEmptyText>},
+        {UNSCRAMBLED("lua_GetInvitationName"), &kinhall::ScriptQuery<&OnInstance<&Self::GetInvitationName>>},
+        {UNSCRAMBLED("lua_LoadSampleFamily"), &kinhall::ScriptChange<&OnInstance<&Self::LoadSampleFamily>>},
+        {UNSCRAMBLED("lua_SetFamilySetting"), &kinhall::ScriptChange<&OnInstance<&Self::SetFamilySetting>>},
+        {UNSCRAMBLED("lua_GetFamilyFlag"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyFlag>>},
+        {UNSCRAMBLED("lua_GetApplicantCount"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantCount>>},
+        {UNSCRAMBLED("lua_GetApplicantTitle"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantTitle>>},
+        {UNSCRAMBLED("lua_GetApplicantInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantInfo>>},
+        {UNSCRAMBLED("lua_HandleApplicant"), &kinhall::ScriptChange<&OnInstance<&Self::HandleApplicant>>},
+        {UNSCRAMBLED("lua_GetClientDirectory"), &kinhall::ScriptQuery<&OnInstance<&Self::GetClientDirectory>>},
+        {UNSCRAMBLED("lua_GetFamilyLog"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyLog>>},
+        {UNSCRAMBLED("lua_GetFamilyLogList"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyLogList>>},
+        {UNSCRAMBLED("lua_GetExtraColumn"), &kinhall::ScriptQuery<&OnInstance<&Self::GetExtraColumn>>},
+        {"lua_GuildMasterElect", &kinhall::ScriptChange<&OnInstance<&Self::GuildMasterElect>>},
+        {"lua_GetMyGuildWarScore", &kinhall::ScriptQuery<&OnInstance<&Self::GetMyGuildWarScore>>},
+        {"lua_IsIamFamilyLeader", &kinhall::ScriptQuery<&OnInstance<&Self::IsIamFamilyLeader>>},
+        {"lua_ChangeFamilyName", &kinhall::ScriptChange<&OnInstance<&Self::ChangeFamilyName>>},
+        {"lua_GetFamilyMemberCallBackShowInfo", &kinhall::ScriptQuery<&OnInstance<&Self::GetRecallState>>},
+        {"lua_CallFamilyMemberBack", &kinhall::ScriptChange<&OnInstance<&Self::CallMemberBack>>},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());

@@ -11,6 +11,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/Entries.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Info.h"
@@ -129,9 +130,9 @@ int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
     };
     if (!TakePartners(partners) || m_gameUI == nullptr)
         return 0;
-    m_gameUI->RegisterLuaFunction("lua_GiveFlower", &LuaGiveFlower, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyStarDrawPic", &LuaFamilyStarDrawPic, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyStarSetDialog", &LuaFamilyStarSetDialog, GetId());
+    m_gameUI->RegisterLuaFunction("lua_GiveFlower", &kinhall::ScriptChange<&LuaGiveFlower>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_FamilyStarDrawPic", &kinhall::ScriptChange<&LuaFamilyStarDrawPic>, GetId());
+    m_gameUI->RegisterLuaFunction("lua_FamilyStarSetDialog", &kinhall::ScriptChange<&LuaFamilyStarSetDialog>, GetId());
     return 0;
 }
 
@@ -200,6 +201,11 @@ int CFamilyStarUILogic::OnOpenSpeechDialog(SystemEvent*)
 }
 
 void CFamilyStarUILogic::Update(int elapsedMs)
+{
+    kinhall::Entries::Change(this, [this, elapsedMs] { Advance(elapsedMs); });
+}
+
+void CFamilyStarUILogic::Advance(int elapsedMs)
 {
     if (!m_statueOn || LookCount() <= 0)
         return;

@@ -48,6 +48,8 @@ public:
     static int LuaFamilyStarSetDialog(lua_State* state);
 
 private:
+    // One frame of the statue's speech bubble.
+    void Advance(int elapsedMs);
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnMapEntered(SystemEvent* event);

@@ -5,6 +5,7 @@
 #include "ByteStream.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "frame/Entries.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Icons.h"
@@ -102,19 +103,19 @@ int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
 void CFamilyUpgradeUILogic::RegisterScriptFunctions()
 {
     const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetHallInfo"), &CallInstance<&Self::GetHallInfo>},
-        {UNSCRAMBLED("lua_GetItemDetail"), &CallInstance<&Self::GetItemDetail>},
-        {UNSCRAMBLED("lua_GetUpgradeProgress"), &CallInstance<&Self::GetUpgradeProgress>},
-        {UNSCRAMBLED("lua_SelectUpgradeItem"), &CallInstance<&Self::SelectUpgradeItem>},
-        {UNSCRAMBLED("lua_ConfirmUpgrade"), &CallInstance<&Self::ConfirmUpgrade>},
-        {UNSCRAMBLED("lua_RefreshUpgradeData"), &CallInstance<&Self::RefreshUpgradeData>},
-        {UNSCRAMBLED("lua_GetUpkeepList"), &CallInstance<&Self::GetUpkeepList>},
-        {UNSCRAMBLED("lua_RequestFriendValues"), &CallInstance<&Self::RequestFriendValues>},
-        {UNSCRAMBLED("lua_GetFriendCount"), &CallInstance<&Self::GetFriendCount>},
-        {UNSCRAMBLED("lua_GetFriendInfo"), &CallInstance<&Self::GetFriendInfo>},
-        {UNSCRAMBLED("lua_ConfirmCancelUpgrade"), &CallInstance<&Self::ConfirmCancelUpgrade>},
-        {UNSCRAMBLED("lua_ShowOfficialInfo"), &CallInstance<&Self::ShowOfficialInfo>},
-        {UNSCRAMBLED("lua_AddOfficialSlot"), &CallInstance<&Self::AddOfficialSlot>},
+        {UNSCRAMBLED("lua_GetHallInfo"), &kinhall::ScriptQuery<&CallInstance<&Self::GetHallInfo>>},
+        {UNSCRAMBLED("lua_GetItemDetail"), &kinhall::ScriptQuery<&CallInstance<&Self::GetItemDetail>>},
+        {UNSCRAMBLED("lua_GetUpgradeProgress"), &kinhall::ScriptQuery<&CallInstance<&Self::GetUpgradeProgress>>},
+        {UNSCRAMBLED("lua_SelectUpgradeItem"), &kinhall::ScriptChange<&CallInstance<&Self::SelectUpgradeItem>>},
+        {UNSCRAMBLED("lua_ConfirmUpgrade"), &kinhall::ScriptChange<&CallInstance<&Self::ConfirmUpgrade>>},
+        {UNSCRAMBLED("lua_RefreshUpgradeData"), &kinhall::ScriptChange<&CallInstance<&Self::RefreshUpgradeData>>},
+        {UNSCRAMBLED("lua_GetUpkeepList"), &kinhall::ScriptQuery<&CallInstance<&Self::GetUpkeepList>>},
+        {UNSCRAMBLED("lua_RequestFriendValues"), &kinhall::ScriptChange<&CallInstance<&Self::RequestFriendValues>>},
+        {UNSCRAMBLED("lua_GetFriendCount"), &kinhall::ScriptQuery<&CallInstance<&Self::GetFriendCount>>},
+        {UNSCRAMBLED("lua_GetFriendInfo"), &kinhall::ScriptQuery<&CallInstance<&Self::GetFriendInfo>>},
+        {UNSCRAMBLED("lua_ConfirmCancelUpgrade"), &kinhall::ScriptChange<&CallInstance<&Self::ConfirmCancelUpgrade>>},
+        {UNSCRAMBLED("lua_ShowOfficialInfo"), &kinhall::ScriptChange<&CallInstance<&Self::ShowOfficialInfo>>},
+        {UNSCRAMBLED("lua_AddOfficialSlot"), &kinhall::ScriptChange<&CallInstance<&Self::AddOfficialSlot>>},
     };
     for (const ScriptFunctionRow& row : rows)
         m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
@@ -122,9 +123,9 @@ void CFamilyUpgradeUILogic::RegisterScriptFunctions()
 
 void CFamilyUpgradeUILogic::RegisterHooks()
 {
-    constexpr UIHookCallback flags = &CallHook<CellFlagsQuery, &Self::QueryCellFlags>;
-    constexpr UIHookCallback tooltip = &CallHook<TooltipQuery, &Self::GetCellTooltip>;
-    constexpr UIHookCallback draw = &CallHook<const CellDraw, &Self::DrawCell>;
+    constexpr UIHookCallback flags = &kinhall::HookQuery<&CallHook<CellFlagsQuery, &Self::QueryCellFlags>>;
+    constexpr UIHookCallback tooltip = &kinhall::HookQuery<&CallHook<TooltipQuery, &Self::GetCellTooltip>>;
+    constexpr UIHookCallback draw = &kinhall::HookQuery<&CallHook<const CellDraw, &Self::DrawCell>>;
     const HookRow rows[] = {
         {HookQueryCellFlags, 1216, flags}, {HookQueryCellFlags, 1217, flags}, {HookQueryCellFlags, 1219, flags},
         {HookQueryCellFlags, 1218, flags}, {HookTooltipText, 1216, tooltip},  {HookTooltipText, 1217, tooltip},
