@@ -154,7 +154,9 @@ struct Kept {
 
 struct State {
     int depth = 0;
-    int raising = 0;
+    // The events the library is raising, innermost last; emptied while a raised event's
+    // handler runs, for what its callbacks run is the host's again.
+    std::vector<SystemEvent> raising;
     std::vector<Subscription> subscriptions;
     std::optional<Delivery> delivery;
     std::deque<Kept> kept;
@@ -236,11 +238,21 @@ Entries::Depth::~Depth()
     SettleAtOutermost();
 }
 
-Entries::RaisedDelivery::RaisedDelivery() : m_raising(std::exchange(Current().raising, 0)) {}
-Entries::RaisedDelivery::~RaisedDelivery() { Current().raising = m_raising; }
+Entries::RaisedDelivery::RaisedDelivery() : m_raising(std::exchange(Current().raising, {})) {}
+Entries::RaisedDelivery::~RaisedDelivery() { Current().raising = std::move(m_raising); }
 
-Entries::Raising::Raising() { ++Current().raising; }
-Entries::Raising::~Raising() { --Current().raising; }
+Entries::Raising::Raising(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3)
+{
+    SystemEvent event;
+    event.category = category;
+    event.id = id;
+    event.param1 = p1;
+    event.param2 = p2;
+    event.param3 = p3;
+    Current().raising.push_back(event);
+}
+
+Entries::Raising::~Raising() { Current().raising.pop_back(); }
 
 bool Entries::Nested() { return Current().depth > 0; }
 
@@ -249,8 +261,10 @@ void Entries::BeginOutermost() { EndDelivery(); }
 Entries::Arrival Entries::Arrive(const void* module, const SystemEvent& event)
 {
     const State& state = Current();
-    if (state.depth > 0)
-        return state.raising > 0 ? Arrival::Raised : Arrival::Kept;
+    if (state.depth > 0) {
+        const bool raised = !state.raising.empty() && SameWords(state.raising.back(), event);
+        return raised ? Arrival::Raised : Arrival::Kept;
+    }
     TakeOutermostEvent(module, event);
     return Arrival::Now;
 }

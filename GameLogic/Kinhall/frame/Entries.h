@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "host/GameUI.h"
 #include "kernel.h"
@@ -88,10 +89,10 @@ public:
     // A module ends: its subscriptions and what was kept for it go.
     static void Forget(const void* module);
 
-    // While the library raises an event, its own modules take it at once.
+    // While the library raises an event, its own modules take that event at once.
     class Raising {
     public:
-        Raising();
+        Raising(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3);
         ~Raising();
         Raising(const Raising&) = delete;
         Raising& operator=(const Raising&) = delete;
@@ -121,7 +122,7 @@ private:
 
     private:
         Depth m_depth;
-        int m_raising;
+        std::vector<SystemEvent> m_raising;
     };
 
     static bool Nested();

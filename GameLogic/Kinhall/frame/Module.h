@@ -61,28 +61,28 @@ public:
                           intptr_t p5) override
     {
         IModuleManager* owner = GetOwner();
-        const Entries::Raising raising;
+        const Entries::Raising raising {category, id, p1, p2, p3};
         return owner ? owner->SendEvent(GetId(), category, id, p1, p2, p3, p4, p5) : kNoTarget;
     }
 
     int PostEventViaOwner(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4) override
     {
         IModuleManager* owner = GetOwner();
-        const Entries::Raising raising;
+        const Entries::Raising raising {category, id, p1, p2, p3};
         return owner ? owner->PostEvent(GetId(), category, id, p1, p2, p3, p4) : kNoTarget;
     }
 
     int SendEvent(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5) override
     {
         IModuleManager* manager = KernelManager();
-        const Entries::Raising raising;
+        const Entries::Raising raising {category, id, p1, p2, p3};
         return manager ? manager->SendEvent(GetId(), category, id, p1, p2, p3, p4, p5) : kNoTarget;
     }
 
     int PostEvent(int category, int id, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4) override
     {
         IModuleManager* manager = KernelManager();
-        const Entries::Raising raising;
+        const Entries::Raising raising {category, id, p1, p2, p3};
         return manager ? manager->PostEvent(GetId(), category, id, p1, p2, p3, p4) : kNoTarget;
     }
 
