@@ -5,7 +5,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,55 +71,6 @@ struct KeptEvent {
         Param(event, what.param) = reinterpret_cast<intptr_t>(pointed.data());
     }
 };
-
-// A script function's argument, kept: a value of a kind that has no copy (a table, a
-// function) is held in the registry until the call is made.
-struct KeptArgument {
-    int type = LUA_TNIL;
-    lua_Number number = 0;
-    std::string text;
-    void* pointer = nullptr;
-    int reference = LUA_NOREF;
-};
-
-KeptArgument KeepArgument(lua_State* state, int index)
-{
-    KeptArgument kept;
-    kept.type = lua_type(state, index);
-    switch (kept.type) {
-    case LUA_TNIL: break;
-    case LUA_TBOOLEAN: kept.number = lua_toboolean(state, index); break;
-    case LUA_TNUMBER: kept.number = lua_tonumber(state, index); break;
-    case LUA_TSTRING: {
-        size_t length = 0;
-        const char* text = lua_tolstring(state, index, &length);
-        kept.text.assign(text, length);
-        break;
-    }
-    case LUA_TLIGHTUSERDATA: kept.pointer = lua_touserdata(state, index); break;
-    default:
-        lua_pushvalue(state, index);
-        kept.reference = luaL_ref(state, LUA_REGISTRYINDEX);
-        break;
-    }
-    return kept;
-}
-
-void PushArgument(lua_State* state, KeptArgument& kept)
-{
-    switch (kept.type) {
-    case LUA_TNIL: lua_pushnil(state); break;
-    case LUA_TBOOLEAN: lua_pushboolean(state, kept.number != 0); break;
-    case LUA_TNUMBER: lua_pushnumber(state, kept.number); break;
-    case LUA_TSTRING: lua_pushlstring(state, kept.text.data(), kept.text.size()); break;
-    case LUA_TLIGHTUSERDATA: lua_pushlightuserdata(state, kept.pointer); break;
-    default:
-        lua_rawgeti(state, LUA_REGISTRYINDEX, kept.reference);
-        luaL_unref(state, LUA_REGISTRYINDEX, kept.reference);
-        kept.reference = LUA_NOREF;
-        break;
-    }
-}
 
 struct Subscription {
     const void* module;
@@ -287,16 +237,25 @@ int Entries::ScriptChange(lua_State* state, ScriptFunction function)
         const Depth depth;
         return function(state);
     }
-    auto arguments = std::make_shared<std::vector<KeptArgument>>();
-    for (int index = 1; index <= lua_gettop(state); ++index)
-        arguments->push_back(KeepArgument(state, index));
-    Keep(nullptr, [state, function, arguments] {
-        lua_pushcfunction(state, function);
-        for (KeptArgument& argument : *arguments)
-            PushArgument(state, argument);
+    // The call is made later on a thread of its own, which holds the function and its
+    // arguments meanwhile (tables by reference): the script's thread may be a coroutine
+    // that has ended by then.
+    const int count = lua_gettop(state);
+    lua_State* thread = lua_newthread(state);
+    const int anchor = luaL_ref(state, LUA_REGISTRYINDEX);
+    if (lua_checkstack(thread, count + 1) == 0 || lua_checkstack(state, count) == 0) {
+        luaL_unref(state, LUA_REGISTRYINDEX, anchor);
+        return 0;
+    }
+    lua_pushcfunction(thread, function);
+    for (int index = 1; index <= count; ++index)
+        lua_pushvalue(state, index);
+    lua_xmove(state, thread, count);
+    Keep(nullptr, [thread, anchor, count] {
         // The call is the script's, made later: its error has no caller left to reach.
-        if (lua_pcall(state, static_cast<int>(arguments->size()), 0, 0) != 0)
-            lua_pop(state, 1);
+        if (lua_pcall(thread, count, 0, 0) != 0)
+            lua_pop(thread, 1);
+        luaL_unref(thread, LUA_REGISTRYINDEX, anchor);
     });
     return 0;
 }
