@@ -1,6 +1,7 @@
 #include "CharStr.h"
 
 #include <cstring>
+#include <string>
 
 #include "Diagnostics.h"
 
@@ -54,6 +55,16 @@ void CopyTruncated(char* dst, int len, const char* src, bool ellipsis)
     }
     std::memcpy(dst, src, static_cast<size_t>(len));
     std::strcpy(dst + len, withEllipsis ? "..." : "");
+}
+
+void TerminateInField(char* field, int width)
+{
+    const auto size = static_cast<size_t>(width);
+    if (strnlen(field, size) == size) {
+        const std::string text(field, size);
+        CopyTruncated(field, width - 1, text.c_str(), false);
+    }
+    field[size - 1] = '\0';
 }
 
 }  // namespace kinhall

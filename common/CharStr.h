@@ -20,4 +20,9 @@ int GetCharKind(int pos, const char* text);
 // splitting a character; a cut text ends in "..." when asked and `len` is above 3.
 void CopyTruncated(char* dst, int len, const char* src, bool ellipsis);
 
+// Ends a text field of `width` bytes taken in from outside inside that width, its last byte
+// 0: a text that fills the whole field is cut to at most `width` - 1 bytes without splitting
+// a character.
+void TerminateInField(char* field, int width);
+
 }  // namespace kinhall

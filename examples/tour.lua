@@ -37,7 +37,7 @@ local operations = {
 }
 local subOperations = {
     [5] = {[2] = "notice", [3] = "declaration"},
-    [7] = {[1] = "apply", [2] = "apply with a text", [3] = "cancel"},
+    [7] = {[1] = "apply", [2] = "apply with a text", [3] = "cancel", [6] = "answer an applicant"},
     [8] = {[1] = "invite", [3] = "answer"},
     [9] = {},
     [10] = {[1] = "whole record", [2] = "member list"},
@@ -46,7 +46,6 @@ local subOperations = {
     [24] = {[1] = "values"},
     [19] = {[1] = "set time", [2] = "information", [3] = "choice", [4] = "dishes", [7] = "guess answer"},
     [28] = {[11] = "request"},
-    [7] = {[6] = "answer an applicant"},
     [27] = {[1] = "ask for the state", [2] = "vote"},
 }
 

@@ -4,8 +4,8 @@
 //   kinhall-host --help
 //
 // A scenario that returns ends the program with 0; a Lua error ends it with 1 and the
-// message on standard error; a program that cannot start (usage, no scenario file, no
-// library) ends with 2.
+// message on standard error; a program that cannot start (usage, no scenario file it can
+// read, no library) ends with 2.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -114,9 +114,18 @@ std::optional<std::string> RunScenario(lua_State* state, const std::string& path
     return std::nullopt;
 }
 
+// A folder opens as a file on some systems and only fails when read, so the scenario is
+// read from before it counts as there.
+bool Readable(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    file.peek();
+    return file.is_open() && !file.bad();
+}
+
 int Run(const Options& options)
 {
-    if (!std::ifstream(options.scenario)) {
+    if (!Readable(options.scenario)) {
         std::fprintf(stderr, "kinhall-host: cannot open the scenario %s\n", options.scenario.c_str());
         return kCannotRun;
     }

@@ -51,6 +51,33 @@ TEST(CopyTruncated, CutsWithoutSplittingACharacter)
     }
 }
 
+// A field of eight bytes as the server may fill it: to its end without a terminator, or not.
+TEST(TerminateInField, CutsAFullFieldWithoutSplittingACharacter)
+{
+    constexpr int kWidth = 8;
+    struct Case {
+        std::string field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"abcdefgh", "abcdefg"},
+        {"\xB0\xA1\xB0\xA1\xB0\xA1\xB0\xA1", "\xB0\xA1\xB0\xA1\xB0\xA1"},  // byte 6 starts a character
+        {"a\xB0\xA1\xB0\xA1\xB0\xA1" "b", "a\xB0\xA1\xB0\xA1\xB0\xA1"},   // byte 6 ends one
+        {std::string("abc\0efgh", kWidth), "abc"},                   // ended already: the text as it was
+        {std::string("\xB0\xA1\xB0\xA1\xB0\xA1\xB0\0", kWidth), "\xB0\xA1\xB0\xA1\xB0\xA1\xB0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.field));
+        AssertionCapture capture;
+        // Exactly the field's bytes, so a byte written past it is an overflow.
+        std::vector<char> field(c.field.begin(), c.field.end());
+        TerminateInField(field.data(), kWidth);
+        EXPECT_STREQ(field.data(), c.text);
+        EXPECT_EQ(field.back(), '\0');
+        EXPECT_EQ(capture.Text(), "");
+    }
+}
+
 TEST(GetCharKind, WalksLeadAndTrailBytes)
 {
     struct Case {

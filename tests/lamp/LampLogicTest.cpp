@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "lamp/LampHost.h"
 #include "platform/Platform.h"
@@ -83,12 +84,28 @@ TEST(LampTitles, WithoutTheFamilyModuleNoTitleIsOfTheOwnFamily)
     EXPECT_FALSE(own);
 }
 
-TEST(LampTitles, AFullTitleFieldIsCutAtItsLastByte)
+// "\xBC\xD2" is one two-byte character: 16 of them fill a 32-byte field.
+const std::string kSixteenCharacters = [] {
+    std::string text;
+    for (int i = 0; i < 16; ++i)
+        text += "\xBC\xD2";
+    return text;
+}();
+
+// A full field, and what is kept of it: its first 31 bytes unless they end in half a character.
+const std::pair<std::string, std::string> kFullFields[] = {
+    {std::string(32, 'x'), std::string(31, 'x')},
+    {kSixteenCharacters, kSixteenCharacters.substr(0, 30)},
+    {"x" + kSixteenCharacters.substr(0, 30) + "x", "x" + kSixteenCharacters.substr(0, 30)},
+};
+
+TEST(LampTitles, AFullTitleFieldIsCutWithoutSplittingACharacter)
 {
-    LampHost host;
-    const std::string full(32, 'x');
-    host.Lamp(LampTitleMessage {FamilyLampType::kTitle, Title(7, kOwnFamilyId, full.c_str())});
-    EXPECT_EQ(std::string(host.logic->GetActorLampTitle(7, nullptr)), std::string(31, 'x'));
+    for (const auto& [full, kept] : kFullFields) {
+        LampHost host;
+        host.Lamp(LampTitleMessage {FamilyLampType::kTitle, Title(7, kOwnFamilyId, full.c_str())});
+        EXPECT_EQ(std::string(host.logic->GetActorLampTitle(7, nullptr)), kept) << ::testing::PrintToString(full);
+    }
 }
 
 TEST(LampTitles, FamilyIdZeroRemovesTheTitleAndStillRefreshes)
@@ -151,6 +168,17 @@ TEST(HonourObjects, NamesAreCutToTheBufferWithoutSplittingACharacter)
     EXPECT_FALSE(host.logic->GetHonourObjectName(48009001, buffer, 0));
     host.Deliver(host_events::kShutdown);
     EXPECT_FALSE(host.logic->GetHonourObjectName(48009001, buffer, sizeof buffer));
+}
+
+TEST(HonourObjects, AFullNameFieldIsCutWithoutSplittingACharacter)
+{
+    for (const auto& [full, kept] : kFullFields) {
+        LampHost host;
+        host.Lamp(Ranking(FamilyLampType::kHonourRanking, {Group(4, {Rank(3, full.c_str(), 0)})}));
+        char buffer[64] = {};
+        EXPECT_TRUE(host.logic->GetHonourObjectName(48009001, buffer, sizeof buffer));
+        EXPECT_EQ(std::string(buffer), kept) << ::testing::PrintToString(full);
+    }
 }
 
 TEST(HonourObjects, TheObjectRangesEndWhereTheyShould)

@@ -147,15 +147,29 @@ TEST(FamilyIntake, NullRecordsChangeNothing)
     EXPECT_EQ(host.family->TakeChangedFlag(), 0);
 }
 
-TEST(FamilyIntake, TextsThatFillTheirFieldAreTerminatedInside)
+// "\xBC\xD2" is one two-byte character: 16 of them fill a 32-byte field.
+TEST(FamilyIntake, TextsThatFillTheirFieldAreTerminatedInsideWithoutSplittingACharacter)
 {
-    ModelHost host;
-    const std::string full(32, 'n');
-    host.family->SetFamilyRecord(
-        FamilyRecordBuilder().Name(full.c_str()).Member({.id = 11, .name = full.c_str()}).Build().get());
+    std::string characters;
+    for (int i = 0; i < 16; ++i)
+        characters += "\xBC\xD2";
+    const struct {
+        std::string full;
+        std::string kept;
+    } cases[] = {
+        {std::string(32, 'n'), std::string(32, 'n').substr(0, 31)},
+        {characters, characters.substr(0, 30)},
+        {"n" + characters.substr(0, 30) + "n", "n" + characters.substr(0, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.full));
+        ModelHost host;
+        host.family->SetFamilyRecord(
+            FamilyRecordBuilder().Name(c.full.c_str()).Member({.id = 11, .name = c.full.c_str()}).Build().get());
 
-    EXPECT_EQ(std::string(host.family->GetFamilyName()), full.substr(0, 31));
-    EXPECT_EQ(std::string(Find(*host.family, 11)->GetName()), full.substr(0, 31));
+        EXPECT_EQ(std::string(host.family->GetFamilyName()), c.kept);
+        EXPECT_EQ(std::string(Find(*host.family, 11)->GetName()), c.kept);
+    }
 }
 
 TEST(FamilyIntake, WorksWithoutTheMainLogic)

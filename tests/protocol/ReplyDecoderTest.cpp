@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -351,20 +352,36 @@ TEST_F(ReplyDecoderTest, ShortPointerMessagesArriveInAZeroedBufferOfTheirLayout)
     }
 }
 
+// A text that fills its 361-byte field is cut to 360 bytes, or to 359 where byte 359 would
+// start a two-byte character ("\xBC\xD2").
 TEST_F(ReplyDecoderTest, NoticeTextIsBoundedToItsFieldAndTerminated)
 {
+    std::string characters;
+    for (int i = 0; i < 200; ++i)
+        characters += "\xBC\xD2";
+    const struct {
+        uint8_t type;
+        std::string text;
+        const char* event;
+        std::string raised;
+    } cases[] = {
+        {3, std::string(400, 'a'), "OnNoticeChanged", std::string(360, 'a')},
+        {4, "hi", "OnDeclarationChanged", "hi"},
+        {3, characters, "OnNoticeChanged", characters.substr(0, 360)},
+        {4, "a" + characters, "OnDeclarationChanged", "a" + characters.substr(0, 358)},
+    };
     Start();
-    Bytes longNotice = {0, 0, 11, 3};
-    longNotice.resize(4 + 400, 'a');
-    const Bytes unterminated = {0, 0, 11, 4, 'h', 'i'};
+    for (const auto& c : cases) {
+        Bytes reply = {0, 0, 11, c.type};
+        reply.insert(reply.end(), c.text.begin(), c.text.end());
+        DeliverReply(reply);
+    }
 
-    DeliverReply(longNotice);
-    DeliverReply(unterminated);
-
-    ASSERT_EQ(first.calls.size(), 2u);
-    EXPECT_EQ(first.calls[0].text, std::string(360, 'a'));
-    EXPECT_EQ(first.calls[1].event, "OnDeclarationChanged");
-    EXPECT_EQ(first.calls[1].text, "hi");
+    ASSERT_EQ(first.calls.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(first.calls[i].event, cases[i].event) << i;
+        EXPECT_EQ(first.calls[i].text, cases[i].raised) << i;
+    }
 }
 
 // Keeps its by-value record and scribbles over it, as a listener may.

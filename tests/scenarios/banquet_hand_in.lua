@@ -113,10 +113,15 @@ host.hook(15, 0, 1, 10)
 lua_Dinner_CommitStuffItem()
 check.same(sends(host.take()), {handIn(36, 4242, 18, {{6006, 10, 3}})}, "the stuff hand-in")
 
--- The exchange: indexes 1 to 3 only, any count.
+-- The exchange: indexes 1 to 3 only, any count. An index however far out, or no number at
+-- all, sends nothing either.
 lua_Material_MaterialExchange(2, 3, 10)
 lua_Material_MaterialExchange(0, 1, 10)
 lua_Material_MaterialExchange(1, 4, 10)
+for _, far in ipairs {-2 ^ 31, -1e300, 2 ^ 31, 1e300, 0 / 0} do
+    lua_Material_MaterialExchange(far, 1, 1)
+    lua_Material_MaterialExchange(1, far, 1)
+end
 local exchange = host.pack("u16 u8 u32 u32 u32", 22, 8, 20200425, 20200424, 10)
 check.same(sends(host.take()), {exchange .. string.rep("\0", requestSize - #exchange)}, "one exchange")
 

@@ -11,13 +11,38 @@ namespace {
 
 constexpr int kTerritoryMap = 777;
 
-std::string QuestionRound(uint8_t state, uint64_t turnPlayer, uint8_t kind)
+constexpr size_t kNameField = 32;
+constexpr size_t kTextField = 512;
+constexpr int kShownTexts = 4;
+
+// A field of `width` bytes holding `text`, zero-filled behind it.
+std::string Field(std::string text, size_t width)
+{
+    text.resize(width, '\0');
+    return text;
+}
+
+// A round record; the texts are left out unless given.
+std::string QuestionRound(uint8_t state, uint64_t turnPlayer, uint8_t kind, const std::string& name = {},
+                          const std::vector<std::string>& texts = {})
 {
     std::string reply = {0, 0, 11, 9, static_cast<char>(state), 5, 2};
     reply.append(reinterpret_cast<const char*>(&turnPlayer), sizeof turnPlayer);
-    reply.append(32 + 4 + 8, '\0');
+    reply += Field(name, kNameField);
+    reply.append(4 + 8, '\0');
     reply.push_back(static_cast<char>(kind));
+    for (const std::string& text : texts)
+        reply += Field(text, kTextField);
     return reply;
+}
+
+// `count` two-byte characters.
+std::string Characters(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "\xbc\xd2";
+    return text;
 }
 
 TEST(FamilySceneHighlights, TheListFileIsParsedAsItIsRead)
@@ -105,20 +130,52 @@ TEST(FamilySceneQuestions, AShortRoundRecordReadsAsZeroFilledAndAnUnhandledKindI
     EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestionTexts()"), "nil");
 }
 
+// The name comes with the round record, or from the player the turn is given to (reply
+// 23/3): cut to the field either way, never inside a character.
 TEST(FamilySceneQuestions, TheTurnPlayersNameIsCutWithoutSplittingACharacter)
 {
+    enum class From { kRoundRecord, kTurnGiven };
+    const struct {
+        From from;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        // 15 two-byte characters after one single byte: 31 bytes would split the last one.
+        {From::kTurnGiven, "a" + Characters(16), "a" + Characters(15)},
+        {From::kTurnGiven, Characters(16), Characters(15)},
+        {From::kRoundRecord, Characters(16), Characters(15)},
+        {From::kRoundRecord, "a" + Characters(15) + "b", "a" + Characters(15)},
+        {From::kRoundRecord, std::string(kNameField, 'x'), std::string(kNameField - 1, 'x')},
+        {From::kRoundRecord, Characters(3), Characters(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.from == From::kTurnGiven ? "turn given to " : "round record naming ")
+                                          << ::testing::PrintToString(c.name));
+        SceneHost scene;
+        if (c.from == From::kTurnGiven) {
+            scene.Start(c.name);
+            scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3));
+            std::string turnGiven = {0, 0, 23, 3};
+            turnGiven.append(reinterpret_cast<const char*>(&kLocalPlayerId), sizeof kLocalPlayerId);
+            scene.host.Reply(turnGiven);
+        } else {
+            scene.Start();
+            scene.host.Reply(QuestionRound(1, kLocalPlayerId + 1, 3, c.name));
+        }
+        EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestion().szName"), c.shown);
+    }
+}
+
+TEST(FamilySceneQuestions, TextsThatFillTheirFieldsAreCutWithoutSplittingACharacter)
+{
+    const std::string full = Characters(kTextField / 2);
+    const std::string shown = Characters(kTextField / 2 - 1);
     SceneHost scene;
-    // 15 two-byte characters after one single byte: 31 bytes would split the last one.
-    std::string name = "a";
-    for (int i = 0; i < 16; ++i)
-        name += "\xd5\xc5";
-    scene.Start(name);
-    scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3));
-    std::string turnGiven = {0, 0, 23, 3};
-    turnGiven.append(reinterpret_cast<const char*>(&kLocalPlayerId), sizeof kLocalPlayerId);
-    scene.host.Reply(turnGiven);
-    EXPECT_EQ(scene.Lua("#lua_GetTerritoryQuestion().szName"), "31");
-    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestion().szName"), name.substr(0, 31));
+    scene.Start();
+    scene.host.Reply(QuestionRound(1, kLocalPlayerId, 3, "", std::vector<std::string>(kShownTexts, full)));
+    EXPECT_EQ(scene.Lua("lua_GetTerritoryQuestion().question"), shown);
+    for (const char* text : {"szQuestion", "szAnswer1", "szAnswer2", "szAnswer3"})
+        EXPECT_EQ(scene.Lua(std::string("lua_GetTerritoryQuestionTexts().") + text), shown) << text;
 }
 
 TEST(FamilySceneQuestions, TheCountdownImageIsReleasedAtShutdownAndAnImageWithoutFramesDrawsNothing)

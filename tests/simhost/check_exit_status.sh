@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kinhall-host's exit statuses and messages: 0 for a scenario that returns, 1 with the
 # message on standard error for one that raises an error or does not compile, 2 for a
-# program that cannot start; --help prints the usage on standard output.
+# program that cannot start (among them a scenario missing or not readable, such as a
+# folder); --help prints the usage on standard output.
 set -uo pipefail
 # check_exit_status.sh FIXTURES LIBRARY HOST...: HOST may start with a launcher (wine).
 fixtures=$1
@@ -37,6 +38,7 @@ expect 2 "usage: kinhall-host" err --bogus "$fixtures/returns.lua"
 expect 2 "usage: kinhall-host" err
 expect 2 "usage: kinhall-host" err --library
 expect 2 "cannot open the scenario" err "$fixtures/no_such_scenario.lua"
+expect 2 "cannot open the scenario" err "$fixtures"
 expect 2 "" err --library "$fixtures/no_such_library.so" "$fixtures/returns.lua"
 
 # A bare library name is looked for in the current folder.

@@ -35,6 +35,12 @@ TEST(StarRecord, ComesWithTheFamilyInfoWithItsNameTerminated)
     EXPECT_STREQ(host.logic->GetStarName(), "");
     host.TakeStar(StarRecord(kLocalPlayerId, std::string(32, 'n').c_str(), 7));
     EXPECT_EQ(std::string(host.logic->GetStarName()), std::string(31, 'n'));
+    // 16 two-byte characters: the 31st byte would start the last one.
+    std::string characters;
+    for (int i = 0; i < 16; ++i)
+        characters += "\xBC\xD2";
+    host.TakeStar(StarRecord(kLocalPlayerId, characters.c_str(), 7));
+    EXPECT_EQ(std::string(host.logic->GetStarName()), characters.substr(0, 30));
     EXPECT_EQ(host.logic->GetStarVoteCount(), 33);
     FamilyInfoUpdateRecord update {};
     update.star = StarRecord(kTargetId, "Bo", 7);

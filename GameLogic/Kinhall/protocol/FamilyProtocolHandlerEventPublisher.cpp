@@ -218,7 +218,8 @@ private:
     void RaiseText(size_t offset, void (Event::*operation)(const char*))
     {
         char text[kFamilyTextField] = {};
-        ByteReader(m_message, m_size).CopyOut(offset, text, sizeof text - 1);
+        ByteReader(m_message, m_size).CopyOut(offset, text, sizeof text);
+        TerminateField(text);
         m_listeners.Publish(operation, static_cast<const char*>(text));
     }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ByteStream.h"
+#include "CharStr.h"
 
 #pragma pack(push, 1)
 
@@ -239,11 +240,12 @@ static_assert(kMemberListSize == 42607);
 
 #pragma pack(pop)
 
-// Ends a text field taken in from outside inside its own width.
+// Ends a text field taken in from outside inside its own width, without splitting a
+// character.
 template <size_t N>
 void TerminateField(char (&field)[N])
 {
-    field[N - 1] = '\0';
+    kinhall::TerminateInField(field, static_cast<int>(N));
 }
 
 // 64-bit ids travel as two 32-bit halves, low half first.

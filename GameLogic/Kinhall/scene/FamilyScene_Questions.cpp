@@ -67,8 +67,8 @@ void CFamilyScene::OnQuestionRound(const uint8_t* record, size_t length)
         std::memcpy(&m_question, &round, kQuestionRoundHeadSize);
     // The texts are shown as text: each ends inside its field.
     for (char* text : m_question.texts)
-        text[TerritoryQuestion::kTextSize - 1] = '\0';
-    m_question.turnPlayerName[TerritoryQuestion::kNameSize - 1] = '\0';
+        kinhall::TerminateInField(text, static_cast<int>(TerritoryQuestion::kTextSize));
+    kinhall::TerminateInField(m_question.turnPlayerName, static_cast<int>(TerritoryQuestion::kNameSize));
 
     const bool mine = TurnPlayerId() == MainPlayerId();
     switch (m_question.roundState) {

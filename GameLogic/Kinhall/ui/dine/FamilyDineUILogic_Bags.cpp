@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include "ByteStream.h"
 #include "Scramble.h"
@@ -111,6 +113,17 @@ int TruncatedSum(double value)
     if (!(value > kLowest))
         return std::isnan(value) ? 0 : INT32_MIN;
     return value >= kHighest ? INT32_MAX : static_cast<int>(std::trunc(value));
+}
+
+// The exchangeable material a script's index names, if any: the index is held against the
+// window's range before it becomes a place in the table.
+std::optional<uint32_t> ExchangeItemAt(lua_State* state, int argument)
+{
+    constexpr int kLastExchangeIndex = kFirstExchangeIndex + static_cast<int>(std::size(kExchangeItems)) - 1;
+    const int index = ScriptInteger(state, argument);
+    if (index < kFirstExchangeIndex || index > kLastExchangeIndex)
+        return std::nullopt;
+    return kExchangeItems[index - kFirstExchangeIndex];
 }
 
 int CappedAward(int64_t earned, int64_t room)
@@ -449,13 +462,12 @@ int CFamilyDineUILogic::ExchangeMaterial(lua_State* state)
     CFamilyDineUILogic* self = Instance();
     if (self == nullptr || self->m_protocol == nullptr)
         return 0;
-    const int from = ScriptInteger(state, 1) - kFirstExchangeIndex;
-    const int to = ScriptInteger(state, 2) - kFirstExchangeIndex;
+    const std::optional<uint32_t> from = ExchangeItemAt(state, 1);
+    const std::optional<uint32_t> to = ExchangeItemAt(state, 2);
     const int count = ScriptInteger(state, 3);
-    const int items = static_cast<int>(std::size(kExchangeItems));
-    if (from < 0 || from >= items || to < 0 || to >= items)
+    if (!from || !to)
         return 0;
-    self->m_protocol->ExchangeMaterial(kExchangeItems[from], kExchangeItems[to], static_cast<uint32_t>(count));
+    self->m_protocol->ExchangeMaterial(*from, *to, static_cast<uint32_t>(count));
     return 0;
 }
 

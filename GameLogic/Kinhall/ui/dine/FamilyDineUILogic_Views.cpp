@@ -168,7 +168,7 @@ void CFamilyDineUILogic::PushMenuInfo(lua_State* state, int index)
         char colour[kColourCodeSize] = {};
         std::strcpy(colour, UNSCRAMBLED("/C00"));
         view->GetName(name, sizeof name, colour, sizeof colour);
-        name[sizeof name - 1] = '\0';
+        TerminateField(name);
         colour[sizeof colour - 1] = '\0';
         const char* shownColour = row->kitchenLevel > KitchenLevel() ? kUncookableColour : colour;
         JoinColoured(nameText, sizeof nameText, shownColour, name);

@@ -118,17 +118,14 @@ const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; 
 
 int ReadInt(lua_State* state) { return kinhall::ScriptInteger(state, 1); }
 
-// A server text of a fixed field, with a forced terminator.
+// A server text of a fixed field, as it reads once ended inside the field.
 template <size_t N>
 std::string FieldText(const char (&field)[N])
 {
-    return std::string(field, std::find(field, field + N - 1, '\0'));
-}
-
-template <size_t N>
-void Terminate(char (&field)[N])
-{
-    field[N - 1] = '\0';
+    char text[N];
+    std::memcpy(text, field, N);
+    TerminateField(text);
+    return text;
 }
 
 void FormatDuration(char (&text)[kDurationSize], int seconds)
@@ -343,7 +340,7 @@ void CFamilyLampUILogic::TakeTitles(const LampTitlesMessage& message)
     const int count = std::min<int>(message.count, kMaxLampTitles);
     for (int i = 0; i < count; ++i) {
         LampTitle title = message.titles[i];
-        Terminate(title.title);
+        TerminateField(title.title);
         const int actorId = kinhall::LoadField<int32_t>(title.actorId);
         m_titles[actorId] = title;
         RefreshActor(actorId);
@@ -353,7 +350,7 @@ void CFamilyLampUILogic::TakeTitles(const LampTitlesMessage& message)
 void CFamilyLampUILogic::TakeTitle(const LampTitleMessage& message)
 {
     LampTitle title = message.title;
-    Terminate(title.title);
+    TerminateField(title.title);
     const int actorId = kinhall::LoadField<int32_t>(title.actorId);
     if (kinhall::LoadField<uint64_t>(title.familyId) == 0)
         m_titles.erase(actorId);
@@ -395,9 +392,9 @@ void CFamilyLampUILogic::TakeEnemyLog(const EnemyLogBlock& block)
 {
     m_enemyLog = block;
     for (EnemyLogEntry& entry : m_enemyLog.entries) {
-        Terminate(entry.attackerName);
-        Terminate(entry.attackerFamilyName);
-        Terminate(entry.killedMemberName);
+        TerminateField(entry.attackerName);
+        TerminateField(entry.attackerFamilyName);
+        TerminateField(entry.killedMemberName);
     }
     if (m_gameUI != nullptr)
         m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, "%d", kEnemyLogPart);
@@ -416,7 +413,7 @@ void CFamilyLampUILogic::TakeRanking(const RankingBlock& ranking)
     m_ranking = ranking;
     for (RankGroup& group : m_ranking.groups)
         for (RankEntry& entry : group.entries)
-            Terminate(entry.familyName);
+            TerminateField(entry.familyName);
     if (m_selectedKind != 0)
         SelectRanking(m_selectedKind);
     if (m_gameUI != nullptr)

@@ -76,12 +76,6 @@ constexpr uint8_t kStatueByte786 = 1;
 constexpr int kSpecialLookItemKind = 14;
 
 template <size_t N>
-void Terminate(char (&field)[N])
-{
-    field[N - 1] = '\0';
-}
-
-template <size_t N>
 void CopyText(char (&field)[N], const char* text)
 {
     std::snprintf(field, N, "%s", text != nullptr ? text : "");
@@ -230,8 +224,8 @@ void CFamilyStarUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record) { Tak
 void CFamilyStarUILogic::TakeStar(const FamilyStarRecord& star)
 {
     m_star = star;
-    Terminate(m_star.identity.name);
-    Terminate(m_star.speech);
+    TerminateField(m_star.identity.name);
+    TerminateField(m_star.speech);
 }
 
 void CFamilyStarUILogic::OnMemberLeft(MemberLeftRecord record)
@@ -269,14 +263,14 @@ void CFamilyStarUILogic::OnFamilyStarMessage(const FamilyStarMessage* message)
     case FamilyStarType::kSpeechSet:
     case FamilyStarType::kSpeechSetToo:
         std::memcpy(m_star.speech, message->speech.speech, sizeof m_star.speech);
-        Terminate(m_star.speech);
+        TerminateField(m_star.speech);
         if (IsLocalPlayerStar())
             ShowBox(UNSCRAMBLED(gbk::kSpeechChanged));
         return;
     case FamilyStarType::kNewStar:
         m_star = {};
         m_star.identity = message->newStar.star;
-        Terminate(m_star.identity.name);
+        TerminateField(m_star.identity.name);
         if (m_statueOn) {
             RemoveStatue();
             ShowStarObjects(false);
