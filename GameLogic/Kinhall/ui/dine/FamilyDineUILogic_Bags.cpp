@@ -52,6 +52,12 @@ constexpr int kStuffExtraDivisor = 10;
 // The exchangeable materials, by the window's index 1 to 3.
 constexpr uint32_t kExchangeItems[] = {20200423, 20200425, 20200424};
 constexpr int kFirstExchangeIndex = 1;
+constexpr int kLastExchangeIndex = kFirstExchangeIndex + static_cast<int>(std::size(kExchangeItems)) - 1;
+
+// Compared before the offset is taken away: a script's index may be the least integer.
+bool IsExchangeIndex(int index) { return index >= kFirstExchangeIndex && index <= kLastExchangeIndex; }
+
+uint32_t ExchangeItem(int index) { return kExchangeItems[index - kFirstExchangeIndex]; }
 
 bool IsStuffKind(int kind) { return kind == kStuffKind || kind == kOtherStuffKind; }
 
@@ -449,13 +455,12 @@ int CFamilyDineUILogic::ExchangeMaterial(lua_State* state)
     CFamilyDineUILogic* self = Instance();
     if (self == nullptr || self->m_protocol == nullptr)
         return 0;
-    const int from = ScriptInteger(state, 1) - kFirstExchangeIndex;
-    const int to = ScriptInteger(state, 2) - kFirstExchangeIndex;
+    const int from = ScriptInteger(state, 1);
+    const int to = ScriptInteger(state, 2);
     const int count = ScriptInteger(state, 3);
-    const int items = static_cast<int>(std::size(kExchangeItems));
-    if (from < 0 || from >= items || to < 0 || to >= items)
+    if (!IsExchangeIndex(from) || !IsExchangeIndex(to))
         return 0;
-    self->m_protocol->ExchangeMaterial(kExchangeItems[from], kExchangeItems[to], static_cast<uint32_t>(count));
+    self->m_protocol->ExchangeMaterial(ExchangeItem(from), ExchangeItem(to), static_cast<uint32_t>(count));
     return 0;
 }
 
