@@ -526,8 +526,10 @@ int CFamilyUpgradeUILogic::AddOfficialSlot(lua_State* state)
     constexpr int kOneArgument = 1;
     if (lua_gettop(state) != kOneArgument)
         return 0;
-    const lua_Integer option = lua_tointeger(state, 1);
-    if (option < 1 || option > static_cast<lua_Integer>(std::size(kOfficeSlotPrices)))
+    // Not lua_tointeger: its conversion of a number past the integer range is undefined,
+    // and a 32-bit Lua built for the x87 keeps the low word, reading 2^32 + 1 as option 1.
+    const int option = NumberArgument(state, 1);
+    if (option < 1 || option > static_cast<int>(std::size(kOfficeSlotPrices)))
         return 0;
     const int price = kOfficeSlotPrices[option - 1];
     CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
@@ -537,6 +539,6 @@ int CFamilyUpgradeUILogic::AddOfficialSlot(lua_State* state)
         if (m_tipHost != nullptr)
             m_tipHost->ShowTip(kNotEnoughAgate, kTipReserved);
     } else if (m_protocol != nullptr)
-        m_protocol->AddOfficialSlot(static_cast<int>(option));
+        m_protocol->AddOfficialSlot(option);
     return 0;
 }
