@@ -135,19 +135,36 @@ static_assert(offsetof(NumberChosen, sourceCell) == 8);
 static_assert(offsetof(NumberChosen, targetBag) == 12);
 static_assert(offsetof(NumberChosen, targetCell) == 16);
 
+// The record of each hook kind. A kind the host has no record for has no type here, so a
+// hook bound to a kind (HookRecord<HookItemDrop>) cannot be handed another kind's record.
+template <int Kind>
+struct HookRecordOf;
+template <> struct HookRecordOf<HookQueryCellFlags> { using Type = CellFlagsQuery; };
+template <> struct HookRecordOf<HookListRowClick> { using Type = ListRowClicked; };
+template <> struct HookRecordOf<HookItemRightClick> { using Type = ItemRightClicked; };
+template <> struct HookRecordOf<HookItemDrop> { using Type = ItemDropped; };
+template <> struct HookRecordOf<HookDrawCell> { using Type = CellDraw; };
+template <> struct HookRecordOf<HookDrawWidget> { using Type = WidgetDraw; };
+template <> struct HookRecordOf<HookTooltipText> { using Type = TooltipQuery; };
+template <> struct HookRecordOf<HookMessageBoxClosed> { using Type = MessageBoxClosed; };
+template <> struct HookRecordOf<HookNumberChosen> { using Type = NumberChosen; };
+
+template <int Kind>
+using HookRecord = typename HookRecordOf<Kind>::Type;
+
 // The size of the record a hook of `kind` receives; 0 for a kind the host does not have.
 constexpr size_t HookRecordSize(int kind)
 {
     switch (kind) {
-    case HookQueryCellFlags: return sizeof(CellFlagsQuery);
-    case HookListRowClick: return sizeof(ListRowClicked);
-    case HookItemRightClick: return sizeof(ItemRightClicked);
-    case HookItemDrop: return sizeof(ItemDropped);
-    case HookDrawCell: return sizeof(CellDraw);
-    case HookDrawWidget: return sizeof(WidgetDraw);
-    case HookTooltipText: return sizeof(TooltipQuery);
-    case HookMessageBoxClosed: return sizeof(MessageBoxClosed);
-    case HookNumberChosen: return sizeof(NumberChosen);
+    case HookQueryCellFlags: return sizeof(HookRecord<HookQueryCellFlags>);
+    case HookListRowClick: return sizeof(HookRecord<HookListRowClick>);
+    case HookItemRightClick: return sizeof(HookRecord<HookItemRightClick>);
+    case HookItemDrop: return sizeof(HookRecord<HookItemDrop>);
+    case HookDrawCell: return sizeof(HookRecord<HookDrawCell>);
+    case HookDrawWidget: return sizeof(HookRecord<HookDrawWidget>);
+    case HookTooltipText: return sizeof(HookRecord<HookTooltipText>);
+    case HookMessageBoxClosed: return sizeof(HookRecord<HookMessageBoxClosed>);
+    case HookNumberChosen: return sizeof(HookRecord<HookNumberChosen>);
     default: return 0;
     }
 }

@@ -165,12 +165,13 @@ public:
         logic->OnFamilyLampMessage(&padded);
     }
 
-    // A script function called with one number; its results as texts ("nil" for none).
-    std::string Call(ScriptFunction function, double argument)
+    // A registered script function called with one number; its results as texts ("nil"
+    // for none).
+    std::string Call(const std::string& name, double argument)
     {
         lua_settop(state, 0);
         lua_pushnumber(state, argument);
-        const int results = function(state);
+        const int results = ui.Function(name)(state);
         if (results == 0)
             return "nil";
         return lua_tostring(state, -1);
@@ -183,13 +184,14 @@ public:
         cell.y = 20;
         cell.controlId = controlId;
         cell.index = row;
-        return CFamilyLampUILogic::DrawCellHook(&cell, nullptr);
+        // Handed to the hook whatever control it was registered for: it must tell them apart.
+        return ui.Hook(HookDrawCell)(&cell, nullptr);
     }
 
     int DrawWidget(int widgetId, IUIWidget* target)
     {
         WidgetDraw record {widgetId};
-        return CFamilyLampUILogic::DrawWidgetHook(&record, target);
+        return ui.Hook(HookDrawWidget)(&record, target);
     }
 
     Journal Take()

@@ -207,7 +207,7 @@ TEST(LampRequests, InfoIsThrottledFifteenSecondsPerKind)
     };
     for (const auto& step : steps) {
         host.sync.seconds = step.second;
-        host.Call(&CFamilyLampUILogic::LuaReqFamilyLampInfo, step.kind);
+        host.Call("lua_ReqFamilyLampInfo", step.kind);
         const Journal expected = step.sent ? Journal({"RequestFamilyLamp " + std::to_string(step.kind)}) : Journal();
         EXPECT_EQ(host.Take(), expected) << step.second << " " << step.kind;
     }
@@ -218,7 +218,7 @@ TEST(LampRequests, InfoNeedsAFamily)
     LampHost host;
     host.family->SetFamilyId(0, 0);
     host.sync.seconds = 100;
-    host.Call(&CFamilyLampUILogic::LuaReqFamilyLampInfo, 3);
+    host.Call("lua_ReqFamilyLampInfo", 3);
     EXPECT_EQ(host.Take(), Journal());
 }
 
@@ -228,8 +228,8 @@ TEST(LampRequests, HostEventsAndTheBonusSkipTheThrottle)
     host.Deliver(host_events::kRequestLampSubType8);
     host.Deliver(host_events::kRequestLampSubType8);
     host.Deliver(host_events::kRequestLampSubType7);
-    host.Call(&CFamilyLampUILogic::LuaFamilyLampRequestBonus, 0);
-    host.Call(&CFamilyLampUILogic::LuaFamilyLampRequestBonus, 0);
+    host.Call("lua_FamilyLampRequestBonus", 0);
+    host.Call("lua_FamilyLampRequestBonus", 0);
     EXPECT_EQ(host.Take(), Journal({"RequestFamilyLamp 8", "RequestFamilyLamp 8", "RequestFamilyLamp 7",
                                     "RequestFamilyLamp 9", "RequestFamilyLamp 9"}));
 }
@@ -255,14 +255,14 @@ TEST_F(LampRanking, ARankingOpensTheRankDialog)
 
 TEST_F(LampRanking, TheSelectedKindIsDrawnRowByRow)
 {
-    host.Call(&CFamilyLampUILogic::LuaSetLampRankType, 2);
+    host.Call("lua_SetLampRankType", 2);
     EXPECT_EQ(host.DrawCell(96, 1), 1);
     EXPECT_EQ(host.DrawCell(96, 2), 1);  // past the entries: served, nothing drawn
     EXPECT_EQ(host.Take(), Journal({"text 10 20 80 21 5 2", "text 90 20 140 21 5 own",
                                     "text 230 20 102 21 5 " + Format(gbk::kLampHoursFormat, 1, 2, 5)}));
     EXPECT_EQ(host.DrawCell(96, 0), 1);
     EXPECT_EQ(host.Take().back(), "text 230 20 102 21 5 " + Format(gbk::kLampSecondsFormat, 59));
-    host.Call(&CFamilyLampUILogic::LuaSetLampRankType, 3);
+    host.Call("lua_SetLampRankType", 3);
     host.DrawCell(96, 0);
     EXPECT_EQ(host.Take().back(), "text 230 20 102 21 5 " + Format(gbk::kRankCountFormat, 4));
 }
@@ -278,7 +278,7 @@ TEST_F(LampRanking, TheOwnPlaceFollowsTheSelection)
         {1, Format(gbk::kOwnPlaceUnlistedFormat, 20)},
     };
     for (const auto& each : cases) {
-        host.Call(&CFamilyLampUILogic::LuaSetLampRankType, each.kind);
+        host.Call("lua_SetLampRankType", each.kind);
         EXPECT_EQ(host.DrawWidget(88, &host.widget), 1);
         EXPECT_EQ(host.Take(), Journal({"text 300 40 253 21 5 " + each.text})) << each.kind;
     }
@@ -289,7 +289,7 @@ TEST_F(LampRanking, TheOwnPlaceFollowsTheSelection)
 
 TEST_F(LampRanking, ANewRankingRedoesTheSelectionOfTheKindSelected)
 {
-    host.Call(&CFamilyLampUILogic::LuaSetLampRankType, 3);
+    host.Call("lua_SetLampRankType", 3);
     host.Lamp(Ranking(FamilyLampType::kRanking,
                       {Group(2, {Rank(kOwnFamilyId, "own", 1)}),
                        Group(3, {Rank(kOtherFamilyId, "other", 9), Rank(kOwnFamilyId, "own", 8)})}));
@@ -411,7 +411,7 @@ TEST_F(LampEnemyLog, RefreshesTheEnemyPartAndCountsAtMostSeven)
 {
     Take({Enemy(0, "a", "")}, 9);
     EXPECT_EQ(host.Take(), Journal({"ui 179 6"}));
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyEnemyLog, -1), "7");
+    EXPECT_EQ(host.Call("lua_GetFamilyEnemyLog", -1), "7");
 }
 
 TEST_F(LampEnemyLog, LinesTakeTheirFormByKindAndFamily)
@@ -428,8 +428,8 @@ TEST_F(LampEnemyLog, LinesTakeTheirFormByKindAndFamily)
         Format(gbk::kLampOutFormat, date.c_str(), ""),
     };
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyEnemyLog, i), expected[i]) << i;
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyEnemyLog, 6), "");
+        EXPECT_EQ(host.Call("lua_GetFamilyEnemyLog", i), expected[i]) << i;
+    EXPECT_EQ(host.Call("lua_GetFamilyEnemyLog", 6), "");
 }
 
 TEST_F(LampEnemyLog, RowsDrawTheAttackerAndItsFamily)
@@ -451,7 +451,7 @@ TEST(LampEnemyLogWithoutMapData, AKillLineHasAnEmptyMapName)
     message.enemyLog.count = 1;
     message.enemyLog.entries[0] = Enemy(1, "a", "", "v");
     host.Lamp(message);
-    EXPECT_NE(host.Call(&CFamilyLampUILogic::LuaGetFamilyEnemyLog, 0), "");
+    EXPECT_NE(host.Call("lua_GetFamilyEnemyLog", 0), "");
 }
 
 TEST(LampLogs, RecentLogsReachTheFamilyAndAreReadThroughTheMainLogic)
@@ -462,16 +462,16 @@ TEST(LampLogs, RecentLogsReachTheFamilyAndAreReadThroughTheMainLogic)
     message.logs.count = 25;
     StoreField(message.logs.entries[1].wEvent, int16_t {12});
     host.Lamp(message);
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyLampLog, -1), "20");
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyLampLog, 1), "log 12");
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyLampLog, 20), "");
+    EXPECT_EQ(host.Call("lua_GetFamilyLampLog", -1), "20");
+    EXPECT_EQ(host.Call("lua_GetFamilyLampLog", 1), "log 12");
+    EXPECT_EQ(host.Call("lua_GetFamilyLampLog", 20), "");
 }
 
 TEST(LampLogs, WithoutTheFamilyModuleTheLogQueriesPushNothing)
 {
     LampHost host({.mainLogic = false});
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyLampLog, -1), "nil");
-    EXPECT_EQ(host.Call(&CFamilyLampUILogic::LuaGetFamilyEnemyLog, -1), "nil");
+    EXPECT_EQ(host.Call("lua_GetFamilyLampLog", -1), "nil");
+    EXPECT_EQ(host.Call("lua_GetFamilyEnemyLog", -1), "nil");
 }
 
 }  // namespace

@@ -76,6 +76,23 @@ public:
         Note("box" + Words({style, userData}) + " " + boxes.back().name);
     }
 
+    // The script function registered under the name, or null.
+    ScriptFunction Function(const std::string& name) const
+    {
+        for (const RegisteredFunction& function : functions)
+            if (function.name == name)
+                return function.function;
+        return nullptr;
+    }
+    // The first hook registered for the kind, or null.
+    UIHookCallback Hook(int kind) const
+    {
+        for (const RegisteredHook& hook : hooks)
+            if (hook.kind == kind)
+                return hook.callback;
+        return nullptr;
+    }
+
     std::vector<int> Ids() const
     {
         std::vector<int> ids;

@@ -225,14 +225,20 @@ void CFamilyLampUILogic::Listen(IModuleManager*)
 
 void CFamilyLampUILogic::Register()
 {
-    m_gameUI->RegisterLuaFunction("lua_ReqFamilyLampInfo", &kinhall::ScriptChange<&LuaReqFamilyLampInfo>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_GetFamilyLampLog", &kinhall::ScriptQuery<&LuaGetFamilyLampLog>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_GetFamilyEnemyLog", &kinhall::ScriptQuery<&LuaGetFamilyEnemyLog>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_SetLampRankType", &kinhall::ScriptChange<&LuaSetLampRankType>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyLampRequestBonus", &kinhall::ScriptChange<&LuaFamilyLampRequestBonus>, GetId());
-    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, GetId(), kRankingControl, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, GetId(), kEnemyControl, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawWidget, &kinhall::HookQuery<&DrawWidgetHook>, GetId(), 0, 0, 0, 0);
+    const kinhall::ScriptRow scripts[] = {
+        Change<&Self::ReqFamilyLampInfo>("lua_ReqFamilyLampInfo"),
+        Query<&Self::GetFamilyLampLog>("lua_GetFamilyLampLog"),
+        Query<&Self::GetFamilyEnemyLog>("lua_GetFamilyEnemyLog"),
+        Change<&Self::SetLampRankType>("lua_SetLampRankType"),
+        Change<&Self::FamilyLampRequestBonus>("lua_FamilyLampRequestBonus"),
+    };
+    RegisterScripts(m_gameUI, scripts);
+    const kinhall::HookRow hooks[] = {
+        Draw<HookDrawCell, &Self::DrawCell>(kRankingControl),
+        Draw<HookDrawCell, &Self::DrawCell>(kEnemyControl),
+        Draw<HookDrawWidget, &Self::DrawOwnPlace>(0),
+    };
+    RegisterHooks(m_gameUI, hooks);
 }
 
 int CFamilyLampUILogic::OnShutdown(SystemEvent*)
@@ -561,57 +567,32 @@ const char* CFamilyLampUILogic::EnemyLine(const EnemyLogEntry& entry)
     return line;
 }
 
-int CFamilyLampUILogic::LuaReqFamilyLampInfo(lua_State* state)
+int CFamilyLampUILogic::ReqFamilyLampInfo(lua_State* state)
 {
-    if (CFamilyLampUILogic* self = Instance(); self != nullptr)
-        self->RequestLampInfo(ReadInt(state));
+    RequestLampInfo(ReadInt(state));
     return 0;
 }
 
-int CFamilyLampUILogic::LuaGetFamilyLampLog(lua_State* state)
+int CFamilyLampUILogic::GetFamilyLampLog(lua_State* state)
 {
-    CFamilyLampUILogic* self = Instance();
-    if (self == nullptr || self->Family() == nullptr)
-        return 0;
-    return self->PushRecentLog(state, ReadInt(state));
+    return Family() != nullptr ? PushRecentLog(state, ReadInt(state)) : 0;
 }
 
-int CFamilyLampUILogic::LuaGetFamilyEnemyLog(lua_State* state)
+int CFamilyLampUILogic::GetFamilyEnemyLog(lua_State* state)
 {
-    CFamilyLampUILogic* self = Instance();
-    if (self == nullptr || self->Family() == nullptr)
-        return 0;
-    return self->PushEnemyLine(state, ReadInt(state));
+    return Family() != nullptr ? PushEnemyLine(state, ReadInt(state)) : 0;
 }
 
-int CFamilyLampUILogic::LuaSetLampRankType(lua_State* state)
+int CFamilyLampUILogic::SetLampRankType(lua_State* state)
 {
-    if (CFamilyLampUILogic* self = Instance(); self != nullptr)
-        self->SelectRanking(ReadInt(state));
+    SelectRanking(ReadInt(state));
     return 0;
 }
 
-int CFamilyLampUILogic::LuaFamilyLampRequestBonus(lua_State*)
+int CFamilyLampUILogic::FamilyLampRequestBonus(lua_State*)
 {
-    if (CFamilyLampUILogic* self = Instance(); self != nullptr)
-        self->RequestLamp(kBonusRequest);
+    RequestLamp(kBonusRequest);
     return 0;
-}
-
-int CFamilyLampUILogic::DrawCellHook(void* data, void*)
-{
-    CFamilyLampUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    return self->DrawCell(*static_cast<const CellDraw*>(data));
-}
-
-int CFamilyLampUILogic::DrawWidgetHook(void* data, void* target)
-{
-    CFamilyLampUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    return self->DrawOwnPlace(*static_cast<const WidgetDraw*>(data), target);
 }
 
 int CFamilyLampUILogic::DrawCell(const CellDraw& cell)

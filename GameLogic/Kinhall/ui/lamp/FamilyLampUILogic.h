@@ -41,16 +41,16 @@ public:
 
     void OnFamilyLampMessage(const FamilyLampMessage* message) override;
 
-    // The script functions and hooks, reached through the single instance.
-    static int LuaReqFamilyLampInfo(lua_State* state);
-    static int LuaGetFamilyLampLog(lua_State* state);
-    static int LuaGetFamilyEnemyLog(lua_State* state);
-    static int LuaSetLampRankType(lua_State* state);
-    static int LuaFamilyLampRequestBonus(lua_State* state);
-    static int DrawCellHook(void* data, void* target);
-    static int DrawWidgetHook(void* data, void* target);
-
 private:
+    using Self = CFamilyLampUILogic;
+
+    // Script functions
+    int ReqFamilyLampInfo(lua_State* state);
+    int GetFamilyLampLog(lua_State* state);
+    int GetFamilyEnemyLog(lua_State* state);
+    int SetLampRankType(lua_State* state);
+    int FamilyLampRequestBonus(lua_State* state);
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnMapEntered(SystemEvent* event);
