@@ -550,5 +550,22 @@ TEST_F(KeptScriptCall, GetsTheSameArgumentsAndItsResultsGo)
     EXPECT_THAT(journal, ElementsAre("'now';"));
 }
 
+// The coroutine that asked is gone when the call is made: the call has a thread of its own.
+TEST_F(KeptScriptCall, OutlivesTheCoroutineThatAskedForIt)
+{
+    const double answers = AnswersOfNested(
+        "local asking = setmetatable({}, {__mode = 'k'})\n"
+        "local function ask()\n"
+        "    local co = coroutine.create(function() record('from a coroutine', {}) end)\n"
+        "    asking[co] = true\n"
+        "    assert(coroutine.resume(co))\n"
+        "end\n"
+        "ask()\n"
+        "collectgarbage('collect')\n"
+        "answers = next(asking) == nil and 1 or 0\n");
+    ASSERT_EQ(answers, 1) << "the coroutine was collected before the outer call ended";
+    EXPECT_THAT(journal, ElementsAre("'from a coroutine';another table seen nothing;"));
+}
+
 }  // namespace
 }  // namespace kinhall::testing

@@ -276,13 +276,18 @@ int Entries::ScriptChange(lua_State* state, ScriptFunction function)
     auto arguments = std::make_shared<std::vector<KeptArgument>>();
     for (int index = 1; index <= lua_gettop(state); ++index)
         arguments->push_back(KeepArgument(state, index));
-    Keep(nullptr, [state, function, arguments] {
-        lua_pushcfunction(state, function);
+    // The script may have called from a coroutine, which can be collected before the outer
+    // call ends: the call is made on a thread of its own, held in the registry until then.
+    lua_State* thread = lua_newthread(state);
+    const int heldThread = luaL_ref(state, LUA_REGISTRYINDEX);
+    Keep(nullptr, [thread, heldThread, function, arguments] {
+        lua_pushcfunction(thread, function);
         for (KeptArgument& argument : *arguments)
-            PushArgument(state, argument);
+            PushArgument(thread, argument);
         // The call is the script's, made later: its error has no caller left to reach.
-        if (lua_pcall(state, static_cast<int>(arguments->size()), 0, 0) != 0)
-            lua_pop(state, 1);
+        if (lua_pcall(thread, static_cast<int>(arguments->size()), 0, 0) != 0)
+            lua_pop(thread, 1);
+        luaL_unref(thread, LUA_REGISTRYINDEX, heldThread);
     });
     return 0;
 }
