@@ -6,7 +6,8 @@
 -- call alone right after it, then the trigger with the nested call made from the first
 -- firing of the callback. The library carries a nested change out when the outer call
 -- ends, so both runs give exactly the same records, and the same `observe()` afterwards
--- where the row names what to look at beyond the records.
+-- where the row names what to look at beyond the records. The helper defines the callback
+-- as a global for the second run and removes it after.
 local check = require "support.check"
 
 local nested = {}
