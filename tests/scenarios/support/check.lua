@@ -46,6 +46,7 @@ local function equal(a, b)
     end
     return true
 end
+check.equal = equal
 
 -- Fails with both values shown when `actual` and `expected` differ (tables deeply).
 function check.same(actual, expected, what)

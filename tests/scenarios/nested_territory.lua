@@ -1,0 +1,69 @@
+-- The territory scene, with calls made from inside its callbacks: a map event delivered
+-- while the modules still take the one before, the territory entered as the activity
+-- starts, the turn asked for, a question answered and the settings sent. Each gives the
+-- records of the outer call followed by those of the nested call made alone.
+local nested = require "support.nested_calls"
+
+local me, other = 4242, 5151
+local territoryMap, openWorldMap = 12, 13
+
+local function familyInfo()
+    return host.pack("u16 u8 u8 u64 x33 i8 x2 u8 u8", 0, 14, 1, 77001, 1, 20, 0)
+end
+
+local function eventState(state)
+    return host.pack("u16 u8 u8 u8", 0, 18, 8, state)
+end
+
+local function questionRound(state, turnPlayer, name, kind, question)
+    return host.pack("u16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9, state, 5, 2,
+        turnPlayer, name, 31, kind, question, "A", "B", "C", "")
+end
+
+-- (3500, 103) with the map-type byte at offset 13: 3 is a territory.
+local function changeMap(mapType, mapId)
+    host.event(3500, 103, host.pack("x13 u8", mapType), mapId)
+end
+
+local function inOpenWorld()
+    host.reply(familyInfo())
+    changeMap(1, openWorldMap)
+end
+
+local function onTerritory()
+    host.reply(familyInfo())
+    changeMap(3, territoryMap)
+    host.reply(eventState(2))
+end
+
+local function myTurn()
+    onTerritory()
+    host.reply(questionRound(1, me, "Me", 3, "Which?"))
+end
+
+host.player {id = me, name = "Me", level = 40}
+host.file("map\\fw00000012.fscene", "2 7 8")
+host.start()
+
+nested.checkAll {
+    {what = "the territory entered again while the modules take the first entry", state = inOpenWorld,
+     trigger = function() changeMap(3, territoryMap) end, callback = "OnEnterFamilyScene",
+     nested = function() changeMap(3, territoryMap) end},
+    {what = "the territory left while the modules take its entry", state = inOpenWorld,
+     trigger = function() changeMap(3, territoryMap) end, callback = "OnFamilySceneTip",
+     nested = function() changeMap(1, openWorldMap) end},
+    {what = "the territory entered as the activity starts", state = inOpenWorld,
+     trigger = function() host.reply(eventState(2)) end, callback = "OnEnterFamilyScene",
+     nested = function() lua_EnterFamilyTerritory() end},
+    {what = "the turn asked for from another player's question", state = onTerritory,
+     trigger = function() host.reply(questionRound(1, other, "Other", 3, "Which?")) end,
+     callback = "OnFamilyQuizProgress", nested = function() lua_RequestToAnswer() end},
+    {what = "the question answered as the turn comes", state = onTerritory,
+     trigger = function() host.reply(questionRound(1, me, "Me", 3, "Which?")) end, callback = "OnFamilyQuizForMe",
+     nested = function() lua_AnswerTerritoryQuestion(2) end},
+    {what = "the settings sent from the result", state = myTurn,
+     trigger = function() host.reply(questionRound(2, me, "Me", 0, "")) end, callback = "OnFamilyQuizShowResult",
+     nested = function() lua_SetFamilySettingPair(1, 2) end},
+}
+
+host.shutdown()
