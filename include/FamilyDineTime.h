@@ -1,4 +1,5 @@
-// The banquet's daily time, as requests send it and the family-info records carry it.
+// The banquet's daily time, as requests send it, the family-info records carry it and the
+// banquet logic gives it to the host (IFamilyDineUILogic::GetDineTime, FamilyQueries.h).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,6 @@ struct FamilyDineTime {
     uint8_t hour;
     uint8_t minute;
 };
-static_assert(sizeof(FamilyDineTime) == 3);
+static_assert(sizeof(FamilyDineTime) == 3, "three packed bytes, as the server sends them");
 
 #pragma pack(pop)
