@@ -10,7 +10,11 @@ struct HostEvent {
     int category;
     int id;
 
-    friend constexpr bool operator==(const HostEvent&, const HostEvent&) = default;
+    friend constexpr bool operator==(const HostEvent& a, const HostEvent& b)
+    {
+        return a.category == b.category && a.id == b.id;
+    }
+    friend constexpr bool operator!=(const HostEvent& a, const HostEvent& b) { return !(a == b); }
 };
 
 namespace host_events {

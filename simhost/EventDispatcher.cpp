@@ -10,6 +10,18 @@ namespace {
 
 bool Matches(int subscribed, int delivered) { return subscribed == host_events::kAny || subscribed == delivered; }
 
+// The module on top of the receiving stack while its OnEvent runs.
+class Receiver {
+public:
+    Receiver(std::vector<int>& receiving, int moduleId) : m_receiving(receiving) { m_receiving.push_back(moduleId); }
+    ~Receiver() { m_receiving.pop_back(); }
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+
+private:
+    std::vector<int>& m_receiving;
+};
+
 }  // namespace
 
 void EventDispatcher::Subscribe(int category, int id, int moduleId, IEventListener* listener)
@@ -57,6 +69,7 @@ std::vector<Delivery> EventDispatcher::Deliver(int category, int id, intptr_t p1
         event.param1 = p1;
         event.param2 = p2;
         event.param3 = p3;
+        const Receiver receiving(m_receiving, receiver.moduleId);
         deliveries.push_back({receiver.moduleId, receiver.listener->OnEvent(&event)});
     }
     return deliveries;

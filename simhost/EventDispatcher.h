@@ -30,6 +30,10 @@ public:
     // The module's subscribed (category, id) pairs, in subscription order.
     std::vector<std::pair<int, int>> EventsOf(int moduleId) const;
 
+    // The module whose OnEvent runs now (the innermost one of nested deliveries); 0
+    // outside every delivery.
+    int Receiving() const { return m_receiving.empty() ? 0 : m_receiving.back(); }
+
 private:
     struct Subscription {
         uint64_t serial;
@@ -42,6 +46,7 @@ private:
     bool IsActive(uint64_t serial) const;
 
     std::vector<Subscription> m_subscriptions;  // ascending serials
+    std::vector<int> m_receiving;
     uint64_t m_nextSerial = 0;
 };
 

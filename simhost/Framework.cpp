@@ -74,7 +74,7 @@ void ModuleManager::ReleaseAll()
 IModule* ModuleManager::FindModule(const char* moduleName)
 {
     IModule* found = Find(moduleName);
-    m_lookUps.push_back({moduleName != nullptr ? moduleName : "", found != nullptr});
+    m_lookUps.push_back({moduleName != nullptr ? moduleName : "", found != nullptr, m_dispatcher.Receiving()});
     return found;
 }
 

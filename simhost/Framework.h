@@ -48,10 +48,12 @@ public:
     // Releases every owned module, the last arrived first.
     void ReleaseAll();
 
-    // Every look-up by name, in call order, and whether it found a module.
+    // Every look-up by name, in call order, whether it found a module, and the module
+    // that asked: the one taking an event then (0 outside events).
     struct LookUp {
         std::string name;
         bool found;
+        int askerId;
     };
     const std::vector<LookUp>& LookUps() const { return m_lookUps; }
 

@@ -14,6 +14,7 @@
 #include "HostEvents.h"
 #include "DineCalls.h"
 #include "Pack.h"
+#include "QueryCalls.h"
 #include "SceneCalls.h"
 #include "host/Scene.h"
 #include "UpgradeCalls.h"
@@ -485,6 +486,7 @@ void InstallScenarioApi(SimHost& host)
     InstallSceneCalls(state, host);
     InstallUpgradeCalls(host);
     InstallDineCalls(host);
+    InstallQueryCalls(host);
     lua_setglobal(state, "host");
     InstallContentCalls(host);
 }

@@ -8,7 +8,6 @@
 
 #include <lua.hpp>
 
-#include "FamilyQueries.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -133,97 +132,6 @@ int ImageFrames(lua_State* state)
     return 0;
 }
 
-// The operations of the library's interfaces that the client's other modules call.
-int AskFamilyScene(lua_State* state, IModule* module, const std::string& operation)
-{
-    auto* scene = dynamic_cast<IFamilyScene*>(module);
-    if (scene == nullptr)
-        return luaL_error(state, "host.ask: FamilyScene is not the scene module");
-    if (operation == "GetEventTime") {
-        int hour = 0;
-        int minute = 0;
-        scene->GetEventTime(&hour, &minute);
-        lua_pushnumber(state, hour);
-        lua_pushnumber(state, minute);
-        return 2;
-    }
-    return luaL_error(state, "host.ask: FamilyScene has no operation %s", operation.c_str());
-}
-
-void PushText(lua_State* state, const char* text)
-{
-    if (text == nullptr)
-        lua_pushnil(state);
-    else
-        lua_pushstring(state, text);
-}
-
-int AskLamp(lua_State* state, IModule* module, const std::string& operation)
-{
-    auto* lamp = dynamic_cast<IFamilyLampUILogic*>(module);
-    if (lamp == nullptr)
-        return luaL_error(state, "host.ask: FamilyLampUILogic is not the lamp module");
-    if (operation == "GetActorLampTitle") {
-        bool own = false;
-        PushText(state, lamp->GetActorLampTitle(CheckInt(state, 3), &own));
-        lua_pushboolean(state, own);
-        return 2;
-    }
-    if (operation == "GetHonourObjectName") {
-        constexpr int kMaxSize = 256;
-        const int size = CheckInt(state, 4);
-        if (size < 0 || size > kMaxSize)
-            return luaL_argerror(state, 4, "a buffer size is 0 to 256");
-        char buffer[kMaxSize + 1] = {};
-        const bool named = lamp->GetHonourObjectName(CheckInt(state, 3), size == 0 ? nullptr : buffer, size);
-        PushText(state, named ? buffer : nullptr);
-        return 1;
-    }
-    if (operation == "IsHonourObject" || operation == "IsLampObject") {
-        const auto id = static_cast<uint32_t>(CheckInt(state, 3));
-        lua_pushboolean(state, operation == "IsHonourObject" ? lamp->IsHonourObject(id) : lamp->IsLampObject(id));
-        return 1;
-    }
-    return luaL_error(state, "host.ask: FamilyLampUILogic has no operation %s", operation.c_str());
-}
-
-int AskStar(lua_State* state, IModule* module, const std::string& operation)
-{
-    auto* star = dynamic_cast<IFamilyStarUILogic*>(module);
-    if (star == nullptr)
-        return luaL_error(state, "host.ask: FamilyStarUILogic is not the star module");
-    if (operation == "GetStarName") {
-        PushText(state, star->GetStarName());
-        return 1;
-    }
-    if (operation == "GetStarVoteCount" || operation == "GetStatueActorId") {
-        lua_pushnumber(state, operation == "GetStarVoteCount" ? star->GetStarVoteCount() : star->GetStatueActorId());
-        return 1;
-    }
-    return luaL_error(state, "host.ask: FamilyStarUILogic has no operation %s", operation.c_str());
-}
-
-// host.ask(module, operation, ...): an operation of a library module's own interface, the
-// module named without "Kinhall."; texts come back as strings, null as nil.
-int Ask(lua_State* state)
-{
-    const std::string module = luaL_checkstring(state, 1);
-    const std::string operation = luaL_checkstring(state, 2);
-    SimHost& host = Host(state);
-    if (!host.Running())
-        return luaL_error(state, "host.ask: the modules are not running");
-    IModule* found = host.Manager().FindModule(("Kinhall." + module).c_str());
-    if (found == nullptr)
-        return luaL_error(state, "host.ask: there is no module Kinhall.%s", module.c_str());
-    if (module == "FamilyScene")
-        return AskFamilyScene(state, found, operation);
-    if (module == "FamilyLampUILogic")
-        return AskLamp(state, found, operation);
-    if (module == "FamilyStarUILogic")
-        return AskStar(state, found, operation);
-    return luaL_error(state, "host.ask: Kinhall.%s has no operation to ask", module.c_str());
-}
-
 }  // namespace
 
 void InstallSceneCalls(lua_State* state, SimHost& host)
@@ -231,7 +139,7 @@ void InstallSceneCalls(lua_State* state, SimHost& host)
     static constexpr luaL_Reg kFunctions[] = {
         {"file", File},           {"scene_records", SceneRecords}, {"fake_actor_ids", FakeActorIds},
         {"actor", Actor},         {"state_info", StateInfos},      {"request_value", RequestValue},
-        {"widget", Widget},       {"image_frames", ImageFrames},   {"ask", Ask},
+        {"widget", Widget},       {"image_frames", ImageFrames},
     };
     for (const luaL_Reg& function : kFunctions) {
         lua_pushlightuserdata(state, &host);

@@ -1,5 +1,5 @@
 // The scenario calls of the scene services: files, scene records, made-up actor ids,
-// known actors, state names, the request value, widgets, image frames, and host.ask.
+// known actors, state names, the request value, widgets and image frames.
 #pragma once
 
 struct lua_State;

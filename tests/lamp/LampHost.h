@@ -82,7 +82,7 @@ public:
 };
 
 // Formats a log as "log <event code>".
-class FamilyHandingMainLogic : public NeutralModule<IFamilyMainUILogic> {
+class FamilyHandingMainLogic : public NeutralModule<IFamilyMainUILogicEx> {
 public:
     IFamily* GetFamily() override { return family; }
     void PostNoticeToChat() override {}

@@ -2,8 +2,10 @@
 # Installs the build into a fresh prefix and checks what a client finds there: the shared
 # library (off Windows with its SONAME link; on Windows with its version resource, its
 # import library and the Lua DLL beside it), kinhall-host, which loads the installed
-# library, and every public header, each of which compiles on its own from the installed
-# tree. The debug information stays in the build: neither a .debug file nor debug sections.
+# library, the CMake package and the pkg-config file, and every public header, each of
+# which compiles on its own from the installed tree as C++17 and is named in README.md.
+# The debug information stays in the build: neither a .debug file nor debug sections.
+# (tests/embed builds a client against such a prefix.)
 #
 #   check_install.sh CMAKE BUILD_DIR CONFIG PLATFORM VERSION LIBDIR SOURCE_ROOT CXX [OBJDUMP]
 set -euo pipefail
@@ -64,16 +66,24 @@ else
     fi
 fi
 
+for file in KinhallConfig.cmake KinhallConfigVersion.cmake KinhallTargets.cmake; do
+    want_file "$libdir/cmake/Kinhall/$file"
+done
+want_file "$libdir/pkgconfig/kinhall.pc"
+
 shipped=$(find "$prefix" -name '*.debug')
 [ -z "$shipped" ] || fail "debug files installed: $shipped"
 
 headers="$prefix/include/kinhall"
-for header in $(cd "$root/include" && find . -name '*.h' | sort) exports/Factories.h exports/Export.h; do
+for header in $(cd "$root/include" && find . -name '*.h' | sort); do
     header=${header#./}
     if [ ! -f "$headers/$header" ]; then
         fail "header not installed: $header"
-    elif ! echo "#include \"$header\"" | "$cxx" -std=c++20 -fsyntax-only -I"$headers" -x c++ - 2>&1; then
+    elif ! echo "#include \"$header\"" | "$cxx" -std=c++17 -fsyntax-only -I"$headers" -x c++ - 2>&1; then
         fail "$header does not compile on its own from the installed tree"
     fi
+    # The README names every installed header; those of host/ as host/*.h.
+    case "$header" in host/*) named="host/\*.h" ;; *) named=$header ;; esac
+    grep -q "\`$named\`" "$root/README.md" || fail "README.md does not name the installed header $header"
 done
 exit $status

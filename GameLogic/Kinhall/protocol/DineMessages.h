@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "protocol/FamilyDineTime.h"
+#include "FamilyDineTime.h"
 #include "protocol/FamilyOperation.h"
 
 #pragma pack(push, 1)

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FamilyDineTime.h"
 #include "protocol/FamilyRecords.h"
-#include "protocol/FamilyDineTime.h"
 
 #pragma pack(push, 1)
 

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "ByteStream.h"
+#include "FamilyDineTime.h"
 #include "protocol/FamilyOperation.h"
-#include "protocol/FamilyDineTime.h"
 
 inline constexpr size_t kRequestRecordSize = 15210;
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <map>
 
+#include "FamilyQueries.h"
 #include "protocol/DineMessages.h"
-#include "protocol/FamilyDineTime.h"
 #include "ui/UILogic.h"
 
 class IActorMgr;
@@ -44,13 +44,6 @@ struct ItemRightClicked;
 struct NumberChosen;
 struct TooltipQuery;
 struct lua_State;
-
-class IFamilyDineUILogic : public IModule {
-public:
-    // The banquet time as last received; three zero bytes before any.
-    virtual FamilyDineTime GetDineTime() = 0;
-    virtual ~IFamilyDineUILogic() = default;
-};
 
 // The guessing round's states.
 enum class GuessState : uint8_t {

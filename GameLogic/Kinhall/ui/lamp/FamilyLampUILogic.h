@@ -14,7 +14,7 @@
 class IActorMgr;
 class IDisplay;
 class IFamily;
-class IFamilyMainUILogic;
+class IFamilyMainUILogicEx;
 class IFamilyProtocolHandler;
 class IGameUI;
 class IInfoSystem;
@@ -99,7 +99,7 @@ private:
     ISync* m_sync = nullptr;
     IMapData* m_mapData = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
-    IFamilyMainUILogic* m_mainLogic = nullptr;
+    IFamilyMainUILogicEx* m_mainLogic = nullptr;
     IEventPublisher<IFamilyProtocolHandlerEvent>* m_protocolEvents = nullptr;
     IEventPublisher<IFamilyUIEvent>* m_uiEvents = nullptr;
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "FamilyQueries.h"
 #include "ui/UILogic.h"
 
 class IActorMgr;
@@ -43,14 +44,13 @@ struct FamilyRecord;
 struct MessageBoxClosed;
 struct lua_State;
 
-class IFamilyMainUILogic : public IModule {
+// The main logic's whole interface as the library's windows use it: the operations the
+// host asks (FamilyQueries.h), then the log text, in the slot after them.
+class IFamilyMainUILogicEx : public IFamilyMainUILogic {
 public:
-    virtual IFamily* GetFamily() = 0;
-    virtual void PostNoticeToChat() = 0;
-    virtual int GetMyMemberValue() = 0;
-    virtual int GetMyTerritoryContribution() = 0;
+    // One family log entry as the line the window shows; the text lives until the next call.
     virtual const char* FormatFamilyLog(const FamilyLogEntry* entry) = 0;
-    virtual ~IFamilyMainUILogic() = default;
+    virtual ~IFamilyMainUILogicEx() = default;
 };
 
 // A calendar time of the local time zone.
@@ -87,12 +87,12 @@ const char* GetUpgradeItemName(int32_t itemId);
 // The resource-table key of a territory building of log code 39.
 std::optional<int> TerritoryBuildingKey(int32_t building);
 
-class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogic> {
+class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogicEx> {
 public:
     CFamilyMainUILogic();
     ~CFamilyMainUILogic() override;
 
-    // IFamilyMainUILogic
+    // IFamilyMainUILogicEx
     IFamily* GetFamily() override { return m_family; }
     void PostNoticeToChat() override;
     int GetMyMemberValue() override;

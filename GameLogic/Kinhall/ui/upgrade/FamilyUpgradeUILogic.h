@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FamilyQueries.h"
 #include "protocol/FamilyRecords.h"
 #include "protocol/UpgradeMessages.h"
 #include "ui/UILogic.h"
@@ -33,18 +34,6 @@ struct CellDraw;
 struct CellFlagsQuery;
 struct TooltipQuery;
 struct lua_State;
-
-class IFamilyUpgradeUILogic : public IModule {
-public:
-    // The upgrade item at a place of the window; 0 for none.
-    virtual int GetUpgradeItem(int category, int index) = 0;
-    // The level stored for a building or technology; 0 when none is stored.
-    virtual int GetItemLevel(int itemId) = 0;
-    // The stored level as far as the family hall allows it.
-    virtual int GetValidItemLevel(int itemId) = 0;
-    virtual int GetFamilyLevel() = 0;
-    virtual ~IFamilyUpgradeUILogic() = default;
-};
 
 // A friendship kind of host table 56 and the family's value of it.
 struct FriendKindValue {
