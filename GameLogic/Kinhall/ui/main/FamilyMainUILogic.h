@@ -191,6 +191,7 @@ public:
     int CallMemberBack(lua_State* state);
 
 private:
+    void PostNotice();
     // One log entry's parts as its sentence takes them.
     struct LogLine {
         uint16_t code;

@@ -22,6 +22,7 @@
 #include "protocol/FamilyReply.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
+#include "frame/Entries.h"
 #include "frame/ScriptArguments.h"
 
 namespace {
@@ -142,7 +143,13 @@ int CFamilyMainUILogic::ChangeFamilyName(lua_State* state)
     return 0;
 }
 
+// The host asks for it: a call of its own, whose chat line may run the scripts.
 void CFamilyMainUILogic::PostNoticeToChat()
+{
+    kinhall::Entries::Change(this, [this] { PostNotice(); });
+}
+
+void CFamilyMainUILogic::PostNotice()
 {
     if (m_chatHost == nullptr || m_family == nullptr)
         return;

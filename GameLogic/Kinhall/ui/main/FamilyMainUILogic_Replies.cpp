@@ -176,7 +176,7 @@ void CFamilyMainUILogic::OnNoticeChanged(const char* notice)
 {
     if (m_family == nullptr || m_family->SetNotice(notice) == 0)
         return;
-    PostNoticeToChat();
+    PostNotice();
     if (m_noticeSetByMe) {
         m_noticeSetByMe = false;
         ShowTip(kTipNoticeChanged);
