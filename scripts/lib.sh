@@ -17,10 +17,22 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]
-build() {
+# configure DIR [cmake options...]
+configure() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel
+}
+
+# build DIR [cmake options...]: everything, the tests included
+build() {
+    configure "$@"
+    cmake --build "$1" --parallel
+}
+
+# build_tour DIR [cmake options...]: only what the tour runs, kinhall-host and the library
+# it loads (the tests are configured, not built)
+build_tour() {
+    configure "$@" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$1" --target kinhall-host
 }

@@ -149,14 +149,14 @@ int EntityHost::GetEntityIdAt(int kind, int index)
 
 const char* ItemLogicHost::GetItemName(int itemId)
 {
-    const auto found = m_items.find(itemId);
-    return found != m_items.end() ? found->second.name.c_str() : "";
+    const auto found = m_templates.find(itemId);
+    return found != m_templates.end() ? found->second.name.c_str() : "";
 }
 
 int ItemLogicHost::GetItemKind(int itemId)
 {
-    const auto found = m_items.find(itemId);
-    return found != m_items.end() ? found->second.kind : 0;
+    const auto found = m_templates.find(itemId);
+    return found != m_templates.end() ? found->second.kind : 0;
 }
 
 void TerritoryHost::SetFamilyFlag(int flag) { m_records.Add(Record {"territory", {}}.Number("flag", flag)); }

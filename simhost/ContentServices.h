@@ -151,22 +151,29 @@ private:
     std::vector<std::unique_ptr<SimEntity>> m_entities;
 };
 
-struct ItemInfo {
-    std::string name;
+// What the client knows of an item template, and so of every item made of it.
+struct ItemTemplate {
     int kind = 0;
+    int awardKey = 0;
+    std::string name;
+    std::string colour;
+    std::string description;
 };
 
+// The item logic is where the client keeps its item templates: it answers an item id's
+// name and kind from them, and the item system makes its items of them.
 class ItemLogicHost final : public HostService<IItemLogic> {
 public:
     explicit ItemLogicHost(int id) : HostService(module_names::kItemLogic, id) {}
 
-    void AddItem(int itemId, ItemInfo item) { m_items[itemId] = std::move(item); }
+    ItemTemplate& Template(int itemId) { return m_templates[itemId]; }
 
+    // The empty name and kind 0 for an id without a template.
     const char* GetItemName(int itemId) override;
     int GetItemKind(int itemId) override;
 
 private:
-    std::map<int, ItemInfo> m_items;
+    std::map<int, ItemTemplate> m_templates;
 };
 
 // An icon module as the module manager makes it by class name; it records its image and

@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include <lua.hpp>
 
+#include "ScenarioArgs.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -13,89 +15,61 @@ namespace {
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
-int CheckWhole(lua_State* state, int index, double lowest, double highest)
+int CheckCell(lua_State* state, int index)
 {
-    const double value = luaL_checknumber(state, index);
-    if (std::trunc(value) != value || value < lowest || value > highest)
-        luaL_argerror(state, index, "an integer in range is needed");
-    return static_cast<int>(value);
+    return static_cast<int>(args::Integer(state, index, 0, SimBag::kCells - 1));
 }
 
-int CheckInt(lua_State* state, int index) { return CheckWhole(state, index, INT_MIN, INT_MAX); }
-
-int CheckCell(lua_State* state, int index) { return CheckWhole(state, index, 0, SimBag::kCells - 1); }
-
-// A field of the table at index 1: an integer, `fallback` when absent.
-int IntField(lua_State* state, const char* call, const char* key, int fallback)
+// A number n or a value of host.item's values, named by `label`: a 32-bit integer.
+int ValueNumber(const args::Fields& fields, double number, const std::string& label)
 {
-    lua_getfield(state, 1, key);
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        return fallback;
-    }
-    const double value = lua_tonumber(state, -1);
-    if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value || value < INT_MIN || value > INT_MAX)
-        luaL_error(state, "%s: %s must be an integer", call, key);
-    lua_pop(state, 1);
-    return static_cast<int>(value);
+    if (std::trunc(number) != number)
+        fields.Fail(label + " must be an integer");
+    if (number < INT_MIN || number > INT_MAX)
+        fields.Fail(label + " " + args::OutOfRange(number, INT_MIN, INT_MAX));
+    return static_cast<int>(number);
 }
 
-std::string TextField(lua_State* state, const char* call, const char* key)
+// host.item's `values`: {[n] = value}.
+void TakeItemValues(lua_State* state, const args::Fields& fields, SimItem& item)
 {
-    lua_getfield(state, 1, key);
-    if (lua_isnil(state, -1)) {
+    if (!fields.Has("values"))
+        return;
+    fields.Push("values");
+    if (!lua_istable(state, -1))
+        fields.Fail("values must be a table");
+    lua_pushnil(state);
+    while (lua_next(state, -2) != 0) {
+        if (lua_type(state, -2) != LUA_TNUMBER || lua_type(state, -1) != LUA_TNUMBER)
+            fields.Fail("values are numbers by number");
+        const int n = ValueNumber(fields, lua_tonumber(state, -2), "a key of values");
+        item.SetValue(n, ValueNumber(fields, lua_tonumber(state, -1), "values[" + std::to_string(n) + "]"));
         lua_pop(state, 1);
-        return {};
     }
-    if (lua_type(state, -1) != LUA_TSTRING)
-        luaL_error(state, "%s: %s must be a text", call, key);
-    size_t length = 0;
-    const char* text = lua_tolstring(state, -1, &length);
-    std::string value(text, length);
     lua_pop(state, 1);
-    return value;
 }
 
 // host.item{bag, cell, id, kind, count, values = {[3] =, [4] =}, state, award_key, name,
 // colour, description}: a new item of the template in the bag's cell.
 int Item(lua_State* state)
 {
-    constexpr char kCall[] = "host.item";
-    luaL_checktype(state, 1, LUA_TTABLE);
-    const int bag = IntField(state, kCall, "bag", 1);
-    const int cell = IntField(state, kCall, "cell", -1);
-    if (cell < 0 || cell >= SimBag::kCells)
-        return luaL_error(state, "host.item: cell must be from 0 to %d", SimBag::kCells - 1);
-    const int id = IntField(state, kCall, "id", 0);
+    const args::Fields fields(state, 1, "host.item",
+                              {"bag", "cell", "id", "kind", "count", "values", "state", "award_key", "name", "colour",
+                               "description"});
+    const int bag = fields.Int("bag", 1);
+    if (!fields.Has("cell"))
+        fields.Fail("cell is needed");
+    const int cell = static_cast<int>(*fields.Integer("cell", 0, SimBag::kCells - 1));
+    const int id = fields.Int("id", 0);
     ItemTemplate& facts = Host(state).ItemSystem().Template(id);
-    facts.kind = IntField(state, kCall, "kind", facts.kind);
-    facts.awardKey = IntField(state, kCall, "award_key", facts.awardKey);
-    const struct {
-        const char* key;
-        std::string& text;
-    } texts[] = {{"name", facts.name}, {"colour", facts.colour}, {"description", facts.description}};
-    for (const auto& field : texts) {
-        lua_getfield(state, 1, field.key);
-        const bool given = !lua_isnil(state, -1);
-        lua_pop(state, 1);
-        if (given)
-            field.text = TextField(state, kCall, field.key);
-    }
-    SimItem& item = Host(state).ItemSystem().Put(bag, cell, id, IntField(state, kCall, "count", 1));
-    item.SetState(IntField(state, kCall, "state", 0));
-    lua_getfield(state, 1, "values");
-    if (!lua_isnil(state, -1)) {
-        if (!lua_istable(state, -1))
-            return luaL_error(state, "host.item: values must be a table");
-        lua_pushnil(state);
-        while (lua_next(state, -2) != 0) {
-            if (lua_type(state, -2) != LUA_TNUMBER || lua_type(state, -1) != LUA_TNUMBER)
-                return luaL_error(state, "host.item: values are numbers by number");
-            item.SetValue(static_cast<int>(lua_tonumber(state, -2)), static_cast<int>(lua_tonumber(state, -1)));
-            lua_pop(state, 1);
-        }
-    }
-    lua_pop(state, 1);
+    facts.kind = fields.Int("kind", facts.kind);
+    facts.awardKey = fields.Int("award_key", facts.awardKey);
+    facts.name = fields.Text("name").value_or(facts.name);
+    facts.colour = fields.Text("colour").value_or(facts.colour);
+    facts.description = fields.Text("description").value_or(facts.description);
+    SimItem& item = Host(state).ItemSystem().Put(bag, cell, id, fields.Int("count", 1));
+    item.SetState(fields.Int("state", 0));
+    TakeItemValues(state, fields, item);
     return 0;
 }
 
@@ -103,7 +77,7 @@ int Item(lua_State* state)
 int Bag(lua_State* state)
 {
     constexpr int kStackValue = 2;
-    const SimBag& bag = Host(state).ItemSystem().Bag(CheckInt(state, 1));
+    const SimBag& bag = Host(state).ItemSystem().Bag(args::Int(state, 1));
     lua_createtable(state, 0, 0);
     for (const auto& [cell, item] : bag.Cells()) {
         lua_createtable(state, 0, 3);
@@ -123,39 +97,38 @@ int Bag(lua_State* state)
 // host.item_value(bag, cell, n): value n of the item in the cell, nil for an empty cell.
 int ItemValue(lua_State* state)
 {
-    SimItem* item = Host(state).ItemSystem().Bag(CheckInt(state, 1)).ItemAt(CheckCell(state, 2));
+    SimItem* item = Host(state).ItemSystem().Bag(args::Int(state, 1)).ItemAt(CheckCell(state, 2));
     if (item == nullptr)
         lua_pushnil(state);
     else
-        lua_pushnumber(state, item->GetValue(CheckInt(state, 3)));
+        lua_pushnumber(state, item->GetValue(args::Int(state, 3)));
     return 1;
 }
 
 // host.item_kind(id, kind): the kind of items made of the template from now on.
 int ItemKind(lua_State* state)
 {
-    Host(state).ItemSystem().Template(CheckInt(state, 1)).kind = CheckInt(state, 2);
+    Host(state).ItemSystem().Template(args::Int(state, 1)).kind = args::Int(state, 2);
     return 0;
 }
 
 // host.fail_items(true): the item system makes no item objects until host.fail_items(false).
 int FailItems(lua_State* state)
 {
-    luaL_checktype(state, 1, LUA_TBOOLEAN);
-    Host(state).ItemSystem().SetFailing(lua_toboolean(state, 1) != 0);
+    Host(state).ItemSystem().SetFailing(args::Boolean(state, 1));
     return 0;
 }
 
 int Cursor(lua_State* state)
 {
-    Host(state).Input().SetCursor(CheckInt(state, 1), CheckInt(state, 2));
+    Host(state).Input().SetCursor(args::Int(state, 1), args::Int(state, 2));
     return 0;
 }
 
 int Window(lua_State* state)
 {
-    const char* path = luaL_checkstring(state, 1);
-    Host(state).UI().Window(path).SetShown(lua_toboolean(state, 2) != 0);
+    const std::string path = args::Text(state, 1);
+    Host(state).UI().Window(path).SetShown(args::Boolean(state, 2, false));
     return 0;
 }
 

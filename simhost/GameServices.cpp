@@ -98,14 +98,18 @@ void ActorHost::SetPlayer(std::optional<PlayerInfo> player, std::vector<int> sta
 
 void ActorHost::MakeKnown(int actorId)
 {
-    if (FindActor(actorId) == nullptr)
-        m_actors.push_back(std::make_unique<SimActor>(actorId, m_records));
+    for (const std::unique_ptr<SimActor>& actor : m_actors)
+        if (actor->Id() == actorId) {
+            actor->SetStanding(true);
+            return;
+        }
+    m_actors.push_back(std::make_unique<SimActor>(actorId, m_records));
 }
 
 IActor* ActorHost::FindActor(int actorId)
 {
     for (const std::unique_ptr<SimActor>& actor : m_actors)
-        if (actor->Id() == actorId)
+        if (actor->Id() == actorId && actor->Standing())
             return actor.get();
     return nullptr;
 }
@@ -117,7 +121,12 @@ void ActorHost::RefreshActor(IActor* actor)
             m_records.Add(Record {"actor", {}}.Text("call", "refresh").Number("id", known->Id()));
 }
 
-void ActorHost::RemoveActor(int actorId, int) { m_records.Add(Record {"actor", {}}.Text("call", "remove").Number("id", actorId)); }
+void ActorHost::RemoveActor(int actorId, int)
+{
+    m_records.Add(Record {"actor", {}}.Text("call", "remove").Number("id", actorId));
+    if (auto* actor = static_cast<SimActor*>(FindActor(actorId)))
+        actor->SetStanding(false);
+}
 
 int ActorHost::AllocFakeActorId()
 {
@@ -144,6 +153,7 @@ void ActorHost::OnPlaceActor(const void* spawnRecord)
                       .Text("call", "place")
                       .Number("id", actorId)
                       .Bytes("bytes", std::string(static_cast<const char*>(spawnRecord), sizeof(ActorSpawnRecord))));
+    MakeKnown(actorId);
 }
 
 IPlayer* ActorHost::FindPlayerById(uint32_t idLow, uint32_t idHigh)

@@ -91,32 +91,40 @@ private:
     RecordLog& m_records;
 };
 
-// An actor the scenario made known (host.actor): always ready.
+// An actor in the scene: ready from the moment it stands there until it is removed.
 class SimActor final : public IActor {
 public:
     SimActor(int id, RecordLog& records) : m_id(id), m_records(records) {}
 
     int Id() const { return m_id; }
-    int IsReady(int) override { return 1; }
+    bool Standing() const { return m_standing; }
+    void SetStanding(bool standing) { m_standing = standing; }
+    int IsReady(int) override { return m_standing ? 1 : 0; }
     void SetFlag(int flag, int value) override;
 
 private:
     int m_id;
     RecordLog& m_records;
+    bool m_standing = true;
 };
 
-// Only the local player and the actors the scenario made known stand in the scene. Made-up
-// actor ids are given without end until the scenario sets how many more there are.
+// The local player, the actors the scenario made known and the actors the host placed
+// for the library stand in the scene, each until it is removed. Made-up actor ids are
+// given without end until the scenario sets how many more there are.
+//
+// A removed actor is kept, no longer found and not ready, so that a pointer to it that
+// the library held on to stays harmless.
 class ActorHost final : public IActorMgr, public HostService<IModule> {
 public:
     ActorHost(int id, RecordLog& records) : HostService(module_names::kActorMgr, id), m_records(records) {}
 
     // The player stands in `states`, in that order.
     void SetPlayer(std::optional<PlayerInfo> player, std::vector<int> states = {});
+    // The actor stands in the scene (again).
     void MakeKnown(int actorId);
     void SetFakeIdsLeft(int count) { m_fakeIdsLeft = count; }
     // A posted (2700, 16): the host places the actor of a spawn record whose id it made
-    // up, and records the record ("actor", call "place").
+    // up, records the record ("actor", call "place") and from then on finds the actor.
     void OnPlaceActor(const void* spawnRecord);
 
     IPlayer* GetMainPlayer() override { return m_player ? &*m_player : nullptr; }

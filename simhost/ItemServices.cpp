@@ -118,21 +118,21 @@ IItem* ItemHost::CreateItem(int, int itemId)
 {
     if (m_failing)
         return nullptr;
-    m_made.push_back(std::make_unique<SimItem>(itemId, m_templates[itemId], *this, m_records));
+    m_made.push_back(std::make_unique<SimItem>(itemId, Template(itemId), *this, m_records));
     return m_made.back().get();
 }
 
 IItem* ItemHost::MakeItem(int itemId)
 {
     m_records.Add(Record {"item", {}}.Text("call", "make").Number("id", itemId));
-    m_made.push_back(std::make_unique<SimItem>(itemId, m_templates[itemId], *this, m_records));
+    m_made.push_back(std::make_unique<SimItem>(itemId, Template(itemId), *this, m_records));
     m_made.back()->RecordReleases();
     return m_made.back().get();
 }
 
 const void* ItemHost::GetItemRecord(int itemId)
 {
-    const std::string name = m_names.GetItemName(itemId);
+    const std::string name = m_logic.GetItemName(itemId);
     if (name.empty())
         return nullptr;
     std::string& record = m_itemRecords[itemId];
@@ -145,7 +145,7 @@ void ItemHost::GetItemName(int itemId, char* buffer, int size)
 {
     if (buffer == nullptr || size <= 0)
         return;
-    const std::string name = m_names.GetItemName(itemId);
+    const std::string name = m_logic.GetItemName(itemId);
     const size_t length = std::min(name.size(), static_cast<size_t>(size - 1));
     std::memcpy(buffer, name.data(), length);
     buffer[length] = '\0';
@@ -153,7 +153,7 @@ void ItemHost::GetItemName(int itemId, char* buffer, int size)
 
 const char* ItemHost::FormatItemAmount(int itemId, int amount)
 {
-    const std::string name = m_names.GetItemName(itemId);
+    const std::string name = m_logic.GetItemName(itemId);
     m_amountText = (name.empty() ? "#" + std::to_string(itemId) : name) + " x" + std::to_string(amount);
     return m_amountText.c_str();
 }
@@ -170,7 +170,7 @@ SimBag& ItemHost::Bag(int bag) { return m_bags[bag]; }
 
 SimItem& ItemHost::Put(int bag, int cell, int itemId, int count)
 {
-    m_made.push_back(std::make_unique<SimItem>(itemId, m_templates[itemId], *this, m_records));
+    m_made.push_back(std::make_unique<SimItem>(itemId, Template(itemId), *this, m_records));
     SimItem& item = *m_made.back();
     Bag(bag).PutItem(cell, &item, count);
     return item;

@@ -21,15 +21,6 @@
 
 namespace simhost {
 
-// What items made from a template are like.
-struct ItemTemplate {
-    int kind = 0;
-    int awardKey = 0;
-    std::string name;
-    std::string colour;
-    std::string description;
-};
-
 class SimItem;
 class ItemHost;
 
@@ -116,8 +107,8 @@ private:
 
 class ItemHost final : public HostService<IItemSystem>, public IBagSet {
 public:
-    ItemHost(int id, ItemLogicHost& names, RecordLog& records)
-        : HostService(module_names::kItemSystem, id), m_names(names), m_records(records)
+    ItemHost(int id, ItemLogicHost& logic, RecordLog& records)
+        : HostService(module_names::kItemSystem, id), m_logic(logic), m_records(records)
     {
     }
 
@@ -136,7 +127,8 @@ public:
 
     // While set, CreateItem makes nothing (host.fail_items).
     void SetFailing(bool failing) { m_failing = failing; }
-    ItemTemplate& Template(int itemId) { return m_templates[itemId]; }
+    // The item logic's template of the id.
+    ItemTemplate& Template(int itemId) { return m_logic.Template(itemId); }
     SimBag& Bag(int bag);
     // A new item of the template in the cell, replacing what was there; made even while
     // CreateItem fails.
@@ -144,9 +136,8 @@ public:
     const std::vector<std::unique_ptr<SimItem>>& Made() const { return m_made; }
 
 private:
-    ItemLogicHost& m_names;
+    ItemLogicHost& m_logic;
     RecordLog& m_records;
-    std::map<int, ItemTemplate> m_templates;
     std::map<int, SimBag> m_bags;
     std::vector<std::unique_ptr<SimItem>> m_made;
     bool m_failing = false;

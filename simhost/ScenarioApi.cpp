@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -11,10 +10,11 @@
 #include <lua.hpp>
 
 #include "ContentCalls.h"
-#include "HostEvents.h"
 #include "DineCalls.h"
+#include "HostEvents.h"
 #include "Pack.h"
 #include "QueryCalls.h"
+#include "ScenarioArgs.h"
 #include "SceneCalls.h"
 #include "host/Scene.h"
 #include "UpgradeCalls.h"
@@ -25,27 +25,8 @@ namespace {
 
 // Record tables handed out by host.take(), each with its readable line (weak keys).
 constexpr char kRecordLinesKey[] = "kinhall-host.record-lines";
-// Integers in Lua numbers are exact up to 2^53.
-constexpr double kLargestExactInteger = 9007199254740992.0;
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
-
-int64_t CheckInteger(lua_State* state, int index, double lowest, double highest)
-{
-    const double value = luaL_checknumber(state, index);
-    if (std::trunc(value) != value)
-        luaL_argerror(state, index, "an integer is needed");
-    if (value < lowest || value > highest)
-        luaL_argerror(state, index, "out of range");
-    return static_cast<int64_t>(value);
-}
-
-int CheckInt(lua_State* state, int index)
-{
-    return static_cast<int>(CheckInteger(state, index, INT_MIN, INT_MAX));
-}
-
-int OptInt(lua_State* state, int index) { return lua_isnoneornil(state, index) ? 0 : CheckInt(state, index); }
 
 // The words of the host events that carry a pointer: the library reads the record there
 // as far as its layout goes, so a text given for one is passed in a zero-filled copy of at
@@ -80,29 +61,36 @@ const PointerWord* FindPointerWord(int category, int id, int word)
     return nullptr;
 }
 
-// An event parameter word: an integer, or a text passed as a pointer to a terminated copy
-// (zero-filled up to `minimumSize`) that `copies` keeps alive for the call.
-intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies, size_t minimumSize = 0)
+// A terminated copy of the text, zero-filled up to `minimumSize`, that `copies` keeps alive
+// for the call.
+intptr_t CopyText(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies, size_t minimumSize = 0)
+{
+    size_t length = 0;
+    const char* text = lua_tolstring(state, index, &length);
+    const size_t size = std::max(length + 1, minimumSize);
+    auto copy = std::make_unique<char[]>(size);
+    std::memset(copy.get(), 0, size);
+    std::memcpy(copy.get(), text, length);
+    copies.push_back(std::move(copy));
+    return reinterpret_cast<intptr_t>(copies.back().get());
+}
+
+// An event parameter word: an integer, or a text passed as a pointer to its copy.
+intptr_t CheckWord(lua_State* state, int index, std::vector<std::unique_ptr<char[]>>& copies)
 {
     switch (lua_type(state, index)) {
     case LUA_TNONE:
     case LUA_TNIL: return 0;
-    case LUA_TNUMBER: return static_cast<intptr_t>(CheckInteger(state, index, -kLargestExactInteger, kLargestExactInteger));
-    case LUA_TSTRING: {
-        size_t length = 0;
-        const char* text = lua_tolstring(state, index, &length);
-        const size_t size = std::max(length + 1, minimumSize);
-        auto copy = std::make_unique<char[]>(size);
-        std::memset(copy.get(), 0, size);
-        std::memcpy(copy.get(), text, length);
-        copies.push_back(std::move(copy));
-        return reinterpret_cast<intptr_t>(copies.back().get());
-    }
+    case LUA_TNUMBER:
+        return static_cast<intptr_t>(
+            args::Integer(state, index, -args::kLargestExactInteger, args::kLargestExactInteger));
+    case LUA_TSTRING: return CopyText(state, index, copies);
     default: return luaL_argerror(state, index, "a number, a text or nil is needed");
     }
 }
 
-// A word of host.event: where the event carries a pointer, only nil, 0 or a text.
+// A word of host.event: where the event carries a pointer, only nil, 0 or a text, and a
+// text no longer than the record the word points to.
 intptr_t CheckEventWord(lua_State* state, int category, int id, int word,
                         std::vector<std::unique_ptr<char[]>>& copies)
 {
@@ -119,7 +107,13 @@ intptr_t CheckEventWord(lua_State* state, int category, int id, int word,
     if (refused)
         return luaL_error(state, "host.event(%d, %d): parameter %d carries a pointer; give a text or nil", category,
                           id, word);
-    return CheckWord(state, index, copies, pointer->recordSize);
+    if (lua_type(state, index) != LUA_TSTRING)
+        return CheckWord(state, index, copies);
+    const size_t length = lua_objlen(state, index);
+    if (pointer->recordSize != 0 && length > pointer->recordSize)
+        return luaL_error(state, "host.event(%d, %d): %d bytes do not fit the %d-byte record of parameter %d",
+                          category, id, static_cast<int>(length), static_cast<int>(pointer->recordSize), word);
+    return CopyText(state, index, copies, pointer->recordSize);
 }
 
 void SetNumberField(lua_State* state, const char* key, double value)
@@ -156,50 +150,30 @@ int Finish(lua_State* state, SimHost& host, const std::vector<Reached>& reached)
 
 int Missing(lua_State* state)
 {
-    const char* name = luaL_checkstring(state, 1);
-    if (!Host(state).SetMissing(name))
+    if (!Host(state).SetMissing(args::Text(state, 1)))
         return luaL_error(state, "host.missing: call it before host.start()");
     return 0;
 }
 
-// A field of the table at `table`: an integer within [lowest, highest], `fallback` when absent.
-int64_t IntegerField(lua_State* state, int table, const char* key, double lowest, double highest, int64_t fallback)
-{
-    lua_getfield(state, table, key);
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        return fallback;
-    }
-    const double value = lua_tonumber(state, -1);
-    if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value || value < lowest || value > highest) {
-        // Lua's own formatting knows no precision, so the bounds are written here.
-        char message[160];
-        std::snprintf(message, sizeof message, "host.player: %s must be an integer from %.0f to %.0f", key, lowest,
-                      highest);
-        luaL_error(state, "%s", message);
-    }
-    lua_pop(state, 1);
-    return static_cast<int64_t>(value);
-}
-
 // The `states` array of host.player: state ids in the order the player took them.
-std::vector<int> PlayerStates(lua_State* state, int table)
+std::vector<int> PlayerStates(lua_State* state, const args::Fields& fields)
 {
     std::vector<int> states;
-    lua_getfield(state, table, "states");
-    if (lua_isnil(state, -1)) {
-        lua_pop(state, 1);
+    if (!fields.Has("states"))
         return states;
-    }
+    fields.Push("states");
     if (!lua_istable(state, -1))
-        luaL_error(state, "host.player: states must be an array of state ids");
+        fields.Fail("states must be an array of state ids");
     const int count = static_cast<int>(lua_objlen(state, -1));
     for (int index = 1; index <= count; ++index) {
         lua_rawgeti(state, -1, index);
-        if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(lua_tonumber(state, -1)) != lua_tonumber(state, -1)
-            || std::fabs(lua_tonumber(state, -1)) > INT_MAX)
-            luaL_error(state, "host.player: state %d must be an integer", index);
-        states.push_back(static_cast<int>(lua_tonumber(state, -1)));
+        const double value = lua_tonumber(state, -1);
+        const std::string label = "states[" + std::to_string(index) + "]";
+        if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value)
+            fields.Fail(label + " must be an integer");
+        if (value < INT_MIN || value > INT_MAX)
+            fields.Fail(label + " " + args::OutOfRange(value, INT_MIN, INT_MAX));
+        states.push_back(static_cast<int>(value));
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
@@ -212,19 +186,13 @@ int Player(lua_State* state)
         Host(state).SetPlayer(std::nullopt);
         return 0;
     }
-    luaL_checktype(state, 1, LUA_TTABLE);
+    const args::Fields fields(state, 1, "host.player", {"id", "name", "level", "camp", "states"});
     PlayerInfo player;
-    player.id = static_cast<uint64_t>(IntegerField(state, 1, "id", 0, kLargestExactInteger, 0));
-    player.level = static_cast<int>(IntegerField(state, 1, "level", INT_MIN, INT_MAX, 0));
-    player.camp = static_cast<unsigned char>(IntegerField(state, 1, "camp", 0, UCHAR_MAX, 0));
-    lua_getfield(state, 1, "name");
-    if (!lua_isnil(state, -1) && lua_type(state, -1) != LUA_TSTRING)
-        return luaL_error(state, "host.player: name must be a text");
-    size_t length = 0;
-    const char* name = lua_tolstring(state, -1, &length);
-    player.name = name != nullptr ? std::string(name, length) : std::string();
-    lua_pop(state, 1);
-    Host(state).SetPlayer(std::move(player), PlayerStates(state, 1));
+    player.id = static_cast<uint64_t>(fields.Integer("id", 0, args::kLargestExactInteger).value_or(0));
+    player.level = fields.Int("level", 0);
+    player.camp = static_cast<unsigned char>(fields.Integer("camp", 0, UCHAR_MAX).value_or(0));
+    player.name = fields.Text("name").value_or("");
+    Host(state).SetPlayer(std::move(player), PlayerStates(state, fields));
     return 0;
 }
 
@@ -248,8 +216,8 @@ int Start(lua_State* state)
 
 int Event(lua_State* state)
 {
-    const int category = CheckInt(state, 1);
-    const int id = CheckInt(state, 2);
+    const int category = args::Int(state, 1);
+    const int id = args::Int(state, 2);
     std::vector<std::unique_ptr<char[]>> copies;
     const intptr_t p1 = CheckEventWord(state, category, id, 1, copies);
     const intptr_t p2 = CheckEventWord(state, category, id, 2, copies);
@@ -260,29 +228,25 @@ int Event(lua_State* state)
 
 int Reply(lua_State* state)
 {
-    size_t length = 0;
-    const char* bytes = luaL_checklstring(state, 1, &length);
+    const std::string bytes = args::Text(state, 1);
     SimHost& host = Host(state);
-    return Finish(state, host, host.Reply(std::string_view(bytes, length)));
+    return Finish(state, host, host.Reply(bytes));
 }
 
 int Command(lua_State* state)
 {
-    const int type = CheckInt(state, 1);
-    const int number = OptInt(state, 2);
-    std::vector<std::unique_ptr<char[]>> copies;
-    if (!lua_isnoneornil(state, 3))
-        luaL_checktype(state, 3, LUA_TSTRING);
-    const char* text = reinterpret_cast<const char*>(CheckWord(state, 3, copies));
+    const int type = args::Int(state, 1);
+    const int number = args::OptInt(state, 2);
+    const std::optional<std::string> text = args::OptText(state, 3);
     SimHost& host = Host(state);
-    return Finish(state, host, host.Command(type, number, text));
+    return Finish(state, host, host.Command(type, number, text ? text->c_str() : nullptr));
 }
 
 int Answer(lua_State* state)
 {
-    const int textId = CheckInt(state, 1);
-    const int button = CheckInt(state, 2);
-    const int value = OptInt(state, 3);
+    const int textId = args::Int(state, 1);
+    const int button = args::Int(state, 2);
+    const int value = args::OptInt(state, 3);
     SimHost& host = Host(state);
     return Finish(state, host, host.Answer(textId, button, value));
 }
@@ -302,8 +266,8 @@ int RefuseHook(lua_State* state, int kind, size_t given)
 // up to the kind's size. Returns the hooks' answer and the record as the hooks left it.
 int Hook(lua_State* state)
 {
-    const int kind = CheckInt(state, 1);
-    const int control = CheckInt(state, 2);
+    const int kind = args::Int(state, 1);
+    const int control = args::Int(state, 2);
     std::string bytes;
     if (lua_type(state, 3) == LUA_TSTRING) {
         size_t length = 0;
@@ -311,7 +275,7 @@ int Hook(lua_State* state)
         bytes.assign(given, length);
     } else {
         for (int index = 3; index <= lua_gettop(state); ++index) {
-            const int32_t value = CheckInt(state, index);
+            const int32_t value = args::Int(state, index);
             bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
     }
@@ -328,7 +292,7 @@ int Hook(lua_State* state)
 
 int Update(lua_State* state)
 {
-    const int elapsed = static_cast<int>(CheckInteger(state, 1, 0, INT_MAX));
+    const int elapsed = static_cast<int>(args::Integer(state, 1, 0, INT_MAX));
     SimHost& host = Host(state);
     host.Update(elapsed);
     host.Errors().RaiseIn(state);
@@ -337,7 +301,7 @@ int Update(lua_State* state)
 
 int Time(lua_State* state)
 {
-    Host(state).SetServerTime(CheckInteger(state, 1, INT_MIN, INT_MAX));
+    Host(state).SetServerTime(args::Int(state, 1));
     return 0;
 }
 
@@ -437,7 +401,7 @@ int Describe(lua_State* state)
 
 int PackBytes(lua_State* state)
 {
-    const char* format = luaL_checkstring(state, 1);
+    const std::string format = args::Text(state, 1);
     std::vector<PackArgument> arguments;
     for (int index = 2; index <= lua_gettop(state); ++index) {
         if (lua_type(state, index) == LUA_TNUMBER)
@@ -458,9 +422,7 @@ int PackBytes(lua_State* state)
 
 int HexBytes(lua_State* state)
 {
-    size_t length = 0;
-    const char* bytes = luaL_checklstring(state, 1, &length);
-    const std::string hex = Hex(std::string_view(bytes, length));
+    const std::string hex = Hex(args::Text(state, 1));
     lua_pushlstring(state, hex.data(), hex.size());
     return 1;
 }

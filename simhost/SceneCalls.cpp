@@ -2,12 +2,12 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include <lua.hpp>
 
+#include "ScenarioArgs.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -16,29 +16,11 @@ namespace {
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
-int CheckWhole(lua_State* state, int index, double lowest, double highest)
-{
-    const double value = luaL_checknumber(state, index);
-    if (std::trunc(value) != value)
-        luaL_argerror(state, index, "an integer is needed");
-    if (value < lowest || value > highest)
-        luaL_argerror(state, index, "out of range");
-    return static_cast<int>(value);
-}
-
-int CheckInt(lua_State* state, int index) { return CheckWhole(state, index, INT_MIN, INT_MAX); }
-
 // host.file(path, text): serves the text as the file; nil removes it.
 int File(lua_State* state)
 {
-    const char* path = luaL_checkstring(state, 1);
-    std::optional<std::string> contents;
-    if (!lua_isnoneornil(state, 2)) {
-        size_t length = 0;
-        const char* text = luaL_checklstring(state, 2, &length);
-        contents.emplace(text, length);
-    }
-    Host(state).Files().SetFile(path, std::move(contents));
+    const std::string path = args::Text(state, 1);
+    Host(state).Files().SetFile(path, args::OptText(state, 2));
     return 0;
 }
 
@@ -46,7 +28,7 @@ int File(lua_State* state)
 // the record's size.
 int SceneRecords(lua_State* state)
 {
-    const int mapId = CheckInt(state, 1);
+    const int mapId = args::Int(state, 1);
     luaL_checktype(state, 2, LUA_TTABLE);
     std::vector<std::string> records;
     const int count = static_cast<int>(lua_objlen(state, 2));
@@ -68,24 +50,14 @@ int SceneRecords(lua_State* state)
 
 int FakeActorIds(lua_State* state)
 {
-    Host(state).Actors().SetFakeIdsLeft(CheckWhole(state, 1, 0, INT_MAX));
+    Host(state).Actors().SetFakeIdsLeft(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
     return 0;
 }
 
 int Actor(lua_State* state)
 {
-    Host(state).Actors().MakeKnown(CheckInt(state, 1));
+    Host(state).Actors().MakeKnown(args::Int(state, 1));
     return 0;
-}
-
-int IntField(lua_State* state, int table, const char* key)
-{
-    lua_getfield(state, table, key);
-    if (!lua_isnil(state, -1) && lua_type(state, -1) != LUA_TNUMBER)
-        luaL_error(state, "host.state_info: %s must be a number", key);
-    const int value = lua_isnil(state, -1) ? 0 : CheckInt(state, -1);
-    lua_pop(state, 1);
-    return value;
 }
 
 // host.state_info{[id] = {check =, name =, flag =}}.
@@ -97,18 +69,19 @@ int StateInfos(lua_State* state)
     while (lua_next(state, 1) != 0) {
         if (lua_type(state, -2) != LUA_TNUMBER || lua_type(state, -1) != LUA_TTABLE)
             return luaL_error(state, "host.state_info: give {[state id] = {check =, name =, flag =}}");
-        const int stateId = CheckInt(state, -2);
-        const int entry = lua_gettop(state);
+        const double stateId = lua_tonumber(state, -2);
+        if (std::trunc(stateId) != stateId)
+            return luaL_error(state, "host.state_info: a state id must be an integer");
+        if (stateId < INT_MIN || stateId > INT_MAX)
+            return luaL_error(state, "host.state_info: state id %s",
+                              args::OutOfRange(stateId, INT_MIN, INT_MAX).c_str());
+        const args::Fields fields(state, -1, "host.state_info", {"check", "name", "flag"});
         StateInfo info;
-        info.check = IntField(state, entry, "check");
-        info.flag = IntField(state, entry, "flag");
-        lua_getfield(state, entry, "name");
-        if (!lua_isnil(state, -1) && lua_type(state, -1) != LUA_TSTRING)
-            return luaL_error(state, "host.state_info: name must be a text");
-        if (const char* name = lua_tostring(state, -1))
-            info.name = name;
-        lua_pop(state, 2);
-        infos[stateId] = std::move(info);
+        info.check = fields.Int("check", 0);
+        info.flag = fields.Int("flag", 0);
+        info.name = fields.Text("name").value_or("");
+        lua_pop(state, 1);
+        infos[static_cast<int>(stateId)] = std::move(info);
     }
     Host(state).StateInfos().SetInfo(std::move(infos));
     return 0;
@@ -116,19 +89,19 @@ int StateInfos(lua_State* state)
 
 int RequestValue(lua_State* state)
 {
-    Host(state).RequestContext().SetValue(static_cast<uint32_t>(CheckWhole(state, 1, 0, UINT_MAX)));
+    Host(state).RequestContext().SetValue(static_cast<uint32_t>(args::Integer(state, 1, 0, UINT_MAX)));
     return 0;
 }
 
 int Widget(lua_State* state)
 {
-    Host(state).SetWidget(CheckInt(state, 1), CheckInt(state, 2), CheckInt(state, 3));
+    Host(state).SetWidget(args::Int(state, 1), args::Int(state, 2), args::Int(state, 3));
     return 0;
 }
 
 int ImageFrames(lua_State* state)
 {
-    Host(state).Display().SetImageFrames(CheckWhole(state, 1, 0, INT_MAX));
+    Host(state).Display().SetImageFrames(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
     return 0;
 }
 

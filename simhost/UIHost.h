@@ -76,6 +76,8 @@ public:
     const std::vector<HookRegistration>& Hooks() const { return m_hooks; }
     // The names of the script functions registered now, in name order.
     std::vector<std::string> FunctionNames() const;
+    // The script functions registered now, each with the id of the module that registered it.
+    const std::map<std::string, int>& FunctionOwners() const { return m_functionOwners; }
     // The hooks of the kind for the control (or for control 0), in registration order,
     // until one answers non-zero; that answer, or 0.
     int CallHooks(int kind, int controlId, void* data, void* target = nullptr);

@@ -1,10 +1,8 @@
 #include "UpgradeCalls.h"
 
-#include <climits>
-#include <cmath>
-#include <string>
-
 #include <lua.hpp>
+
+#include "ScenarioArgs.h"
 
 namespace simhost {
 
@@ -12,24 +10,11 @@ namespace {
 
 SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
-// A whole number within the int range, or a Lua error naming what it is.
-int WholeNumber(lua_State* state, int index, const char* what)
-{
-    if (lua_type(state, index) != LUA_TNUMBER)
-        return luaL_error(state, "%s must be a number", what);
-    const double number = lua_tonumber(state, index);
-    if (number != std::floor(number) || number < INT_MIN || number > INT_MAX)
-        return luaL_error(state, "%s must be a whole number within 32 bits", what);
-    return static_cast<int>(number);
-}
-
 // host.record(id, bytes): a record of the resource manager (IResourceMgr::GetRecord).
 int ResourceRecord(lua_State* state)
 {
-    const int id = WholeNumber(state, 1, "host.record: the id");
-    size_t length = 0;
-    const char* bytes = luaL_checklstring(state, 2, &length);
-    Host(state).Resources().SetRecord(id, std::string(bytes, length));
+    const int id = args::Int(state, 1);
+    Host(state).Resources().SetRecord(id, args::Text(state, 2));
     return 0;
 }
 

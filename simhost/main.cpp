@@ -7,10 +7,10 @@
 // message on standard error; a program that cannot start (usage, no scenario file it can
 // read, no library) ends with 2.
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include <lua.hpp>
 
@@ -53,23 +53,31 @@ std::string LibraryPath(const std::string& given)
     return kCurrentFolder + given;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv)
+// The options, or what is wrong with the command line.
+std::variant<Options, std::string> ParseOptions(int argc, char** argv)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 && argc == 2)
+        const std::string argument = argv[i];
+        if (argument == "--help" && argc == 2)
             options.help = true;
-        else if (std::strcmp(argv[i], "--trace") == 0)
+        else if (argument == "--help")
+            return std::string("--help goes alone");
+        else if (argument == "--trace")
             options.trace = true;
-        else if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc)
+        else if (argument == "--library" && i + 1 < argc)
             options.library = LibraryPath(argv[++i]);
-        else if (argv[i][0] != '-' && options.scenario.empty())
-            options.scenario = argv[i];
+        else if (argument == "--library")
+            return std::string("--library needs a path");
+        else if (argument[0] == '-')
+            return "unknown option " + argument;
+        else if (!options.scenario.empty())
+            return "one scenario at a time, not " + options.scenario + " and " + argument;
         else
-            return std::nullopt;
+            options.scenario = argument;
     }
     if (options.scenario.empty() && !options.help)
-        return std::nullopt;
+        return std::string("no scenario given");
     return options;
 }
 
@@ -166,14 +174,15 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    const std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::fputs(kUsage, stderr);
+    const std::variant<Options, std::string> parsed = ParseOptions(argc, argv);
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "kinhall-host: %s\n%s", problem->c_str(), kUsage);
         return kCannotRun;
     }
-    if (options->help) {
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
         std::fputs(kUsage, stdout);
         return kScenarioPassed;
     }
-    return Run(*options);
+    return Run(options);
 }

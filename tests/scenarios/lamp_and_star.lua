@@ -137,23 +137,21 @@ check.same(ofCalls(records, "scene", {PlayEffect = true, SetVisible = true}), {
     {kind = "scene", call = "PlayEffect", id = 6, id2 = 0, value = 70},
     {kind = "scene", call = "SetVisible", id = 6, id2 = 0, value = 1},
 }, "the star objects are shown")
-local placed = ofKind(records, "actor")
+local placed = ofCalls(records, "actor", {place = true})
 check.same(#placed, 1, "one statue")
 check.same(host.ask("FamilyStarUILogic", "GetStatueActorId"), 16777216, "the statue's fake id")
 check.same({placed[1].call, placed[1].id, #placed[1].bytes}, {"place", 16777216, 928},
     "placed with (2700, 16) and its spawn record")
--- The host places the statue as the first fake actor; from now on it is found and ready.
+-- The host places the statue as the first fake actor; from then on it is found and ready.
 local statue = 16777216
-host.actor(statue)
 changeMap(3, 12)
 records = host.take()
 local actorCalls = {}
 for _, record in ipairs(ofKind(records, "actor")) do actorCalls[#actorCalls + 1] = {record.call, record.id} end
-check.same(actorCalls, {{"remove", statue}, {"place", statue + 1}},
-    "the standing statue is removed before the new one is placed (which the host does not know yet)")
+check.same(actorCalls, {{"remove", statue}, {"place", statue + 1}, {"flag", statue + 1}, {"flag", statue + 1}},
+    "the standing statue is removed before the new one is placed, which stands at once")
 
--- The new statue is found as soon as the host knows it: it speaks after ten seconds.
-host.actor(statue + 1)
+-- The new statue speaks after ten seconds.
 host.update(10000)
 check.same(ofKind(host.take(), "bubble"), {}, "ten seconds are not yet past")
 host.update(1)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,45 @@ inline std::vector<std::vector<std::string>> MarkedTable(const std::string& page
             rows.push_back(Cells(line));
     }
     return rows;
+}
+
+// What is wrong with the tables of a page, one text per fault ("line 12: ..."): a table is
+// a run of lines that start with '|', outside code blocks; its second line is the rule
+// under the header, and each of its rows has as many cells as the header. A blank line
+// inside a table leaves its second part without header and rule, which is a fault too.
+inline std::vector<std::string> TableFaults(const std::string& text)
+{
+    static const std::regex kRule(R"(\|( *:?-+:? *\|)+ *)");
+    std::vector<std::string> faults;
+    const auto fault = [&faults](int line, const std::string& what) {
+        faults.push_back("line " + std::to_string(line) + ": " + what);
+    };
+    constexpr char kNoHeader[] = "a table row with no header and rule above it";
+    std::istringstream lines(text + "\n");
+    std::string line;
+    bool inCode = false;
+    int number = 0;
+    int tableLine = 0;
+    size_t headerCells = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.starts_with("```"))
+            inCode = !inCode;
+        if (inCode || !line.starts_with("|")) {
+            if (tableLine == 1)
+                fault(number - 1, kNoHeader);
+            tableLine = 0;
+            continue;
+        }
+        const size_t cells = Cells(line).size();
+        if (++tableLine == 1)
+            headerCells = cells;
+        else if (tableLine == 2 && !std::regex_match(line, kRule))
+            fault(number - 1, kNoHeader);
+        else if (cells != headerCells)
+            fault(number, std::to_string(cells) + " cells under a header of " + std::to_string(headerCells));
+    }
+    return faults;
 }
 
 }  // namespace simhost::testing

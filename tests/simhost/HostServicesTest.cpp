@@ -13,7 +13,9 @@
 #include "support/LinkedFactories.h"
 #include "ScenarioApi.h"
 #include "SimHost.h"
+#include "ByteStream.h"
 #include "frame/Module.h"
+#include "host/Scene.h"
 
 namespace simhost {
 namespace {
@@ -160,6 +162,40 @@ TEST(HostServices, TheNetworkClientSendsItsWholeBufferAsWritten)
     const std::string& bytes = records[0].Find("bytes")->text;
     ASSERT_EQ(bytes.size(), NetClientHost::kSendBufferSize);
     EXPECT_EQ(bytes.substr(0, 5), std::string("\x1b\x00\x02\x01\x00", 5));
+}
+
+// An actor placed through (2700, 16), or made known by the scenario, stands in the scene
+// until it is removed: found and ready, then neither.
+TEST(HostServices, AnActorIsFoundAndReadyFromItsPlacingUntilItsRemoval)
+{
+    constexpr int kReadyStage = 2;
+    SimHost host(kLinkedFactories);
+    ActorHost& actors = host.Actors();
+    const auto place = [&host](int actorId) {
+        ActorSpawnRecord spawn {};
+        kinhall::StoreField<int32_t>(spawn.actorId, actorId);
+        host.Manager().PostEvent(0, host_events::kPlaceSceneActor.category, host_events::kPlaceSceneActor.id, 0,
+                                 reinterpret_cast<intptr_t>(&spawn), 0, 0);
+    };
+
+    const int madeUp = actors.AllocFakeActorId();
+    EXPECT_EQ(actors.FindActor(madeUp), nullptr) << "an id given is no actor yet";
+    place(madeUp);
+    IActor* statue = actors.FindActor(madeUp);
+    ASSERT_NE(statue, nullptr);
+    EXPECT_EQ(statue->IsReady(kReadyStage), 1);
+    actors.RemoveActor(madeUp, 1);
+    EXPECT_EQ(actors.FindActor(madeUp), nullptr);
+    EXPECT_EQ(statue->IsReady(kReadyStage), 0) << "a pointer kept past the removal";
+
+    place(31);
+    EXPECT_EQ(actors.FindActor(31), nullptr) << "only actors of the ids the host made up are placed";
+    actors.MakeKnown(31);
+    ASSERT_NE(actors.FindActor(31), nullptr);
+    actors.RemoveActor(31, 1);
+    EXPECT_EQ(actors.FindActor(31), nullptr);
+    actors.MakeKnown(31);
+    EXPECT_NE(actors.FindActor(31), nullptr) << "made known again";
 }
 
 }  // namespace

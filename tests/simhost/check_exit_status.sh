@@ -31,12 +31,17 @@ expect() {
 expect 0 "" out "$fixtures/returns.lua"
 expect 1 "raises.lua:2: raised on purpose" err "$fixtures/raises.lua"
 expect 1 "syntax_error.lua:2:" err "$fixtures/syntax_error.lua"
-expect 1 "id must be an integer from 0 to 9007199254740992" err "$fixtures/player_out_of_range.lua"
+expect 1 "host.player: id -1 is out of range: 0 to 9007199254740992" err "$fixtures/player_out_of_range.lua"
 expect 1 "parameter 2 carries a pointer; use host.reply(bytes)" err "$fixtures/pointer_as_number.lua"
+expect 1 "number_as_text.lua:2: bad argument #1 to 'reply' (a text is needed, got number)" err "$fixtures/number_as_text.lua"
 expect 0 "usage: kinhall-host" out --help
+# A command line it cannot run says what is wrong with it, then how to use the program.
 expect 2 "usage: kinhall-host" err --bogus "$fixtures/returns.lua"
-expect 2 "usage: kinhall-host" err
-expect 2 "usage: kinhall-host" err --library
+expect 2 "kinhall-host: unknown option --bogus" err --bogus "$fixtures/returns.lua"
+expect 2 "kinhall-host: no scenario given" err
+expect 2 "kinhall-host: --library needs a path" err --library
+expect 2 "kinhall-host: --help goes alone" err --help "$fixtures/returns.lua"
+expect 2 "kinhall-host: one scenario at a time" err "$fixtures/returns.lua" "$fixtures/raises.lua"
 expect 2 "cannot open the scenario" err "$fixtures/no_such_scenario.lua"
 expect 2 "cannot open the scenario" err "$fixtures"
 expect 2 "" err --library "$fixtures/no_such_library.so" "$fixtures/returns.lua"

@@ -29,7 +29,7 @@ FamilyLogEntry BoughtItems(int32_t itemId, int32_t count)
 TEST(UpgradeItemNames, ABoughtItemIsNamedByTheUpgradeWindowsItemSystem)
 {
     simhost::SimHost host(simhost::testing::kLinkedFactories);
-    host.Items().AddItem(kTerritoryTool, {"Lure", 0});
+    host.Items().Template(kTerritoryTool).name = "Lure";
     host.Start();
     CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
     ASSERT_NE(main, nullptr);
