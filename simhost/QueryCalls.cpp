@@ -1,12 +1,12 @@
 #include "QueryCalls.h"
 
-#include <climits>
-#include <cmath>
 #include <string>
 
 #include <lua.hpp>
 
 #include "FamilyQueries.h"
+#include "ScenarioArgs.h"
+#include "SimHost.h"
 
 namespace simhost {
 
@@ -16,16 +16,6 @@ SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(s
 
 // The operation's argument `n` (from 1), after the module and the operation's names.
 constexpr int Argument(int n) { return 2 + n; }
-
-int CheckInt(lua_State* state, int index)
-{
-    const double value = luaL_checknumber(state, index);
-    if (std::trunc(value) != value)
-        luaL_argerror(state, index, "an integer is needed");
-    if (value < INT_MIN || value > INT_MAX)
-        luaL_argerror(state, index, "out of range");
-    return static_cast<int>(value);
-}
 
 void PushText(lua_State* state, const char* text)
 {
@@ -110,11 +100,11 @@ int AskUpgrade(lua_State* state, IModule* module, const std::string& operation)
     constexpr char kName[] = "FamilyUpgradeUILogic";
     auto* upgrade = Published<IFamilyUpgradeUILogic>(state, module, kName);
     if (operation == "GetUpgradeItem")
-        return PushNumber(state, upgrade->GetUpgradeItem(CheckInt(state, Argument(1)), CheckInt(state, Argument(2))));
+        return PushNumber(state, upgrade->GetUpgradeItem(args::Int(state, Argument(1)), args::Int(state, Argument(2))));
     if (operation == "GetItemLevel")
-        return PushNumber(state, upgrade->GetItemLevel(CheckInt(state, Argument(1))));
+        return PushNumber(state, upgrade->GetItemLevel(args::Int(state, Argument(1))));
     if (operation == "GetValidItemLevel")
-        return PushNumber(state, upgrade->GetValidItemLevel(CheckInt(state, Argument(1))));
+        return PushNumber(state, upgrade->GetValidItemLevel(args::Int(state, Argument(1))));
     if (operation == "GetFamilyLevel")
         return PushNumber(state, upgrade->GetFamilyLevel());
     return NoSuchOperation(state, kName, operation);
@@ -126,23 +116,23 @@ int AskLamp(lua_State* state, IModule* module, const std::string& operation)
     auto* lamp = Published<IFamilyLampUILogic>(state, module, kName);
     if (operation == "GetActorLampTitle") {
         bool own = false;
-        PushText(state, lamp->GetActorLampTitle(CheckInt(state, Argument(1)), &own));
+        PushText(state, lamp->GetActorLampTitle(args::Int(state, Argument(1)), &own));
         lua_pushboolean(state, own);
         return 2;
     }
     if (operation == "GetHonourObjectName") {
         constexpr int kMaxSize = 256;
-        const int size = CheckInt(state, Argument(2));
+        const int size = args::Int(state, Argument(2));
         if (size < 0 || size > kMaxSize)
             return luaL_argerror(state, Argument(2), "a buffer size is 0 to 256");
         char buffer[kMaxSize + 1] = {};
         const bool named =
-            lamp->GetHonourObjectName(CheckInt(state, Argument(1)), size == 0 ? nullptr : buffer, size);
+            lamp->GetHonourObjectName(args::Int(state, Argument(1)), size == 0 ? nullptr : buffer, size);
         PushText(state, named ? buffer : nullptr);
         return 1;
     }
     if (operation == "IsHonourObject" || operation == "IsLampObject") {
-        const auto id = static_cast<uint32_t>(CheckInt(state, Argument(1)));
+        const auto id = static_cast<uint32_t>(args::Int(state, Argument(1)));
         lua_pushboolean(state, operation == "IsHonourObject" ? lamp->IsHonourObject(id) : lamp->IsLampObject(id));
         return 1;
     }
@@ -188,8 +178,8 @@ IModule* HeldModule(SimHost& host, const std::string& name)
 // module named without "Kinhall."; texts come back as strings, null as nil.
 int Ask(lua_State* state)
 {
-    const std::string module = luaL_checkstring(state, 1);
-    const std::string operation = luaL_checkstring(state, 2);
+    const std::string module = args::Text(state, 1);
+    const std::string operation = args::Text(state, 2);
     SimHost& host = Host(state);
     if (!host.Running())
         return luaL_error(state, "host.ask: the modules are not running");
