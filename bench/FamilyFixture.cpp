@@ -4,7 +4,6 @@
 #include <cstring>
 #include <random>
 
-#include "ByteStream.h"
 #include "model/FamilyOffices.h"
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyReply.h"
@@ -12,8 +11,6 @@
 namespace kinhall::bench {
 
 namespace {
-
-using kinhall::StoreField;
 
 constexpr int kLocalMemberIndex = 150;
 constexpr int32_t kFamilyLevel = 3;  // the large office table
@@ -55,31 +52,31 @@ void WriteText(char (&field)[N], const char* format, int number)
 FamilyMemberRecord Member(int index, uint64_t id, std::mt19937& random)
 {
     FamilyMemberRecord member {};
-    StoreField(member.memberId, id);
+    member.memberId.set(id);
     member.position = PositionOf(index);
     member.online = index % 2 == 0 ? 1 : 0;
     // Names that share their first bytes, as players' names often do.
     WriteText(member.name, "member-%03d", static_cast<int>(random() % 1000));
-    StoreField(member.level, static_cast<int16_t>(1 + random() % 150));
+    member.level.set(static_cast<int16_t>(1 + random() % 150));
     member.job = static_cast<int8_t>(1 + random() % 3);
     member.gender = static_cast<int8_t>(1 + random() % 2);
-    StoreField(member.mapId, static_cast<int32_t>(random() % 40));
-    StoreField(member.column7, static_cast<uint32_t>(random()));
-    StoreField(member.column8, static_cast<uint32_t>(random() % 100000));
-    StoreField(member.column9, static_cast<uint32_t>(random()));
-    StoreField(member.column10, static_cast<uint16_t>(random()));
-    StoreField(member.column11, static_cast<uint16_t>(random()));
-    StoreField(member.column12, static_cast<uint32_t>(random()));
-    StoreField(member.column13, static_cast<uint16_t>(random()));
-    StoreField(member.column14, static_cast<int32_t>(random()));
-    StoreField(member.column15Time, static_cast<int32_t>(kFirstLogTime + random() % 10000000));
-    StoreField(member.lastOnline, static_cast<uint32_t>(kFirstLogTime + random() % 10000000));
-    StoreField(member.column17, static_cast<uint16_t>(random()));
+    member.mapId.set(static_cast<int32_t>(random() % 40));
+    member.column7.set(static_cast<uint32_t>(random()));
+    member.column8.set(static_cast<uint32_t>(random() % 100000));
+    member.column9.set(static_cast<uint32_t>(random()));
+    member.column10.set(static_cast<uint16_t>(random()));
+    member.column11.set(static_cast<uint16_t>(random()));
+    member.column12.set(static_cast<uint32_t>(random()));
+    member.column13.set(static_cast<uint16_t>(random()));
+    member.column14.set(static_cast<int32_t>(random()));
+    member.column15Time.set(static_cast<int32_t>(kFirstLogTime + random() % 10000000));
+    member.lastOnline.set(static_cast<uint32_t>(kFirstLogTime + random() % 10000000));
+    member.column17.set(static_cast<uint16_t>(random()));
     member.column18 = static_cast<uint8_t>(random());
     member.column19 = static_cast<uint8_t>(random());
-    StoreField(member.warScore, static_cast<int32_t>(random() % 5000));
-    StoreField(member.territoryContribution, static_cast<int32_t>(random() % 1000));
-    StoreField(member.titleMarkCount, static_cast<uint16_t>(random() % 25));
+    member.warScore.set(static_cast<int32_t>(random() % 5000));
+    member.territoryContribution.set(static_cast<int32_t>(random() % 1000));
+    member.titleMarkCount.set(static_cast<uint16_t>(random() % 25));
     return member;
 }
 
@@ -90,25 +87,25 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
     auto record = std::make_unique<FamilyRecord>();
     std::mt19937 random(kMaxMembers);
     record->intakeMode = intakeMode;
-    StoreField(record->memberCount, static_cast<int16_t>(kMaxMembers));
+    record->memberCount.set(static_cast<int16_t>(kMaxMembers));
     for (int i = 0; i < kMaxMembers; ++i) {
         const uint64_t id = i == kLocalMemberIndex ? localId : kFirstMemberId + static_cast<uint64_t>(i);
         record->members[i] = Member(i, id, random);
     }
-    StoreField(record->familyId, kFamilyId);
+    record->familyId.set(kFamilyId);
     record->upgradeState = kFirstUpgradeState;
     WriteText(record->familyName, "family-%d", 1);
     WriteText(record->leaderName, "member-%03d", 0);
     WriteText(record->notice, "notice %d", 1);
     WriteText(record->declaration, "declaration %d", 1);
-    StoreField(record->familyLevel, kFamilyLevel);
+    record->familyLevel.set(kFamilyLevel);
 
     record->applicantCount = kMaxApplicants;
     for (int i = 0; i < kMaxApplicants; ++i) {
         FamilyApplicant& applicant = record->applicants[i];
-        StoreField(applicant.playerId, kFirstApplicantId + static_cast<uint64_t>(i));
+        applicant.playerId.set(kFirstApplicantId + static_cast<uint64_t>(i));
         WriteText(applicant.name, "applicant-%02d", i);
-        StoreField(applicant.level, static_cast<int16_t>(10 + i));
+        applicant.level.set(static_cast<int16_t>(10 + i));
         applicant.job = static_cast<int8_t>(1 + i % 3);
         applicant.gender = static_cast<uint8_t>(1 + i % 2);
         WriteText(applicant.text, "let me in, please (%d)", i);
@@ -118,10 +115,10 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
     for (int i = 0; i < kMaxLogEntries; ++i) {
         FamilyLogEntry& entry = record->logs.entries[i];
         // Out of time order, so that the merge by time has work to do.
-        StoreField(entry.time, static_cast<int32_t>(kFirstLogTime + (i * 7919) % 20 * 3600));
-        StoreField(entry.wEvent, static_cast<uint16_t>(1 + i * 6 % 40));
+        entry.time.set(static_cast<int32_t>(kFirstLogTime + (i * 7919) % 20 * 3600));
+        entry.wEvent.set(static_cast<uint16_t>(1 + i * 6 % 40));
         WriteText(entry.name, "member-%03d", i);
-        StoreField(entry.param1, static_cast<int32_t>(i));
+        entry.param1.set(static_cast<int32_t>(i));
     }
 
     record->officePairCount = kMaxOfficePairs;

@@ -47,16 +47,16 @@ std::unique_ptr<FamilyRecord> UpgradingFamily()
 {
     auto record = FullFamilyRecord(kRebuildIntake, kLocalPlayerId);
     for (int i = 0; i < kMaterialEntries; ++i) {
-        StoreField(record->materials[i].itemId, kStockedItems[i]);
-        StoreField(record->materials[i].amount, kStockAmount + i);
-        StoreField(record->materials[i].second, i);
-        StoreField(record->materials[i].third, 2 * i);
+        record->materials[i].itemId.set(kStockedItems[i]);
+        record->materials[i].amount.set(kStockAmount + i);
+        record->materials[i].second.set(i);
+        record->materials[i].third.set(2 * i);
     }
     record->queueCount = kMaxQueuedUpgrades;
     for (int i = 0; i < kMaxQueuedUpgrades; ++i) {
-        StoreField(record->queue[i].itemId, static_cast<int32_t>(kQueue[i].itemId));
+        record->queue[i].itemId.set(static_cast<int32_t>(kQueue[i].itemId));
         record->queue[i].targetLevel = kQueue[i].targetLevel;
-        StoreField(record->queue[i].elapsedSeconds, kQueue[i].elapsedSeconds);
+        record->queue[i].elapsedSeconds.set(kQueue[i].elapsedSeconds);
     }
     return record;
 }

@@ -13,7 +13,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "QuietHost.h"
 #include "Registry.h"
 #include "Replies.h"
@@ -51,15 +50,15 @@ std::unique_ptr<FamilyListMessage> FullListPage()
     std::memset(page.get(), 0, sizeof *page);
     std::mt19937 random(kMaxFamilyListRows);
     page->firstPage = kFirstPage;
-    StoreField(page->rowCount, static_cast<int32_t>(kMaxFamilyListRows));
+    page->rowCount.set(static_cast<int32_t>(kMaxFamilyListRows));
     for (FamilyListRow& row : page->rows) {
-        StoreField(row.familyId, kFirstFamilyId + random() % kMaxFamilyListRows * kMaxFamilyListRows);
+        row.familyId.set(kFirstFamilyId + random() % kMaxFamilyListRows * kMaxFamilyListRows);
         WriteName(row.familyName, "family-%04u", static_cast<unsigned>(random() % 10000));
         WriteName(row.leaderName, "leader-%04u", static_cast<unsigned>(random() % 10000));
         row.joinMode = static_cast<uint8_t>(random() % kJoinModes);
         const auto valueA = static_cast<int16_t>(random() % kLargestValue);
-        StoreField(row.valueA, valueA);
-        StoreField(row.valueB, static_cast<int16_t>(random() % (valueA + 1)));
+        row.valueA.set(valueA);
+        row.valueB.set(static_cast<int16_t>(random() % (valueA + 1)));
         row.smallValue1 = static_cast<uint8_t>(random() % kDaysPerWeek);
         row.smallValue2 = static_cast<uint8_t>(random() % kDaysPerWeek);
         row.weekday = static_cast<uint8_t>(random() % kDaysPerWeek);
@@ -68,7 +67,7 @@ std::unique_ptr<FamilyListMessage> FullListPage()
     }
     page->appliedCount = kAppliedFamilies;
     for (uint8_t i = 0; i < kAppliedFamilies; ++i)
-        std::memcpy(page->applied[i].familyId, page->rows[i].familyId, sizeof page->applied[i].familyId);
+        page->applied[i].familyId = page->rows[i].familyId;
     return page;
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ByteStream.h"
 #include "FamilyFixture.h"
 #include "FamilyQueries.h"
 #include "QuietHost.h"
@@ -63,19 +62,19 @@ std::string FamilyInfoReply(const FamilyRecord& family)
 {
     FamilyInfoRecord info {};
     info.hasFamily = 1;
-    std::memcpy(info.familyId, family.familyId, sizeof info.familyId);
+    info.familyId = family.familyId;
     std::memcpy(info.familyName, family.familyName, sizeof info.familyName);
     info.territoryState = kActivityScheduled;
     info.territoryStartHour = kStartHour;
     info.territoryStartMinute = kStartMinute;
     FamilyStarRecord& star = info.star;
-    StoreField(star.identity.starMemberId, kLocalPlayerId);
+    star.identity.starMemberId.set(kLocalPlayerId);
     std::memcpy(star.identity.name, family.leaderName, sizeof star.identity.name);
-    StoreField(star.identity.votes, kStarVotes);
-    StoreField(star.look.lookId, kStarLookId);
+    star.identity.votes.set(kStarVotes);
+    star.look.lookId.set(kStarLookId);
     star.look.lookCount = kStarLookCount;
     for (int i = 0; i < kStarLookCount; ++i)
-        StoreField(star.look.lookItemIds[i], kFirstLookItem + i);
+        star.look.lookItemIds[i].set(kFirstLookItem + i);
     return SuccessReply(FamilyOp::kFamilyInfo, info);
 }
 
@@ -84,8 +83,8 @@ std::string QuestionRoundReply(uint8_t roundState)
     QuestionRoundMessage message {};
     message.type = kQuestionRoundType;
     message.round.roundState = roundState;
-    StoreField(message.round.turnPlayerId, kLocalPlayerId);
-    StoreField(message.round.questionId, kQuestionId);
+    message.round.turnPlayerId.set(kLocalPlayerId);
+    message.round.questionId.set(kQuestionId);
     message.round.kind = kHandledQuestionKind;
     return SuccessReply(FamilyOp::kFamilyNews, message);
 }

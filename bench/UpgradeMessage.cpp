@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "ByteStream.h"
 #include "FamilyFixture.h"
 #include "QuietHost.h"
 #include "Registry.h"
@@ -38,23 +37,23 @@ std::string UpgradeDataReply()
     message.type = UpgradeMessageType::kUpgradeData;
     FamilyUpgradeBlock& block = message.block;
     block.hallState = kHallRunning;
-    StoreField(block.hallElapsedSeconds, kHallElapsedSeconds);
+    block.hallElapsedSeconds.set(kHallElapsedSeconds);
     block.daysUnmaintained = kDaysUnmaintained;
     block.stockCount = kMaterialEntries;
     for (int i = 0; i < kMaterialEntries; ++i) {
-        StoreField(block.stock[i].itemId, kFirstStockItem + i);
-        StoreField(block.stock[i].amount, kStockAmount + i);
+        block.stock[i].itemId.set(kFirstStockItem + i);
+        block.stock[i].amount.set(kStockAmount + i);
     }
     block.itemLevels.count = kItemLevels;
     for (int i = 0; i < kItemLevels; ++i) {
-        StoreField(block.itemLevels.entries[i].itemId, kFirstLeveledItem + i);
+        block.itemLevels.entries[i].itemId.set(kFirstLeveledItem + i);
         block.itemLevels.entries[i].level = static_cast<uint8_t>(1 + i % 4);
     }
     // One upgrade fewer than the queue holds, so that the hall's takes the last place.
     block.queueCount = kMaxQueuedUpgrades - 1;
-    StoreField(block.queue[0].itemId, kFirstQueuedItem);
+    block.queue[0].itemId.set(kFirstQueuedItem);
     block.queue[0].targetLevel = 2;
-    StoreField(block.queue[0].elapsedSeconds, kQueuedElapsedSeconds);
+    block.queue[0].elapsedSeconds.set(kQueuedElapsedSeconds);
     return SuccessReply(FamilyOp::kUpgrade, message);
 }
 

@@ -105,9 +105,10 @@ private:
     bool m_ok = true;
 };
 
-// Little-endian fields of packed records, read and written without alignment. A field is
-// a byte array as wide as its value, so that reading or writing it as a value of another
-// width does not compile:
+// Little-endian byte-array fields of the host's packed records and table rows, read and
+// written without alignment (the library's wire records type their fields instead:
+// LittleEndian.h). A field is a byte array as wide as its value, so that reading or writing
+// it as a value of another width does not compile:
 //
 //   uint8_t level[2];
 //   LoadField<int16_t>(level);   // fine

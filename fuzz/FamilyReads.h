@@ -10,7 +10,6 @@
 #include <cstring>
 #include <set>
 
-#include "ByteStream.h"
 #include "FuzzCheck.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
@@ -108,7 +107,7 @@ inline void ReadLogs(IFamily& family)
     FUZZ_CHECK(all.size() <= 2 * kMaxLogEntries);
     for (size_t i = 0; i < all.size(); ++i) {
         FUZZ_CHECK(all[i] != nullptr && TerminatedIn(all[i]->name));
-        FUZZ_CHECK(i == 0 || LoadField<int32_t>(all[i - 1]->time) <= LoadField<int32_t>(all[i]->time));
+        FUZZ_CHECK(i == 0 || all[i - 1]->time.get() <= all[i]->time.get());
     }
     const FamilyLogList& pageA = family.GetLogList(0);
     const FamilyLogList& pageB = family.GetLogList(1);

@@ -15,7 +15,6 @@
 #include <set>
 #include <vector>
 
-#include "ByteStream.h"
 #include "FamilyReads.h"
 #include "FuzzCheck.h"
 #include "FuzzHost.h"
@@ -142,7 +141,7 @@ void InExactCopy(const void* bytes, size_t size, Call call)
 
 uint64_t MemberIdAt(const FamilyRecord& record, size_t slot)
 {
-    return LoadField<uint64_t>(record.members[slot % kMaxMembers].memberId);
+    return record.members[slot % kMaxMembers].memberId.get();
 }
 
 class Session {
@@ -195,7 +194,7 @@ private:
                                    m_family.AddApplicant(reinterpret_cast<const FamilyApplicant*>(bytes));
                                });
         case Op::kRemoveApplicant: {
-            const uint64_t id = LoadField<uint64_t>(m_record->applicants[m_input.U8() % kMaxApplicants].playerId);
+            const uint64_t id = m_record->applicants[m_input.U8() % kMaxApplicants].playerId.get();
             m_family.RemoveApplicant(LowHalf(id), HighHalf(id));
             return;
         }

@@ -17,7 +17,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "HostEvents.h"
 #include "ModuleNames.h"
 #include "main/MainHost.h"
@@ -90,7 +89,7 @@ public:
     int GetMyTerritoryContribution() override { return 0; }
     const char* FormatFamilyLog(const FamilyLogEntry* entry) override
     {
-        text = "log " + std::to_string(LoadField<int16_t>(entry->wEvent));
+        text = "log " + std::to_string(static_cast<int16_t>(entry->wEvent.get()));
         return text.c_str();
     }
 
@@ -229,8 +228,8 @@ void CopyField(char (&field)[N], const char* text)
 inline LampTitle Title(int actorId, uint64_t familyId, const char* text)
 {
     LampTitle title {};
-    StoreField(title.actorId, static_cast<int32_t>(actorId));
-    StoreField(title.familyId, familyId);
+    title.actorId.set(static_cast<int32_t>(actorId));
+    title.familyId.set(familyId);
     CopyField(title.title, text);
     return title;
 }
@@ -238,9 +237,9 @@ inline LampTitle Title(int actorId, uint64_t familyId, const char* text)
 inline RankEntry Rank(uint64_t familyId, const char* name, int32_t value)
 {
     RankEntry entry {};
-    StoreField(entry.familyId, familyId);
+    entry.familyId.set(familyId);
     CopyField(entry.familyName, name);
-    StoreField(entry.value, value);
+    entry.value.set(value);
     return entry;
 }
 

@@ -313,10 +313,10 @@ LampBonusEntry Bonus(uint8_t kind, int32_t value = 0, int32_t amountA = 0, int32
 {
     LampBonusEntry entry {};
     entry.kind = kind;
-    StoreField(entry.seconds, value);
-    StoreField(entry.titleIndex, value);
-    StoreField(entry.amountA, amountA);
-    StoreField(entry.amountB, amountB);
+    entry.seconds.set(value);
+    entry.titleIndex.set(value);
+    entry.amountA.set(amountA);
+    entry.amountB.set(amountB);
     return entry;
 }
 
@@ -379,8 +379,8 @@ EnemyLogEntry Enemy(uint8_t kind, const char* attacker, const char* family, cons
     CopyField(entry.attackerName, attacker);
     CopyField(entry.attackerFamilyName, family);
     CopyField(entry.killedMemberName, killed);
-    StoreField(entry.time, int32_t {0});
-    StoreField(entry.mapId, int32_t {12});
+    entry.time.set(int32_t {0});
+    entry.mapId.set(int32_t {12});
     return entry;
 }
 
@@ -460,7 +460,7 @@ TEST(LampLogs, RecentLogsReachTheFamilyAndAreReadThroughTheMainLogic)
     RecentLogsMessage message {};
     message.type = FamilyLampType::kRecentLogs;
     message.logs.count = 25;
-    StoreField(message.logs.entries[1].wEvent, int16_t {12});
+    message.logs.entries[1].wEvent.set(uint16_t {12});
     host.Lamp(message);
     EXPECT_EQ(host.Call("lua_GetFamilyLampLog", -1), "20");
     EXPECT_EQ(host.Call("lua_GetFamilyLampLog", 1), "log 12");

@@ -24,16 +24,16 @@ FamilyInfoRecord InfoRecord(int daysUnmaintained = 0)
 {
     FamilyInfoRecord record {};
     record.hasFamily = 1;
-    StoreField(record.familyId, kFamilyId);
+    record.familyId.set(kFamilyId);
     std::strcpy(record.familyName, "Oakhall");
     record.myPosition = 3;
     record.itemLevels.count = 1;
-    StoreField(record.itemLevels.entries[0].itemId, kBarracks);
+    record.itemLevels.entries[0].itemId.set(kBarracks);
     record.itemLevels.entries[0].level = 4;
     record.familyLevel = 5;
-    StoreField(record.myMemberValue, int32_t {250});
-    StoreField(record.infoValue7, int32_t {77});
-    StoreField(record.myWarScore, int32_t {12});
+    record.myMemberValue.set(int32_t {250});
+    record.infoValue7.set(int32_t {77});
+    record.myWarScore.set(int32_t {12});
     record.daysUnmaintained = static_cast<uint8_t>(daysUnmaintained);
     return record;
 }
@@ -41,10 +41,10 @@ FamilyInfoRecord InfoRecord(int daysUnmaintained = 0)
 FamilyInfoUpdateRecord UpdateRecord(int daysUnmaintained = 0)
 {
     FamilyInfoUpdateRecord record {};
-    StoreField(record.familyId, kFamilyId);
+    record.familyId.set(kFamilyId);
     std::strcpy(record.familyName, "Renamed");
     record.itemLevels.count = 1;
-    StoreField(record.itemLevels.entries[0].itemId, kBarracks);
+    record.itemLevels.entries[0].itemId.set(kBarracks);
     record.itemLevels.entries[0].level = 6;
     record.daysUnmaintained = static_cast<uint8_t>(daysUnmaintained);
     return record;
@@ -87,7 +87,7 @@ TEST(FamilyInfo, ARecordOfAFamilyFillsTheFamilyDataAndTheLocalMember)
     EXPECT_EQ(host.family->GetFamilyId(), kFamilyId);
     EXPECT_STREQ(host.family->GetFamilyName(), "Oakhall");
     EXPECT_EQ(host.family->GetFamilyLevel(), 5);
-    EXPECT_EQ(LoadField<int32_t>(host.family->GetFamilyRecord()->infoValue7), 77);
+    EXPECT_EQ(host.family->GetFamilyRecord()->infoValue7.get(), 77);
     EXPECT_EQ(host.upgrade->GetItemLevel(kBarracks), 4);
     IFamilyMember* me = host.family->FindMember(LowHalf(kLocalPlayerId), HighHalf(kLocalPlayerId));
     ASSERT_NE(me, nullptr);

@@ -233,9 +233,9 @@ TEST(Invitation, AcceptingAndRefusingEchoTheStoredInvitationOnce)
         const std::string operation = accept ? "AcceptInvitation" : "RefuseInvitation";
         MainHost window;
         InvitationRecord invitation {};
-        kinhall::StoreField(invitation.invitationId, uint64_t {0x000000B2000000A1});
-        kinhall::StoreField(invitation.echoedWords[0], uint32_t {0xC3});
-        kinhall::StoreField(invitation.echoedWords[1], uint32_t {0xD4});
+        invitation.invitationId.set(uint64_t {0x000000B2000000A1});
+        invitation.echoedWords[0].set(uint32_t {0xC3});
+        invitation.echoedWords[1].set(uint32_t {0xD4});
         window.logic->OnInvitationReceived(invitation);
         window.Take();
 

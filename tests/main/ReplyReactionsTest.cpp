@@ -16,7 +16,6 @@
 namespace {
 
 using namespace kinhall::testing;
-using kinhall::StoreField;
 
 const Journal kBothParts {"ui 179 1", "ui 179 2"};
 const std::string kLeaveWindow = "ui 86 'FamilyMain', 0";
@@ -78,8 +77,8 @@ TEST(FamilyRecordReply, FillsTheFamilyThenRedrawsInfoApplicantsAndLimit)
     builder.Member({.id = kLocalPlayerId, .name = "Me", .position = 2})
         .Member({.id = kTargetId, .name = "Ann"})
         .Member({.id = 0x0000000500000021, .name = "Bob"});
-    StoreField(builder.Raw().memberLimit, int16_t {120});
-    StoreField(builder.Raw().talkRoomId, int32_t {77});
+    builder.Raw().memberLimit.set(int16_t {120});
+    builder.Raw().talkRoomId.set(int32_t {77});
     builder.Raw().territoryFlag = -1;
 
     window.logic->OnFamilyRecord(builder.Build().get());
@@ -129,7 +128,7 @@ TEST(MemberPositionReply, StoresThePositionAndTellsTheLocalPlayer)
         window.Join({{.id = kLocalPlayerId, .name = "Me", .position = c.member == kLocalPlayerId ? c.oldPosition : 3},
                      {.id = kTargetId, .name = "Ann", .position = c.member == kTargetId ? c.oldPosition : 0}});
         MemberPositionRecord record {};
-        StoreField(record.memberId, c.member);
+        record.memberId.set(c.member);
         record.position = static_cast<int8_t>(c.newPosition);
         window.logic->OnMemberPositionChanged(record);
 
@@ -150,13 +149,13 @@ TEST(MemberReplies, ChangesReachTheFamilyWithoutTipHostOrLocalPlayer)
             window.actors.mainPlayer = nullptr;
 
         MemberPositionRecord position {};
-        StoreField(position.memberId, kTargetId);
+        position.memberId.set(kTargetId);
         position.position = 4;
         window.logic->OnMemberPositionChanged(position);
         window.logic->OnMemberJoined(MakeMember({.id = 0x0000000600000031, .name = "Cy"}));
         MemberLeftRecord left {};
         left.subOperation = 2;
-        StoreField(left.member.memberId, uint64_t {0x0000000500000021});
+        left.member.memberId.set(uint64_t {0x0000000500000021});
         window.logic->OnMemberLeft(left);
 
         EXPECT_EQ(Target(window)->GetPosition(), 4);
@@ -187,7 +186,7 @@ TEST(MemberReplies, ANameFillingItsFieldIsCutAtTheField)
     JoinWithTwoOthers(window);
     const std::string fullName(32, 'N');
     FamilyMemberRecord record = MakeMember({.id = 0x0000000600000031, .name = fullName.c_str()});
-    std::memset(record.column15Time, 'X', sizeof record.column15Time);
+    std::memset(static_cast<void*>(&record.column15Time), 'X', sizeof record.column15Time);
     window.logic->OnMemberJoined(record);
     EXPECT_EQ(window.Take().front(), Tip(22183, fullName));
 
@@ -256,7 +255,7 @@ TEST(MemberReplies, StateAndUpdateReachTheMember)
     const int online = window.family->GetOnlineMemberCount();
 
     MemberStateRecord state {};
-    StoreField(state.memberId, kTargetId);
+    state.memberId.set(kTargetId);
     state.online = 1;
     state.state = 4;
     window.logic->OnMemberStateChanged(state);
@@ -268,7 +267,7 @@ TEST(MemberReplies, StateAndUpdateReachTheMember)
     EXPECT_EQ(CallbacksOf(window.Take(), {179}), Then(kBothParts, kBothParts));
 
     // A member the family does not hold changes nothing.
-    StoreField(state.memberId, uint64_t {0x77});
+    state.memberId.set(uint64_t {0x77});
     window.logic->OnMemberStateChanged(state);
     window.logic->OnMemberUpdated(MakeMember({.id = 0x77, .name = "Nobody"}));
     EXPECT_EQ(CallbacksOf(window.Take(), {179}), Journal());
@@ -318,12 +317,12 @@ TEST(InvitationReplies, ASecondInvitationIsRefusedWhileTheFirstWaits)
 {
     MainHost window;
     InvitationRecord first {};
-    StoreField(first.invitationId, uint64_t {1});
+    first.invitationId.set(uint64_t {1});
     FillText(first.name, "First");
     InvitationRecord second {};
-    StoreField(second.invitationId, uint64_t {0x0000002100000020});
-    StoreField(second.echoedWords[0], uint32_t {0x22});
-    StoreField(second.echoedWords[1], uint32_t {0x23});
+    second.invitationId.set(uint64_t {0x0000002100000020});
+    second.echoedWords[0].set(uint32_t {0x22});
+    second.echoedWords[1].set(uint32_t {0x23});
 
     window.logic->OnInvitationReceived(first);
     window.logic->OnInvitationReceived(second);
@@ -338,7 +337,7 @@ TEST(InvitationReplies, ASecondInvitationIsRefusedWhileTheFirstWaits)
 FamilyApplicant Applicant(uint64_t id)
 {
     FamilyApplicant applicant {};
-    StoreField(applicant.playerId, id);
+    applicant.playerId.set(id);
     FillText(applicant.name, "Dee");
     return applicant;
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "ByteStream.h"
 #include "MainHost.h"
 #include "TextCodec.h"
 
@@ -45,11 +44,11 @@ protected:
     std::string Sentence(uint16_t code, const char* name, int32_t p1, int32_t p2 = 0)
     {
         FamilyLogEntry entry {};
-        StoreField<int32_t>(entry.time, 1240902471);
-        StoreField<uint16_t>(entry.wEvent, code);
+        entry.time.set(1240902471);
+        entry.wEvent.set(code);
         std::strncpy(entry.name, name, sizeof entry.name);
-        StoreField<int32_t>(entry.param1, p1);
-        StoreField<int32_t>(entry.param2, p2);
+        entry.param1.set(p1);
+        entry.param2.set(p2);
         const std::string text = simhost::GbkToUtf8(window.logic->FormatFamilyLog(&entry));
         const std::string date = "【" + simhost::GbkToUtf8(LogDateText(1240902471)) + "】";
         if (text.empty())
@@ -134,9 +133,9 @@ TEST_F(LogTexts, ANullEntryIsTheEmptyTextAndLeavesTheLastLine)
 TEST_F(LogTexts, AnActorNameFillingItsFieldIsReadToItsEndOnly)
 {
     FamilyLogEntry entry {};
-    StoreField<uint16_t>(entry.wEvent, 2);
+    entry.wEvent.set(2);
     std::memset(entry.name, 'x', sizeof entry.name);
-    StoreField<int32_t>(entry.param1, 0x41414141);
+    entry.param1.set(0x41414141);
     const std::string text = window.logic->FormatFamilyLog(&entry);
     EXPECT_NE(text.find(std::string(32, 'x') + "/C00"), std::string::npos) << text;
 }

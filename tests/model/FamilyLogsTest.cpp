@@ -12,7 +12,7 @@ std::vector<int32_t> Times(const FamilyLogList& logs)
 {
     std::vector<int32_t> times;
     for (const FamilyLogEntry* entry : logs)
-        times.push_back(LoadField<int32_t>(entry->time));
+        times.push_back(entry->time.get());
     return times;
 }
 

@@ -102,7 +102,7 @@ TEST(FamilyOffices, RowsReachTheScriptsWithTheNameEscaped)
 OfficeSlotAnswer Answer(uint16_t slots, int8_t position)
 {
     OfficeSlotAnswer answer {FamilyLimitType::kOfficeSlots, {}, position};
-    StoreField(answer.slotCount, slots);
+    answer.slotCount.set(slots);
     return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteStream.h"
 #include "ModelHost.h"
 #include "RecordBuilder.h"
 #include "model/FamilyMember.h"
@@ -99,12 +100,12 @@ TEST(FamilyIntake, MemberCountIsKeptToTheTable)
         FamilyRecordBuilder builder;
         for (int i = 0; i < kMaxMembers; ++i)
             builder.Member({.id = static_cast<uint64_t>(100 + i)});
-        StoreField(builder.Raw().memberCount, c.sent);
+        builder.Raw().memberCount.set(c.sent);
 
         host.family->SetFamilyRecord(builder.Build().get());
 
         EXPECT_EQ(host.family->GetMemberCount(), c.kept) << c.sent;
-        EXPECT_EQ(LoadField<int16_t>(host.family->GetFamilyRecord()->memberCount), c.kept) << c.sent;
+        EXPECT_EQ(host.family->GetFamilyRecord()->memberCount.get(), c.kept) << c.sent;
     }
 }
 
@@ -220,7 +221,7 @@ TEST(FamilyMembers, AddSelfKeepsOneLocalMemberAndUpdatesItsValues)
     EXPECT_STREQ(self->GetName(), "Me");
     EXPECT_EQ(self->GetPosition(), 2);
     EXPECT_EQ(self->GetColumn8Value(), 600);
-    EXPECT_EQ(LoadField<int32_t>(self->GetRecord()->warScore), 88);
+    EXPECT_EQ(self->GetRecord()->warScore.get(), 88);
 }
 
 TEST(FamilyMembers, AddSelfBeforeTheRecordMakesTheLocalMember)
@@ -297,7 +298,7 @@ TEST(FamilyMembers, LookUpsByPositionAndShortId)
 FamilyApplicant Applicant(uint64_t id, const char* name = "")
 {
     FamilyApplicant applicant {};
-    StoreField(applicant.playerId, id);
+    applicant.playerId.set(id);
     FillText(applicant.name, name);
     return applicant;
 }
@@ -335,8 +336,8 @@ TEST(FamilyApplicants, RemovalMovesTheLaterEntriesDown)
     EXPECT_EQ(host.family->RemoveApplicant(LowHalf(9), HighHalf(9)), 0);
 
     ASSERT_EQ(host.family->GetApplicantCount(), 2);
-    EXPECT_EQ(LoadField<uint64_t>(host.family->GetApplicantAt(0)->playerId), 3u);
-    EXPECT_EQ(LoadField<uint64_t>(host.family->GetApplicantAt(1)->playerId), 4u);
+    EXPECT_EQ(host.family->GetApplicantAt(0)->playerId.get(), 3u);
+    EXPECT_EQ(host.family->GetApplicantAt(1)->playerId.get(), 4u);
     EXPECT_EQ(host.family->GetApplicantAt(2), nullptr);
 }
 
@@ -379,12 +380,12 @@ TEST(FamilyValues, NegativeValuesReadAsZeroButTheHeadAsStored)
     ModelHost host;
     FamilyRecordBuilder builder;
     builder.Level(-5);
-    StoreField(builder.Raw().head, int32_t {-3});
-    StoreField(builder.Raw().infoValue1, int32_t {-1});
-    StoreField(builder.Raw().infoValue4, int32_t {44});
-    StoreField(builder.Raw().infoValue3, int32_t {33});
-    StoreField(builder.Raw().infoValue6, int32_t {66});
-    StoreField(builder.Raw().infoValue5, int32_t {-55});
+    builder.Raw().head.set(int32_t {-3});
+    builder.Raw().infoValue1.set(int32_t {-1});
+    builder.Raw().infoValue4.set(int32_t {44});
+    builder.Raw().infoValue3.set(int32_t {33});
+    builder.Raw().infoValue6.set(int32_t {66});
+    builder.Raw().infoValue5.set(int32_t {-55});
     host.family->SetFamilyRecord(builder.Build().get());
 
     EXPECT_EQ(host.family->GetFamilyLevel(), 0);
@@ -416,12 +417,12 @@ TEST(FamilyValues, AgateIsTheFirstStockEntryOfItsItem)
     EXPECT_EQ(host.family->GetFamilyAgate(), 0);
 
     MaterialStockEntry* stock = host.family->GetFamilyRecord()->materials;
-    StoreField(stock[0].itemId, int32_t {20200423});
-    StoreField(stock[0].amount, int32_t {5});
-    StoreField(stock[2].itemId, int32_t {20201260});
-    StoreField(stock[2].amount, int32_t {70});
-    StoreField(stock[4].itemId, int32_t {20201260});
-    StoreField(stock[4].amount, int32_t {90});
+    stock[0].itemId.set(int32_t {20200423});
+    stock[0].amount.set(int32_t {5});
+    stock[2].itemId.set(int32_t {20201260});
+    stock[2].amount.set(int32_t {70});
+    stock[4].itemId.set(int32_t {20201260});
+    stock[4].amount.set(int32_t {90});
 
     EXPECT_EQ(host.family->GetFamilyAgate(), 70);
 }
@@ -448,9 +449,9 @@ TEST(FamilyReset, ClearsRecordMembersLogsAndTheSortOrder)
 TEST(FamilyItemLevels, AreKeptByTheUpgradeLogic)
 {
     ItemLevelList levels {};
-    StoreField(levels.entries[0].itemId, int32_t {38963});
+    levels.entries[0].itemId.set(int32_t {38963});
     levels.entries[0].level = 4;
-    StoreField(levels.entries[1].itemId, int32_t {38964});
+    levels.entries[1].itemId.set(int32_t {38964});
     levels.entries[1].level = 2;
 
     {
@@ -476,7 +477,7 @@ TEST(FamilyItemLevels, ACountAboveTheListIsKeptToIt)
 {
     ModelHost host({.upgradeLogic = true});
     ItemLevelList levels {};
-    StoreField(levels.entries[39].itemId, int32_t {7});
+    levels.entries[39].itemId.set(int32_t {7});
     levels.entries[39].level = 9;
     levels.count = 45;
 

@@ -97,21 +97,21 @@ private:
                                                 .titleMarks = static_cast<uint16_t>(Below(12))});
         record.gender = static_cast<int8_t>(Below(3));
         record.job = static_cast<int8_t>(Below(3));
-        StoreField(record.mapId, Below(3) - 1);
-        StoreField(record.column7, static_cast<uint32_t>(Below(3)));
-        StoreField(record.column8, static_cast<uint32_t>(Below(3)));
-        StoreField(record.column9, Below(2) == 0 ? 0u : 0x80000000u);
-        StoreField(record.column10, static_cast<uint16_t>(Below(3)));
-        StoreField(record.column11, static_cast<uint16_t>(Below(3)));
-        StoreField(record.column12, static_cast<uint32_t>(Below(3)));
-        StoreField(record.column13, static_cast<uint16_t>(Below(3)));
-        StoreField(record.column14, Below(3) - 1);
-        StoreField(record.column15Time, Below(3));
-        StoreField(record.lastOnline, static_cast<uint32_t>(Below(3)));
-        StoreField(record.column17, static_cast<uint16_t>(Below(3)));
+        record.mapId.set(Below(3) - 1);
+        record.column7.set(static_cast<uint32_t>(Below(3)));
+        record.column8.set(static_cast<uint32_t>(Below(3)));
+        record.column9.set(Below(2) == 0 ? 0u : 0x80000000u);
+        record.column10.set(static_cast<uint16_t>(Below(3)));
+        record.column11.set(static_cast<uint16_t>(Below(3)));
+        record.column12.set(static_cast<uint32_t>(Below(3)));
+        record.column13.set(static_cast<uint16_t>(Below(3)));
+        record.column14.set(Below(3) - 1);
+        record.column15Time.set(Below(3));
+        record.lastOnline.set(static_cast<uint32_t>(Below(3)));
+        record.column17.set(static_cast<uint16_t>(Below(3)));
         record.column18 = static_cast<uint8_t>(Below(3));
         record.column19 = static_cast<uint8_t>(Below(3));
-        StoreField(record.warScore, Below(3) - 1);
+        record.warScore.set(Below(3) - 1);
         return record;
     }
 
@@ -265,9 +265,9 @@ private:
 
     void PushOfficialInfo()
     {
-        if (LoadField<uint64_t>(m_record.familyId) == 0)
+        if (m_record.familyId.get() == 0)
             return;
-        const int level = std::max(LoadField<int32_t>(m_record.familyLevel), 0);
+        const int level = std::max(m_record.familyLevel.get(), 0);
         IGameUI& ui = m_observed.host.ui;
         for (const FamilyOfficialSlot& row : BuildOfficialRows(Members(), level, m_record))
             ui.FireUIEvent(ui_callback::kSetFamilyOfficialInfo, "%d, %d, %d, %d, '%s'", level, row.positionIndex,
@@ -317,7 +317,7 @@ private:
             m_members.clear();
             m_online.clear();
         }
-        for (int i = 0; i < LoadField<int16_t>(m_record.memberCount); ++i) {
+        for (int i = 0; i < m_record.memberCount.get(); ++i) {
             const FamilyMemberRecord& record = m_record.members[i];
             if (merge && Update(record) != 0)
                 continue;
@@ -444,7 +444,7 @@ private:
     {
         OfficeSlotAnswer answer {};
         answer.position = static_cast<uint8_t>(step.position);
-        StoreField(answer.slotCount, static_cast<uint16_t>(step.slots));
+        answer.slotCount.set(static_cast<uint16_t>(step.slots));
         m_family.UpdateOfficialSlots(&answer);
     }
     void Do(const SwitchLocalPlayer& step) { m_observed.host.localPlayer.roleId = step.id; }

@@ -30,10 +30,10 @@ template <auto Field, class T>
 void Set(FamilyMemberRecord& record, int64_t key)
 {
     auto& field = record.*Field;
-    if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>)
-        StoreField(field, static_cast<T>(key));
-    else
+    if constexpr (std::is_arithmetic_v<std::remove_reference_t<decltype(field)>>)
         field = static_cast<T>(key);
+    else
+        field.set(static_cast<T>(key));
 }
 
 void SetName(FamilyMemberRecord& record, int64_t key)

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include "ByteStream.h"
 #include "protocol/FamilyRecords.h"
 
 namespace kinhall::testing {
@@ -37,14 +36,14 @@ struct MemberFields {
 inline FamilyMemberRecord MakeMember(const MemberFields& fields)
 {
     FamilyMemberRecord record {};
-    StoreField(record.memberId, fields.id);
+    record.memberId.set(fields.id);
     FillText(record.name, fields.name);
     record.position = static_cast<int8_t>(fields.position);
-    StoreField(record.level, static_cast<int16_t>(fields.level));
+    record.level.set(static_cast<int16_t>(fields.level));
     record.online = fields.online ? 1 : 0;
-    StoreField(record.territoryContribution, fields.contribution);
-    StoreField(record.titleMarkCount, fields.titleMarks);
-    StoreField(record.lastOnline, fields.lastOnline);
+    record.territoryContribution.set(fields.contribution);
+    record.titleMarkCount.set(fields.titleMarks);
+    record.lastOnline.set(fields.lastOnline);
     return record;
 }
 
@@ -58,8 +57,8 @@ inline FamilyLogBlock MakeLogBlock(std::initializer_list<LogSpec> logs)
     FamilyLogBlock block {};
     for (const LogSpec& log : logs) {
         FamilyLogEntry& entry = block.entries[block.count++];
-        StoreField(entry.time, log.time);
-        StoreField(entry.wEvent, log.code);
+        entry.time.set(log.time);
+        entry.wEvent.set(log.code);
     }
     return block;
 }
@@ -72,14 +71,14 @@ class FamilyRecordBuilder {
 public:
     FamilyRecordBuilder()
     {
-        StoreField(m_record->familyId, kFamilyId);
+        m_record->familyId.set(kFamilyId);
         m_record->intakeMode = kRebuildMode;
-        StoreField(m_record->familyLevel, int32_t {1});
+        m_record->familyLevel.set(int32_t {1});
     }
 
     FamilyRecordBuilder& FamilyId(uint64_t id)
     {
-        StoreField(m_record->familyId, id);
+        m_record->familyId.set(id);
         return *this;
     }
     FamilyRecordBuilder& Mode(uint8_t mode)
@@ -94,15 +93,15 @@ public:
     }
     FamilyRecordBuilder& Level(int32_t level)
     {
-        StoreField(m_record->familyLevel, level);
+        m_record->familyLevel.set(level);
         return *this;
     }
     FamilyRecordBuilder& Member(const MemberFields& fields) { return Member(MakeMember(fields)); }
     FamilyRecordBuilder& Member(const FamilyMemberRecord& member)
     {
-        const int16_t count = LoadField<int16_t>(m_record->memberCount);
+        const int16_t count = m_record->memberCount.get();
         m_record->members[count] = member;
-        StoreField(m_record->memberCount, static_cast<int16_t>(count + 1));
+        m_record->memberCount.set(static_cast<int16_t>(count + 1));
         return *this;
     }
     FamilyRecordBuilder& Logs(const FamilyLogBlock& logs)

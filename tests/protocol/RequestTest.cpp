@@ -104,10 +104,10 @@ const std::string kSpeech48 = kSpeech47 + "!";
 CommitItem Entry(uint32_t itemId, uint8_t cell, uint32_t count)
 {
     CommitItem entry {};
-    kinhall::StoreField(entry.itemId, itemId);
+    entry.itemId.set(itemId);
     entry.bag = 1;
     entry.cell = cell;
-    kinhall::StoreField(entry.count, count);
+    entry.count.set(count);
     return entry;
 }
 

@@ -260,15 +260,15 @@ public:
 inline FamilyStarRecord StarRecord(uint64_t starId, const char* name, int32_t lookId, int lookCount = 2)
 {
     FamilyStarRecord star {};
-    StoreField(star.identity.starMemberId, starId);
+    star.identity.starMemberId.set(starId);
     CopyField(star.identity.name, name);
-    StoreField(star.identity.votes, int32_t {33});
+    star.identity.votes.set(int32_t {33});
     star.look.portrait[0] = 4;
     star.look.portrait[1] = 8;
-    StoreField(star.look.lookId, lookId);
+    star.look.lookId.set(lookId);
     star.look.lookCount = static_cast<uint8_t>(lookCount);
     for (int i = 0; i < std::min(lookCount, kMaxStarLookEntries); ++i) {
-        StoreField(star.look.lookItemIds[i], int32_t {501 + i});
+        star.look.lookItemIds[i].set(int32_t {501 + i});
         star.look.lookValues[i] = static_cast<uint8_t>(11 + i);
     }
     return star;

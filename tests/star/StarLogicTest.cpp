@@ -277,9 +277,9 @@ TEST(StarMessages, ANewStarTakesTheStatueAway)
     host.EnterMap(kTerritory);
     host.Take();
     NewStarMessage message {FamilyStarType::kNewStar, {}};
-    StoreField(message.star.starMemberId, kLocalPlayerId);
+    message.star.starMemberId.set(kLocalPlayerId);
     CopyField(message.star.name, "Cy");
-    StoreField(message.star.votes, int32_t {5});
+    message.star.votes.set(int32_t {5});
     host.Star(message);
     EXPECT_EQ(host.Take(), Journal({"remove 900", "visible 5 0", "visible 6 0"}));
     EXPECT_STREQ(host.logic->GetStarName(), "Cy");
@@ -296,11 +296,11 @@ TEST(StarMembers, TheStarLeavingTakesTheStarAndTheStatue)
     host.EnterMap(kTerritory);
     host.Take();
     MemberLeftRecord other {};
-    StoreField(other.member.memberId, kLocalPlayerId);
+    other.member.memberId.set(kLocalPlayerId);
     host.logic->OnMemberLeft(other);
     EXPECT_EQ(host.Take(), Journal());
     MemberLeftRecord star {};
-    StoreField(star.member.memberId, kTargetId);
+    star.member.memberId.set(kTargetId);
     host.logic->OnMemberLeft(star);
     EXPECT_EQ(host.Take(), Journal({"remove 900", "visible 5 0", "visible 6 0"}));
     EXPECT_STREQ(host.logic->GetStarName(), "");

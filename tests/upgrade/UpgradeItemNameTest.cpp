@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteStream.h"
 #include "SimHost.h"
 #include "protocol/FamilyRecords.h"
 #include "support/LinkedFactories.h"
@@ -19,10 +18,10 @@ constexpr int32_t kTerritoryTool = 20751010;
 FamilyLogEntry BoughtItems(int32_t itemId, int32_t count)
 {
     FamilyLogEntry entry {};
-    kinhall::StoreField(entry.wEvent, kBoughtItemsLog);
+    entry.wEvent.set(kBoughtItemsLog);
     std::memcpy(entry.name, "Ann", 3);
-    kinhall::StoreField(entry.param1, itemId);
-    kinhall::StoreField(entry.param2, count);
+    entry.param1.set(itemId);
+    entry.param2.set(count);
     return entry;
 }
 

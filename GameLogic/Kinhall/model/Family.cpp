@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "ByteStream.h"
 #include "QuotedText.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
@@ -14,8 +13,6 @@
 #include "model/FamilyMember.h"
 #include "protocol/FamilyInfoRecords.h"
 
-using kinhall::LoadField;
-using kinhall::StoreField;
 namespace host = kinhall::family_host;
 
 namespace {
@@ -32,9 +29,7 @@ constexpr int kNoMainPlayerLine = 379;
 constexpr char kNoLogSelected[] = "-1, ''";
 constexpr char kOfficialInfoFormat[] = "%d, %d, %d, %d, '%s'";
 
-
-int NotNegative(const uint8_t (&field)[4]) { return std::max(LoadField<int32_t>(field), 0); }
-
+int NotNegative(kinhall::le::Int32 field) { return std::max(field.get(), 0); }
 
 // A text that fits its field with the terminator is copied and the rest of the field
 // zero-filled; any other text is refused. The text may lie in the field itself.
@@ -61,7 +56,7 @@ Count Clamped(Count count, int capacity)
 // fields, so that no reader of the record goes past either.
 void KeepToTables(FamilyRecord& record)
 {
-    StoreField<int16_t>(record.memberCount, Clamped(LoadField<int16_t>(record.memberCount), kMaxMembers));
+    record.memberCount.set(Clamped(record.memberCount.get(), kMaxMembers));
     record.applicantCount = Clamped(record.applicantCount, kMaxApplicants);
     record.logs.count = Clamped(record.logs.count, kMaxLogEntries);
     record.queueCount = Clamped(record.queueCount, kMaxQueuedUpgrades);
@@ -92,8 +87,8 @@ void KeepToTable(FamilyLogBlock& block)
 void TakeInfoValues(FamilyMemberRecord& record, const FamilyInfoRecord* info)
 {
     record.position = info->myPosition;
-    StoreField(record.column8, LoadField<int32_t>(info->myMemberValue));
-    StoreField(record.warScore, LoadField<int32_t>(info->myWarScore));
+    record.column8.set(static_cast<uint32_t>(info->myMemberValue.get()));
+    record.warScore.set(info->myWarScore.get());
 }
 
 }  // namespace
@@ -118,17 +113,17 @@ int CFamily::HasFamily() { return GetFamilyId() != 0 ? 1 : 0; }
 uint64_t CFamily::SetFamilyId(uint32_t idLow, uint32_t idHigh)
 {
     const uint64_t id = JoinId(idLow, idHigh);
-    StoreField(m_record.familyId, id);
+    m_record.familyId.set(id);
     return id;
 }
 
 void CFamily::SetFamilyName(const char* name) { StoreText(m_record.familyName, name); }
 
-uint64_t CFamily::GetFamilyId() { return LoadField<uint64_t>(m_record.familyId); }
+uint64_t CFamily::GetFamilyId() { return m_record.familyId.get(); }
 
-void CFamily::SetFamilyLevel(int32_t level) { StoreField(m_record.familyLevel, level); }
+void CFamily::SetFamilyLevel(int32_t level) { m_record.familyLevel.set(level); }
 
-void CFamily::SetInfoValue7(int32_t value) { StoreField(m_record.infoValue7, value); }
+void CFamily::SetInfoValue7(int32_t value) { m_record.infoValue7.set(value); }
 
 int CFamily::SetFamilyRecord(const FamilyRecord* record)
 {
@@ -244,7 +239,7 @@ int CFamily::GetInfoValue4() { return NotNegative(m_record.infoValue4); }
 
 int CFamily::GetInfoValue3() { return NotNegative(m_record.infoValue3); }
 
-int CFamily::GetRecordHead() { return LoadField<int32_t>(m_record.head); }
+int CFamily::GetRecordHead() { return m_record.head.get(); }
 
 int CFamily::GetInfoValue6() { return NotNegative(m_record.infoValue6); }
 
@@ -315,9 +310,9 @@ int CFamily::AddApplicant(const FamilyApplicant* applicant)
 {
     if (applicant == nullptr || ApplicantCount() >= kMaxApplicants)
         return 0;
-    const uint64_t id = LoadField<uint64_t>(applicant->playerId);
+    const uint64_t id = applicant->playerId.get();
     for (int i = 0; i < ApplicantCount(); ++i)
-        if (LoadField<uint64_t>(m_record.applicants[i].playerId) == id)
+        if (m_record.applicants[i].playerId.get() == id)
             return 0;
     FamilyApplicant& added = m_record.applicants[ApplicantCount()];
     added = *applicant;
@@ -331,7 +326,7 @@ int CFamily::RemoveApplicant(uint32_t idLow, uint32_t idHigh)
 {
     const uint64_t id = JoinId(idLow, idHigh);
     for (int i = 0; i < ApplicantCount(); ++i)
-        if (LoadField<uint64_t>(m_record.applicants[i].playerId) == id)
+        if (m_record.applicants[i].playerId.get() == id)
             return RemoveApplicantAt(i);
     return 0;
 }
@@ -391,7 +386,7 @@ void CFamily::AddSelf(const FamilyInfoRecord* info)
     if (member == nullptr)
         return;
     FamilyMemberRecord record {};
-    StoreField(record.memberId, player->GetRoleId());
+    record.memberId.set(player->GetRoleId());
     TakeInfoValues(record, info);
     if (member->Init(record) != 0)
         Members().Append(member);
@@ -399,15 +394,15 @@ void CFamily::AddSelf(const FamilyInfoRecord* info)
         member->Release();
 }
 
-int16_t CFamily::GetTerritoryState() { return LoadField<int16_t>(m_record.territoryState); }
+int16_t CFamily::GetTerritoryState() { return m_record.territoryState.get(); }
 
-void CFamily::SetTerritoryState(int16_t state) { StoreField(m_record.territoryState, state); }
+void CFamily::SetTerritoryState(int16_t state) { m_record.territoryState.set(state); }
 
 int CFamily::GetFamilyAgate()
 {
     for (const MaterialStockEntry& entry : m_record.materials)
-        if (LoadField<int32_t>(entry.itemId) == kAgateItemId)
-            return LoadField<int32_t>(entry.amount);
+        if (entry.itemId.get() == kAgateItemId)
+            return entry.amount.get();
     return 0;
 }
 
@@ -416,14 +411,14 @@ std::string CFamily::GetMemberTitleIcons(uint32_t idLow, uint32_t idHigh)
     const IFamilyMember* member = FindMemberById(JoinId(idLow, idHigh));
     if (member == nullptr)
         return {};
-    return TitleIcons(member->GetPosition(), LoadField<uint16_t>(member->GetRecord()->titleMarkCount));
+    return TitleIcons(member->GetPosition(), member->GetRecord()->titleMarkCount.get());
 }
 
 int CFamily::UpdateOfficialSlots(const OfficeSlotAnswer* answer)
 {
     if (answer == nullptr)
         return 0;
-    OpenOfficeSlots(m_record, answer->position, static_cast<uint8_t>(LoadField<uint16_t>(answer->slotCount)));
+    OpenOfficeSlots(m_record, answer->position, static_cast<uint8_t>(answer->slotCount.get()));
     PushOfficialInfo();
     return 1;
 }
@@ -530,5 +525,5 @@ int CFamily::ApplicantCount() const { return std::min<int>(m_record.applicantCou
 
 int CFamily::StoredMemberCount() const
 {
-    return std::clamp<int>(LoadField<int16_t>(m_record.memberCount), 0, kMaxMembers);
+    return std::clamp<int>(m_record.memberCount.get(), 0, kMaxMembers);
 }

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteStream.h"
-
 namespace {
-
-using kinhall::LoadField;
 
 // Event codes of the development log only; the war results 113 and 114 are in both logs
 // and every other code in the event log.
@@ -23,7 +19,7 @@ bool EarlierLog(const FamilyLogEntry* a, const FamilyLogEntry* b)
 {
     if (a == nullptr || b == nullptr)
         return false;
-    return LoadField<int32_t>(a->time) < LoadField<int32_t>(b->time);
+    return a->time.get() < b->time.get();
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ void FamilyLogLists::Rebuild(const FamilyLogBlock& recordLogs, const FamilyLogBl
     Append(recentLogs);
     std::stable_sort(m_all.begin(), m_all.end(), EarlierLog);
     for (const FamilyLogEntry* entry : m_all) {
-        const uint16_t code = LoadField<uint16_t>(entry->wEvent);
+        const uint16_t code = entry->wEvent.get();
         const bool developmentOnly = IsOneOf(code, kDevelopmentOnlyEvents);
         if (developmentOnly || IsOneOf(code, kWarResultEvents))
             m_development.push_back(entry);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ByteStream.h"
 #include "Scramble.h"
 #include "host/Chat.h"
 #include "host/Remind.h"
@@ -11,8 +10,6 @@
 #include "model/MemberPool.h"
 #include "platform/Platform.h"
 #include "texts/GbkTexts.h"
-
-using kinhall::LoadField;
 
 namespace {
 
@@ -28,9 +25,9 @@ constexpr int kJobMage = 2;
 constexpr int kJobHealer = 3;
 
 // The low four bits of id byte 6 name the id's kind; kind 1 carries a short id.
-constexpr int kIdKindByte = 6;
-constexpr uint8_t kIdKindMask = 0x0F;
-constexpr uint8_t kIdKindShort = 1;
+constexpr int kIdKindShift = 6 * 8;
+constexpr uint64_t kIdKindMask = 0x0F;
+constexpr uint64_t kIdKindShort = 1;
 
 }  // namespace
 
@@ -71,7 +68,7 @@ int CFamilyMember::InitFrom(const FamilyMemberRecord& record)
     if (IChatSystem* chat = kinhall::family_host::ChatHost())
         chat->RememberName(m_record.name, LowHalf(GetId()), HighHalf(GetId()), kRememberNameFlag);
     if (GetId() == s_cachedLocalId)
-        TellContributionGain(LoadField<uint32_t>(m_record.territoryContribution));
+        TellContributionGain(static_cast<uint32_t>(m_record.territoryContribution.get()));
     return 1;
 }
 
@@ -124,26 +121,26 @@ const char* CFamilyMember::GetJobText() const { return FamilyJobText(GetJob()); 
 
 const char* CFamilyMember::GetFixedText() const { return UNSCRAMBLED(gbk::kMemberFixedText); }
 
-int CFamilyMember::GetMapId() const { return LoadField<int32_t>(m_record.mapId); }
+int CFamilyMember::GetMapId() const { return m_record.mapId.get(); }
 
-int CFamilyMember::GetLevel() const { return LoadField<int16_t>(m_record.level); }
+int CFamilyMember::GetLevel() const { return m_record.level.get(); }
 
 uint32_t CFamilyMember::GetShortId() const
 {
-    if ((m_record.memberId[kIdKindByte] & kIdKindMask) != kIdKindShort)
+    if ((GetId() >> kIdKindShift & kIdKindMask) != kIdKindShort)
         return 0;
     return LowHalf(GetId());
 }
 
 uint64_t CFamilyMember::GetId() const { return MemberIdOf(m_record); }
 
-int CFamilyMember::GetColumn8Value() const { return LoadField<int32_t>(m_record.column8); }
+int CFamilyMember::GetColumn8Value() const { return static_cast<int32_t>(m_record.column8.get()); }
 
-int CFamilyMember::GetTerritoryContribution() const { return LoadField<int32_t>(m_record.territoryContribution); }
+int CFamilyMember::GetTerritoryContribution() const { return m_record.territoryContribution.get(); }
 
-int CFamilyMember::GetColumn7Value() const { return LoadField<int32_t>(m_record.column7); }
+int CFamilyMember::GetColumn7Value() const { return static_cast<int32_t>(m_record.column7.get()); }
 
-int CFamilyMember::GetColumn14Value() const { return LoadField<int32_t>(m_record.column14); }
+int CFamilyMember::GetColumn14Value() const { return m_record.column14.get(); }
 
 const char* CFamilyMember::GetLastOnlineText() const
 {
@@ -152,7 +149,7 @@ const char* CFamilyMember::GetLastOnlineText() const
     static char lastOnline[kDateTextSize];
     lastOnline[0] = '\0';
     kinhall::platform::LocalDateTime local {};
-    if (kinhall::platform::ToLocalDateTime(LoadField<uint32_t>(m_record.lastOnline), local))
+    if (kinhall::platform::ToLocalDateTime(m_record.lastOnline.get(), local))
         std::snprintf(lastOnline, sizeof lastOnline, UNSCRAMBLED(gbk::kDateFormat), local.year, local.month, local.day);
     return lastOnline;
 }

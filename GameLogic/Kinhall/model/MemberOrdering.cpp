@@ -4,70 +4,78 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstring>
+#include <type_traits>
 
-#include "ByteStream.h"
 #include "model/FamilyMember.h"
 
 namespace {
 
-enum class KeyKind { Name, Signed, Unsigned };
+// The value of a member-record field: a wire field's typed value, a byte as it is.
+template <class T>
+T ValueOf(kinhall::le::Field<T> field)
+{
+    return field.get();
+}
+template <class T>
+    requires std::is_integral_v<T>
+T ValueOf(T field)
+{
+    return field;
+}
+
+// A number column's key: the field's value as 32 bits whose unsigned order is the value's
+// order. The field's type says whether the column compares signed or unsigned.
+template <auto Field>
+uint32_t NumberKey(const FamilyMemberRecord& record)
+{
+    constexpr uint32_t kSignFlip = uint32_t {1} << 31;
+    const auto value = ValueOf(record.*Field);
+    static_assert(sizeof value <= sizeof(uint32_t));
+    if constexpr (std::is_signed_v<decltype(value)>)
+        return static_cast<uint32_t>(int32_t {value}) ^ kSignFlip;
+    else
+        return uint32_t {value};
+}
 
 struct ColumnKey {
-    KeyKind kind;
-    size_t offset;  // in FamilyMemberRecord
-    size_t width;
+    uint32_t (*number)(const FamilyMemberRecord&);  // null: the column orders by name
     bool largerFirst;  // the base order of the column
 };
 
-constexpr ColumnKey Signed(size_t offset, size_t width, bool largerFirst = false)
+template <auto Field>
+constexpr ColumnKey Number(bool largerFirst = false)
 {
-    return {KeyKind::Signed, offset, width, largerFirst};
+    return {&NumberKey<Field>, largerFirst};
 }
-constexpr ColumnKey Unsigned(size_t offset, size_t width) { return {KeyKind::Unsigned, offset, width, false}; }
+
+constexpr ColumnKey kByName {nullptr, false};
 
 // Indexed by column 1..20.
 constexpr ColumnKey kColumnKeys[kLastSortColumn + 1] = {
     {},
-    {KeyKind::Name, offsetof(FamilyMemberRecord, name), sizeof FamilyMemberRecord::name, false},
-    Signed(offsetof(FamilyMemberRecord, gender), sizeof FamilyMemberRecord::gender, true),
-    Signed(offsetof(FamilyMemberRecord, level), sizeof FamilyMemberRecord::level),
-    Signed(offsetof(FamilyMemberRecord, job), sizeof FamilyMemberRecord::job),
-    Signed(offsetof(FamilyMemberRecord, position), sizeof FamilyMemberRecord::position, true),
-    Signed(offsetof(FamilyMemberRecord, mapId), sizeof FamilyMemberRecord::mapId),
-    Unsigned(offsetof(FamilyMemberRecord, column7), sizeof FamilyMemberRecord::column7),
-    Unsigned(offsetof(FamilyMemberRecord, column8), sizeof FamilyMemberRecord::column8),
-    Unsigned(offsetof(FamilyMemberRecord, column9), sizeof FamilyMemberRecord::column9),
-    Unsigned(offsetof(FamilyMemberRecord, column10), sizeof FamilyMemberRecord::column10),
-    Unsigned(offsetof(FamilyMemberRecord, column11), sizeof FamilyMemberRecord::column11),
-    Unsigned(offsetof(FamilyMemberRecord, column12), sizeof FamilyMemberRecord::column12),
-    Unsigned(offsetof(FamilyMemberRecord, column13), sizeof FamilyMemberRecord::column13),
-    Signed(offsetof(FamilyMemberRecord, column14), sizeof FamilyMemberRecord::column14),
-    Signed(offsetof(FamilyMemberRecord, column15Time), sizeof FamilyMemberRecord::column15Time),
-    Unsigned(offsetof(FamilyMemberRecord, lastOnline), sizeof FamilyMemberRecord::lastOnline),
-    Unsigned(offsetof(FamilyMemberRecord, column17), sizeof FamilyMemberRecord::column17),
-    Unsigned(offsetof(FamilyMemberRecord, column18), sizeof FamilyMemberRecord::column18),
-    Unsigned(offsetof(FamilyMemberRecord, column19), sizeof FamilyMemberRecord::column19),
-    Signed(offsetof(FamilyMemberRecord, warScore), sizeof FamilyMemberRecord::warScore),
+    kByName,
+    Number<&FamilyMemberRecord::gender>(true),
+    Number<&FamilyMemberRecord::level>(),
+    Number<&FamilyMemberRecord::job>(),
+    Number<&FamilyMemberRecord::position>(true),
+    Number<&FamilyMemberRecord::mapId>(),
+    Number<&FamilyMemberRecord::column7>(),
+    Number<&FamilyMemberRecord::column8>(),
+    Number<&FamilyMemberRecord::column9>(),
+    Number<&FamilyMemberRecord::column10>(),
+    Number<&FamilyMemberRecord::column11>(),
+    Number<&FamilyMemberRecord::column12>(),
+    Number<&FamilyMemberRecord::column13>(),
+    Number<&FamilyMemberRecord::column14>(),
+    Number<&FamilyMemberRecord::column15Time>(),
+    Number<&FamilyMemberRecord::lastOnline>(),
+    Number<&FamilyMemberRecord::column17>(),
+    Number<&FamilyMemberRecord::column18>(),
+    Number<&FamilyMemberRecord::column19>(),
+    Number<&FamilyMemberRecord::warScore>(),
 };
 
-const uint8_t* FieldOf(const FamilyMemberRecord& record, const ColumnKey& column)
-{
-    return reinterpret_cast<const uint8_t*>(&record) + column.offset;
-}
-
-// The number as 32 bits whose unsigned order is the number's order.
-uint32_t NumberOf(const ColumnKey& column, const FamilyMemberRecord& record)
-{
-    constexpr uint32_t kSignFlip = uint32_t {1} << 31;
-    kinhall::ByteReader field(FieldOf(record, column), column.width);
-    const bool isSigned = column.kind == KeyKind::Signed;
-    switch (column.width) {
-    case 1: return isSigned ? static_cast<uint32_t>(int32_t {field.I8(0)}) ^ kSignFlip : field.U8(0);
-    case 2: return isSigned ? static_cast<uint32_t>(int32_t {field.I16(0)}) ^ kSignFlip : field.U16(0);
-    default: return isSigned ? static_cast<uint32_t>(field.I32(0)) ^ kSignFlip : field.U32(0);
-    }
-}
+bool OrdersByName(const ColumnKey& column) { return column.number == nullptr; }
 
 // The name as words that compare like its bytes: zero-padded behind its end (its bytes
 // are never zero before the end, so a text that ends earlier sorts first), in big-endian
@@ -132,7 +140,7 @@ void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column,
     std::vector<uint64_t> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
         const FamilyMemberRecord& record = *members[place]->GetRecord();
-        const uint32_t number = inverted ? ~NumberOf(column, record) : NumberOf(column, record);
+        const uint32_t number = inverted ? ~column.number(record) : column.number(record);
         entries[place] = uint64_t {GroupOf(record, localId)} << (32 + kPlaceBits) |
                          uint64_t {number} << kPlaceBits | static_cast<uint64_t>(place);
     }
@@ -271,7 +279,7 @@ void MemberOrder::Sort(std::vector<IFamilyMember*>& members) const
         return;
     const ColumnKey& column = kColumnKeys[m_column];
     const bool inverted = column.largerFirst != m_descending;
-    if (column.kind == KeyKind::Name)
+    if (OrdersByName(column))
         SortByName(members, inverted, m_localId);
     else
         SortByNumber(members, column, inverted, m_localId);
@@ -284,12 +292,12 @@ MemberOrder::Key MemberOrder::KeyOf(const FamilyMemberRecord& record) const
         return key;
     const ColumnKey& column = kColumnKeys[m_column];
     const bool inverted = column.largerFirst != m_descending;
-    if (column.kind == KeyKind::Name) {
+    if (OrdersByName(column)) {
         const NameWords words = NameWordsOf(record);
         for (size_t i = 0; i < words.size(); ++i)
             key[1 + i] = inverted ? ~words[i] : words[i];
     } else {
-        key[1] = inverted ? ~NumberOf(column, record) : NumberOf(column, record);
+        key[1] = inverted ? ~column.number(record) : column.number(record);
     }
     return key;
 }
@@ -303,9 +311,10 @@ bool MemberOrder::SameKey(const FamilyMemberRecord& a, const FamilyMemberRecord&
     if (!Orders())
         return true;
     const ColumnKey& column = kColumnKeys[m_column];
-    if (column.kind == KeyKind::Name)
+    if (OrdersByName(column))
         return SameName(a, b);
-    return std::memcmp(FieldOf(a, column), FieldOf(b, column), column.width) == 0;
+    // Each column's key tells its field's values apart.
+    return column.number(a) == column.number(b);
 }
 
 bool SameName(const FamilyMemberRecord& a, const FamilyMemberRecord& b)

@@ -1,12 +1,13 @@
 // The banquet messages (operation 19), from the reply's sub-operation byte, which is their
 // type; a failed operation-19 reply reaches its listeners in the same shape. Packed,
-// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+// little-endian; multi-byte fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "FamilyDineTime.h"
+#include "LittleEndian.h"
 #include "protocol/FamilyOperation.h"
 
 #pragma pack(push, 1)
@@ -15,14 +16,14 @@ inline constexpr int kMaxDineStuff = 45;
 inline constexpr int kDineKitchenValues = 7;
 
 struct DineStuffEntry {
-    uint8_t itemId[4];
-    uint8_t count[2];
+    kinhall::le::Int32 itemId;
+    kinhall::le::UInt16 count;
 };
 static_assert(sizeof(DineStuffEntry) == 6);
 static_assert(offsetof(DineStuffEntry, count) == 4);
 
 struct DineKitchenValue {
-    uint8_t value[4];
+    kinhall::le::Int32 value;
     uint8_t reserved4;
 };
 static_assert(sizeof(DineKitchenValue) == 5);
@@ -42,8 +43,8 @@ static_assert(offsetof(DineInfoBlock, kitchenValues) == 347);
 
 // One player's counts in the guessing round.
 struct GuessScore {
-    uint8_t firstCount[2];
-    uint8_t firstHits[2];
+    kinhall::le::UInt16 firstCount;
+    kinhall::le::UInt16 firstHits;
     uint8_t secondCount;
     uint8_t secondHits;
 };
@@ -55,7 +56,7 @@ static_assert(offsetof(GuessScore, secondHits) == 5);
 struct GuessRound {
     uint8_t roundKey;  // sent back with the answer
     GuessScore mine;
-    uint8_t otherPlayerId[8];  // 0: none
+    kinhall::le::UInt64 otherPlayerId;  // 0: none
     GuessScore other;
 };
 static_assert(sizeof(GuessRound) == 21);

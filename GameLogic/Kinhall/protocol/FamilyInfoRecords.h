@@ -1,6 +1,6 @@
 // The short family-info records the server sends on entering the game (reply 14) and when
 // the family's basic data change (reply 3), with the family star they carry. Packed,
-// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+// little-endian; multi-byte fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
@@ -17,9 +17,9 @@ inline constexpr size_t kStarSpeechSize = 49;
 
 // Who the star is; a new-star message carries it alone.
 struct FamilyStarIdentity {
-    uint8_t starMemberId[8];  // 0: no star
+    kinhall::le::UInt64 starMemberId;  // 0: no star
     char name[32];
-    uint8_t votes[4];
+    kinhall::le::Int32 votes;
 };
 static_assert(sizeof(FamilyStarIdentity) == 44);
 static_assert(offsetof(FamilyStarIdentity, name) == 8);
@@ -29,9 +29,9 @@ static_assert(offsetof(FamilyStarIdentity, votes) == 40);
 struct FamilyStarLook {
     uint8_t portrait[2];
     uint8_t unused2;
-    uint8_t lookId[4];  // 0: no statue
+    kinhall::le::Int32 lookId;  // 0: no statue
     uint8_t lookCount;  // at most kMaxStarLookEntries
-    uint8_t lookItemIds[kMaxStarLookEntries][4];
+    kinhall::le::Int32 lookItemIds[kMaxStarLookEntries];
     uint8_t lookValues[kMaxStarLookEntries];
 };
 static_assert(sizeof(FamilyStarLook) == 53);
@@ -59,7 +59,7 @@ static_assert(offsetof(FamilyStarRecord, speech) == 101);
 
 struct FamilyInfoRecord {
     uint8_t hasFamily;  // 0: the player belongs to no family
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     char familyName[32];
     int8_t myPosition;
     int8_t territoryState;
@@ -71,9 +71,9 @@ struct FamilyInfoRecord {
     ItemLevelList itemLevels;
     uint8_t unused251[4];
     int8_t familyLevel;
-    uint8_t myMemberValue[4];  // the local member's list column 8
-    uint8_t infoValue7[4];
-    uint8_t myWarScore[4];
+    kinhall::le::Int32 myMemberValue;  // the local member's list column 8
+    kinhall::le::Int32 infoValue7;
+    kinhall::le::Int32 myWarScore;
     uint8_t daysUnmaintained;  // 0: upkeep paid
     FamilyStarRecord star;
 };
@@ -95,7 +95,7 @@ static_assert(offsetof(FamilyInfoRecord, star) == 269);
 
 // Like FamilyInfoRecord without the has-family byte, and 4 bytes shorter before the day count.
 struct FamilyInfoUpdateRecord {
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     char familyName[32];
     int8_t unused40;
     int8_t territoryState;

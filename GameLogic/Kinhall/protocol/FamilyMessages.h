@@ -2,8 +2,8 @@
 // pointer, one struct per kind of message. Each starts at the reply's sub-operation byte,
 // which most of them hold as their type. A message the server sent shorter than its
 // struct reaches the listeners zero-filled to the struct's size, so a listener may read
-// every field. Packed, little-endian; multi-byte fields are byte arrays, read through
-// kinhall::LoadField. The family record and the member list (10/1, 10/2) are in
+// every field. Packed, little-endian; multi-byte fields are typed (kinhall::le,
+// LittleEndian.h). The family record and the member list (10/1, 10/2) are in
 // FamilyRecords.h; the messages of the other windows in Dine-, Finance-, Upgrade-, Lamp-
 // and StarMessages.h.
 #pragma once
@@ -33,7 +33,7 @@ static_assert(offsetof(ApplicantAddedMessage, applicant) == 1);
 // An application to the player's family is gone (7/5).
 struct ApplicantRemovedMessage {
     ApplicationType type;
-    uint8_t applicantId[8];
+    kinhall::le::UInt64 applicantId;
 };
 static_assert(sizeof(ApplicantRemovedMessage) == 9);
 static_assert(offsetof(ApplicantRemovedMessage, applicantId) == 1);
@@ -41,7 +41,7 @@ static_assert(offsetof(ApplicantRemovedMessage, applicantId) == 1);
 // A family answered the player's application (7/6).
 struct ApplyAnswerMessage {
     ApplicationType type;
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     uint8_t reserved9[72];
     FamilyAnswer answer;
 };
@@ -52,7 +52,7 @@ static_assert(offsetof(ApplyAnswerMessage, answer) == 81);
 // An invited player answered (8/4). The decoder reads it and raises the id's halves.
 struct InvitationAnswerMessage {
     InvitationType type;
-    uint8_t invitationId[8];
+    kinhall::le::UInt64 invitationId;
     FamilyAnswer answer;
 };
 static_assert(sizeof(InvitationAnswerMessage) == 10);
@@ -64,12 +64,12 @@ inline constexpr int kMaxAppliedFamilies = 5;
 
 // One family of the family list.
 struct FamilyListRow {
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     char familyName[32];
     char leaderName[32];
     uint8_t joinMode;  // 1 and 3: apply directly; 2: apply with a text
-    uint8_t valueA[2];
-    uint8_t valueB[2];
+    kinhall::le::Int16 valueA;
+    kinhall::le::Int16 valueB;
     uint8_t reserved77;
     uint8_t smallValue1;
     uint8_t smallValue2;
@@ -90,7 +90,7 @@ static_assert(offsetof(FamilyListRow, hour) == 81);
 static_assert(offsetof(FamilyListRow, minute) == 82);
 
 struct AppliedFamilyEntry {
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     uint8_t reserved8[4];
 };
 static_assert(sizeof(AppliedFamilyEntry) == 12);
@@ -99,7 +99,7 @@ static_assert(sizeof(AppliedFamilyEntry) == 12);
 struct FamilyListMessage {
     uint8_t firstPage;  // 1: the lists start again with this page
     uint8_t reserved1;
-    uint8_t rowCount[4];  // int32, valid 0..kMaxFamilyListRows
+    kinhall::le::Int32 rowCount;  // valid 0..kMaxFamilyListRows
     FamilyListRow rows[kMaxFamilyListRows];
     uint8_t appliedCount;  // valid 0..kMaxAppliedFamilies
     uint8_t reserved41507[4];
@@ -113,7 +113,7 @@ static_assert(offsetof(FamilyListMessage, applied) == 41511);
 
 // The detail text of one family (17), as the list window also keeps it.
 struct FamilyDetail {
-    uint8_t familyId[8];  // 0: no family
+    kinhall::le::UInt64 familyId;  // 0: no family
     char detail[361];
 };
 static_assert(sizeof(FamilyDetail) == 369);
@@ -122,7 +122,7 @@ static_assert(offsetof(FamilyDetail, detail) == 8);
 // The family's talk room (29).
 struct TalkRoomMessage {
     TalkRoomType type;
-    uint8_t roomId[4];
+    kinhall::le::Int32 roomId;
 };
 static_assert(sizeof(TalkRoomMessage) == 5);
 static_assert(offsetof(TalkRoomMessage, roomId) == 1);
@@ -130,7 +130,7 @@ static_assert(offsetof(TalkRoomMessage, roomId) == 1);
 // The family's member limit (31/1).
 struct MemberLimitMessage {
     FamilyLimitType type;
-    uint8_t limit[2];  // int16
+    kinhall::le::Int16 limit;
 };
 static_assert(sizeof(MemberLimitMessage) == 3);
 static_assert(offsetof(MemberLimitMessage, limit) == 1);
@@ -138,7 +138,7 @@ static_assert(offsetof(MemberLimitMessage, limit) == 1);
 // Office slots opened (31/2); handed whole to the family data module.
 struct OfficeSlotAnswer {
     FamilyLimitType type;
-    uint8_t slotCount[2];  // the slots now open
+    kinhall::le::UInt16 slotCount;  // the slots now open
     int8_t position;
 };
 static_assert(sizeof(OfficeSlotAnswer) == 4);
@@ -170,13 +170,13 @@ inline constexpr uint8_t kTerritoryOpenOperation = 33;
 
 // The election state (27/2, 27/3): the candidate and three values for the script.
 struct ElectionAnswer {
-    uint8_t result[2];  // int16
+    kinhall::le::Int16 result;
     uint8_t operation;
     ElectionType type;
     uint8_t unused4[8];
     char candidateName[36];
-    uint8_t value1[2];  // int16
-    uint8_t value2[2];  // int16
+    kinhall::le::Int16 value1;
+    kinhall::le::Int16 value2;
     int8_t value3;
 };
 static_assert(sizeof(ElectionAnswer) == 53);
@@ -187,7 +187,7 @@ static_assert(offsetof(ElectionAnswer, value3) == 52);
 
 // The election request the main window writes into the network client's send buffer.
 struct ElectionRequest {
-    uint8_t operation[2];  // uint16
+    kinhall::le::UInt16 operation;
     ElectionType type;
     uint8_t vote;  // 1 for, 0 against
 };

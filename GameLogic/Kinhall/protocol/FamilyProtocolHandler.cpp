@@ -202,10 +202,10 @@ int CFamilyProtocolHandler::SendItemCommit(uint8_t target, const CommitItem* ite
         return kRefused;
     ItemCommitRequest request {};
     request.lead = kItemCommitLead;
-    kinhall::StoreField(request.context, context);
+    request.context.set(context);
     request.channel = kItemCommitChannel;
     request.target = target;
-    kinhall::StoreField(request.kind, kind);
+    request.kind.set(kind);
     request.count = static_cast<uint8_t>(count);
     if (count > 0)
         std::memcpy(request.items, items, static_cast<size_t>(count) * sizeof(CommitItem));
@@ -349,8 +349,8 @@ int CFamilyProtocolHandler::AnswerQuestion(uint32_t questionId, uint32_t answer)
 {
     QuestionAnswerRequest request {};
     request.lead = kQuestionAnswerLead;
-    kinhall::StoreField(request.questionId, questionId);
-    kinhall::StoreField(request.answer, answer);
+    request.questionId.set(questionId);
+    request.answer.set(answer);
     return Send(FamilyProtocol::kQuestionAnswer, &request);
 }
 

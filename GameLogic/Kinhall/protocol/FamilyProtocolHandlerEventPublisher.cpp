@@ -113,7 +113,7 @@ private:
     {
         InvitationAnswerMessage message;
         ByteReader(m_message, m_size).CopyOut(kMessageOffset, &message, sizeof message);
-        const uint64_t id = kinhall::LoadField<uint64_t>(message.invitationId);
+        const uint64_t id = message.invitationId.get();
         const uint32_t idLo = LowHalf(id);
         const uint32_t idHi = HighHalf(id);
         switch (message.answer) {
@@ -179,9 +179,9 @@ private:
 
     uint32_t PaddedU32(size_t offset) const
     {
-        uint8_t bytes[sizeof(uint32_t)];
-        ByteReader(m_message, m_size).CopyOut(offset, bytes, sizeof bytes);
-        return kinhall::LoadField<uint32_t>(bytes);
+        kinhall::le::UInt32 value;
+        ByteReader(m_message, m_size).CopyOut(offset, &value, sizeof value);
+        return value.get();
     }
 
     uint8_t PaddedU8(size_t offset) const

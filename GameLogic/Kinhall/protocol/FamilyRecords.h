@@ -1,48 +1,48 @@
 // The packed records in which the server describes one family. Little-endian, 1-byte
 // aligned, copied by value; texts are GBK, terminated inside their fixed fields.
-// Read multi-byte fields through kinhall::LoadField/StoreField (common/ByteStream.h):
-// the fields are not aligned.
+// Multi-byte fields are typed (kinhall::le, common/LittleEndian.h): read with get(), written
+// with set(), at any alignment.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "ByteStream.h"
 #include "CharStr.h"
+#include "LittleEndian.h"
 
 #pragma pack(push, 1)
 
 struct FamilyMemberRecord {
-    uint8_t memberId[8];  // low four bits of byte 6: the id's kind; kind 1 has a short id
+    kinhall::le::UInt64 memberId;  // low four bits of byte 6: the id's kind; kind 1 has a short id
     int8_t position;
     uint8_t online;
     uint8_t status;
-    uint8_t titleMarkCount[2];
-    uint8_t mapId[4];
-    uint8_t column7[4];
-    uint8_t column8[4];
+    kinhall::le::UInt16 titleMarkCount;
+    kinhall::le::Int32 mapId;
+    kinhall::le::UInt32 column7;
+    kinhall::le::UInt32 column8;
     uint8_t reserved25[2];
-    uint8_t column14[4];
+    kinhall::le::Int32 column14;
     uint8_t reserved31[4];
     char name[32];
-    uint8_t column15Time[4];
-    uint8_t level[2];
+    kinhall::le::Int32 column15Time;
+    kinhall::le::Int16 level;
     int8_t job;
     int8_t gender;
     uint8_t reserved75[4];
-    uint8_t warScore[4];
-    uint8_t lastOnline[4];
+    kinhall::le::Int32 warScore;
+    kinhall::le::UInt32 lastOnline;
     uint8_t reserved87[8];
-    uint8_t column9[4];
-    uint8_t column11[2];
-    uint8_t column10[2];
-    uint8_t column12[4];
-    uint8_t column13[2];
-    uint8_t column17[2];
+    kinhall::le::UInt32 column9;
+    kinhall::le::UInt16 column11;
+    kinhall::le::UInt16 column10;
+    kinhall::le::UInt32 column12;
+    kinhall::le::UInt16 column13;
+    kinhall::le::UInt16 column17;
     uint8_t reserved111[19];
     uint8_t column19;
     uint8_t column18;
-    uint8_t territoryContribution[4];
+    kinhall::le::Int32 territoryContribution;
     uint8_t reserved136[6];
 };
 static_assert(sizeof(FamilyMemberRecord) == 142);
@@ -72,11 +72,11 @@ static_assert(offsetof(FamilyMemberRecord, column18) == 131);
 static_assert(offsetof(FamilyMemberRecord, territoryContribution) == 132);
 
 struct FamilyLogEntry {
-    uint8_t time[4];
-    uint8_t wEvent[2];
+    kinhall::le::Int32 time;
+    kinhall::le::UInt16 wEvent;
     char name[32];
-    uint8_t param1[4];
-    uint8_t param2[4];
+    kinhall::le::Int32 param1;
+    kinhall::le::Int32 param2;
 };
 static_assert(sizeof(FamilyLogEntry) == 46);
 static_assert(offsetof(FamilyLogEntry, wEvent) == 4);
@@ -92,11 +92,11 @@ struct FamilyLogBlock {
 static_assert(sizeof(FamilyLogBlock) == 921);
 
 struct FamilyApplicant {
-    uint8_t playerId[8];
+    kinhall::le::UInt64 playerId;
     uint8_t reserved8[5];
     char name[32];
     uint8_t reserved45[4];
-    uint8_t level[2];
+    kinhall::le::Int16 level;
     int8_t job;
     uint8_t gender;
     uint8_t reserved53[144];
@@ -108,23 +108,23 @@ static_assert(offsetof(FamilyApplicant, level) == 49);
 static_assert(offsetof(FamilyApplicant, text) == 197);
 
 struct MaterialStockEntry {
-    uint8_t itemId[4];
-    uint8_t amount[4];
-    uint8_t second[4];
-    uint8_t third[4];
+    kinhall::le::Int32 itemId;
+    kinhall::le::Int32 amount;
+    kinhall::le::Int32 second;
+    kinhall::le::Int32 third;
 };
 static_assert(sizeof(MaterialStockEntry) == 16);
 
 struct UpgradeQueueEntry {
-    uint8_t itemId[4];
+    kinhall::le::Int32 itemId;
     uint8_t targetLevel;
     uint8_t unused[4];
-    uint8_t elapsedSeconds[4];
+    kinhall::le::Int32 elapsedSeconds;
 };
 static_assert(sizeof(UpgradeQueueEntry) == 13);
 
 struct ItemLevelEntry {
-    uint8_t itemId[4];
+    kinhall::le::Int32 itemId;
     uint8_t level;
 };
 static_assert(sizeof(ItemLevelEntry) == 5);
@@ -152,37 +152,37 @@ inline constexpr int kMaxQueuedUpgrades = 2;
 inline constexpr int kMaxOfficePairs = 4;
 
 struct FamilyRecord {
-    uint8_t head[4];
+    kinhall::le::Int32 head;
     uint8_t intakeMode;  // 0: merge into the present member objects, else rebuild them
-    uint8_t memberCount[2];
+    kinhall::le::Int16 memberCount;
     FamilyMemberRecord members[kMaxMembers];
-    uint8_t familyId[8];  // 0: the player has no family
+    kinhall::le::UInt64 familyId;  // 0: the player has no family
     uint8_t upgradeState;
     char familyName[32];
     char leaderName[32];
     char notice[361];
     char declaration[361];
-    uint8_t infoValue1[4];
-    uint8_t infoValue2[4];
-    uint8_t infoValue3[4];
-    uint8_t infoValue4[4];
-    uint8_t infoValue5[4];
-    uint8_t familyLevel[4];
+    kinhall::le::Int32 infoValue1;
+    kinhall::le::Int32 infoValue2;
+    kinhall::le::Int32 infoValue3;
+    kinhall::le::Int32 infoValue4;
+    kinhall::le::Int32 infoValue5;
+    kinhall::le::Int32 familyLevel;
     uint8_t reserved43426[4];
     uint8_t applySetting;
     uint8_t applicantCount;
     FamilyApplicant applicants[kMaxApplicants];
-    uint8_t infoValue6[4];
-    uint8_t infoValue7[4];
+    kinhall::le::Int32 infoValue6;
+    kinhall::le::Int32 infoValue7;
     uint8_t materialReserved[9];  // the material block starts here
     MaterialStockEntry materials[kMaterialEntries];
     FamilyLogBlock logs;
     uint8_t queueCount;
     UpgradeQueueEntry queue[kMaxQueuedUpgrades];
-    uint8_t hallElapsedSeconds[4];
-    uint8_t talkRoomId[4];
-    uint8_t territoryState[2];
-    uint8_t memberLimit[2];
+    kinhall::le::Int32 hallElapsedSeconds;
+    kinhall::le::Int32 talkRoomId;
+    kinhall::le::Int16 territoryState;
+    kinhall::le::Int16 memberLimit;
     uint8_t officePairCount;
     OfficeSlotPair officePairs[kMaxOfficePairs];
     int8_t territoryFlag;
@@ -224,9 +224,9 @@ static_assert(offsetof(FamilyRecord, territoryFlag) == 51758);
 
 // The member-list reply (10/2): the family record up to and without the family id.
 struct FamilyMemberList {
-    uint8_t head[4];
+    kinhall::le::Int32 head;
     uint8_t intakeMode;
-    uint8_t memberCount[2];
+    kinhall::le::Int16 memberCount;
     FamilyMemberRecord members[kMaxMembers];
 };
 static_assert(sizeof(FamilyMemberList) == offsetof(FamilyRecord, familyId));
@@ -253,7 +253,7 @@ void TerminateField(char (&field)[N])
 template <class Record>
 uint64_t MemberIdOf(const Record& record)
 {
-    return kinhall::LoadField<uint64_t>(record.memberId);
+    return record.memberId.get();
 }
 inline uint64_t JoinId(uint32_t low, uint32_t high) { return static_cast<uint64_t>(high) << 32 | low; }
 inline uint32_t LowHalf(uint64_t id) { return static_cast<uint32_t>(id); }

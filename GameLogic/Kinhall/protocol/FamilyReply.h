@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "LittleEndian.h"
+
 #pragma pack(push, 1)
 
 struct FamilyReply {
-    uint8_t result[2];  // int16; 0: success, else the id of the host text that explains it
+    kinhall::le::Int16 result;  // 0: success, else the id of the host text that explains it
     uint8_t operation;  // FamilyOp
     uint8_t subOperation;  // for operations without one, the first payload byte
     // the payload follows

@@ -2,7 +2,7 @@
 // writer that fills them. Every request travels in a record of kRequestRecordSize bytes,
 // zeroed before the first field is written: bytes a request does not write go out as zero,
 // and the transport is always handed the whole record. Little-endian, 1-byte aligned;
-// multi-byte fields are written through kinhall::StoreField or the writer below.
+// multi-byte fields are typed (kinhall::le, LittleEndian.h) or written by the writer below.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "ByteStream.h"
 #include "FamilyDineTime.h"
+#include "LittleEndian.h"
 #include "protocol/FamilyOperation.h"
 
 inline constexpr size_t kRequestRecordSize = 15210;
@@ -49,7 +50,7 @@ struct FamilyRequestCode {
 // sub-operation byte and the payload from offset 3, or (for the operations that have no
 // sub-operation) the payload from offset 2.
 struct FamilyRequest {
-    uint8_t operation[2];
+    kinhall::le::UInt16 operation;
     uint8_t body[kRequestRecordSize - 2];
 };
 static_assert(sizeof(FamilyRequest) == kRequestRecordSize);
@@ -63,13 +64,13 @@ inline constexpr size_t kPayloadOffsetWithoutSubOperation = 2;
 // entry and fill these fields.
 struct CommitItem {
     uint8_t lead;  // 0
-    uint8_t itemId[4];
+    kinhall::le::UInt32 itemId;
     uint8_t reserved5[8];
     uint8_t bag;  // 1, the player's bag
     uint8_t reserved14;
     uint8_t cell;  // the item's cell in that bag
     uint8_t reserved16;
-    uint8_t count[4];
+    kinhall::le::UInt32 count;
     uint8_t reserved21[46];
 };
 static_assert(sizeof(CommitItem) == 67);
@@ -86,10 +87,10 @@ static_assert(kMaxCommitItems == 226);
 // A hand-in request under FamilyProtocol::kItemCommit.
 struct ItemCommitRequest {
     uint8_t lead;
-    uint8_t context[4];
+    kinhall::le::UInt32 context;
     uint8_t channel;
     uint8_t target;
-    uint8_t kind[4];
+    kinhall::le::UInt32 kind;
     uint8_t reserved11[2];
     uint8_t count;
     CommitItem items[kMaxCommitItems];
@@ -106,8 +107,8 @@ static_assert(offsetof(ItemCommitRequest, items) == kCommitItemsOffset);
 // The answer to a territory question, under FamilyProtocol::kQuestionAnswer.
 struct QuestionAnswerRequest {
     uint8_t lead;
-    uint8_t questionId[4];
-    uint8_t answer[4];
+    kinhall::le::UInt32 questionId;
+    kinhall::le::UInt32 answer;
     uint8_t reserved[kRequestRecordSize - 9];
 };
 static_assert(sizeof(QuestionAnswerRequest) == kRequestRecordSize);

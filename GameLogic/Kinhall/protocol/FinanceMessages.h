@@ -1,20 +1,21 @@
 // The treasury messages (operation 21), from the reply's sub-operation byte, which is their
 // type; a failed operation-21 reply reaches its listeners in the same shape. Packed,
-// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+// little-endian; multi-byte fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "LittleEndian.h"
 #include "protocol/FamilyOperation.h"
 
 #pragma pack(push, 1)
 
 struct WageBlock {
     uint8_t wageSetting;  // as SetWageSetting sends it
-    uint8_t wageAmount[4];
-    uint8_t firstJadeAmount[4];
-    uint8_t secondJadeAmount[4];
+    kinhall::le::UInt32 wageAmount;
+    kinhall::le::UInt32 firstJadeAmount;
+    kinhall::le::UInt32 secondJadeAmount;
 };
 static_assert(sizeof(WageBlock) == 13);
 static_assert(offsetof(WageBlock, wageAmount) == 1);
@@ -39,7 +40,7 @@ static_assert(offsetof(WageInfoMessage, wage) == 1);
 // Type 3.
 struct ClaimableWageMessage {
     FinanceMessageType type;
-    uint8_t claimableWage[4];
+    kinhall::le::UInt32 claimableWage;
 };
 static_assert(sizeof(ClaimableWageMessage) == 5);
 static_assert(offsetof(ClaimableWageMessage, claimableWage) == 1);
@@ -48,8 +49,8 @@ static_assert(offsetof(ClaimableWageMessage, claimableWage) == 1);
 struct JadeExchangeMessage {
     FinanceMessageType type;
     uint8_t reserved1[4];
-    uint8_t firstJadeAmount[4];
-    uint8_t secondJadeAmount[4];
+    kinhall::le::UInt32 firstJadeAmount;
+    kinhall::le::UInt32 secondJadeAmount;
 };
 static_assert(sizeof(JadeExchangeMessage) == 13);
 static_assert(offsetof(JadeExchangeMessage, firstJadeAmount) == 5);

@@ -1,6 +1,6 @@
 // The loyalty-lamp messages (operation 26), from the reply's sub-operation byte, which is
 // their type; a failed operation-26 reply reaches its listeners in the same shape. Packed,
-// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+// little-endian; multi-byte fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
@@ -13,8 +13,8 @@
 
 // The lamp title over an actor.
 struct LampTitle {
-    uint8_t actorId[4];
-    uint8_t familyId[8];  // 0 in a single-title message: the actor's title goes
+    kinhall::le::Int32 actorId;
+    kinhall::le::UInt64 familyId;  // 0 in a single-title message: the actor's title goes
     char title[32];
 };
 static_assert(sizeof(LampTitle) == 44);
@@ -27,10 +27,10 @@ struct EnemyLogEntry {
     uint8_t reserved0[8];
     char attackerName[32];
     char attackerFamilyName[32];  // may be empty
-    uint8_t time[4];  // seconds since 1970
+    kinhall::le::Int32 time;  // seconds since 1970
     uint8_t kind;  // 0: the attacker put out the lamp; 1: the attacker killed a member
     char killedMemberName[32];
-    uint8_t mapId[4];  // of the kill
+    kinhall::le::Int32 mapId;  // of the kill
 };
 static_assert(sizeof(EnemyLogEntry) == 113);
 static_assert(offsetof(EnemyLogEntry, attackerName) == 8);
@@ -51,9 +51,9 @@ inline constexpr int kMaxRankEntries = 20;
 inline constexpr int kMaxRankGroups = 4;
 
 struct RankEntry {
-    uint8_t familyId[8];
+    kinhall::le::UInt64 familyId;
     char familyName[32];
-    uint8_t value[4];  // seconds, or a count for the groups that rank by one
+    kinhall::le::Int32 value;  // seconds, or a count for the groups that rank by one
     uint8_t reserved44[8];
 };
 static_assert(sizeof(RankEntry) == 52);
@@ -78,10 +78,10 @@ static_assert(offsetof(RankingBlock, groups) == 1);
 
 struct LampBonusEntry {
     uint8_t kind;
-    uint8_t seconds[4];  // kind 100
-    uint8_t titleIndex[4];  // kind 1: 1 to 3
-    uint8_t amountA[4];
-    uint8_t amountB[4];
+    kinhall::le::Int32 seconds;  // kind 100
+    kinhall::le::Int32 titleIndex;  // kind 1: 1 to 3
+    kinhall::le::Int32 amountA;
+    kinhall::le::Int32 amountB;
 };
 static_assert(sizeof(LampBonusEntry) == 17);
 static_assert(offsetof(LampBonusEntry, seconds) == 1);

@@ -1,5 +1,5 @@
 // The small records in which the server tells about members and invitations. Packed,
-// little-endian; multi-byte fields are byte arrays, read through kinhall::LoadField.
+// little-endian; multi-byte fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 // A member's new position (reply 9).
 struct MemberPositionRecord {
-    uint8_t memberId[8];
+    kinhall::le::UInt64 memberId;
     int8_t position;
 };
 static_assert(sizeof(MemberPositionRecord) == 9);
@@ -19,7 +19,7 @@ static_assert(offsetof(MemberPositionRecord, position) == 8);
 
 // A member came online, went offline or changed state (reply 11/1).
 struct MemberStateRecord {
-    uint8_t memberId[8];
+    kinhall::le::UInt64 memberId;
     uint8_t online;
     uint8_t state;
 };
@@ -50,8 +50,8 @@ static_assert(offsetof(MemberLeftRecord, member) == 2);
 // An invitation to join a family (reply 8/2). Accepting or refusing echoes its first four
 // 32-bit words: the id's two halves, then the two words after it.
 struct InvitationRecord {
-    uint8_t invitationId[8];  // non-zero for a real invitation
-    uint8_t echoedWords[2][4];
+    kinhall::le::UInt64 invitationId;  // non-zero for a real invitation
+    kinhall::le::UInt32 echoedWords[2];
     char name[32];
 };
 static_assert(sizeof(InvitationRecord) == 48);

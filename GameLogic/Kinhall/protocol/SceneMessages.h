@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "LittleEndian.h"
+
 namespace scene_message {
 
 // Family info update (3): the FamilyInfoUpdateRecord starts at the sub-operation byte.
@@ -44,9 +46,9 @@ struct TerritoryQuestion {
     uint8_t roundState;  // 0 none, 1 question asked, 2 answered right, 3 answered wrong
     int8_t questionCount;
     int8_t questionNumber;
-    uint8_t turnPlayerId[8];
+    kinhall::le::UInt64 turnPlayerId;
     char turnPlayerName[kNameSize];
-    uint8_t questionId[4];
+    kinhall::le::Int32 questionId;
     uint8_t carried[8];
     uint8_t kind;  // only kind 3 is handled
     char texts[kTextCount][kTextSize];  // 0 the question, 1 to 3 shown with it, 4 not read

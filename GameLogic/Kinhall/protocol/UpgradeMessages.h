@@ -1,7 +1,7 @@
 // The upgrade messages (operation 22) and the friendship-value message (operation 24),
 // from the reply's sub-operation byte, which is their type; a failed reply of either
 // operation reaches its listeners in the same shape. Packed, little-endian; multi-byte
-// fields are byte arrays, read through kinhall::LoadField.
+// fields are typed (kinhall::le, LittleEndian.h).
 #pragma once
 
 #include <cstddef>
@@ -16,8 +16,8 @@
 // them. Counts above their arrays read as the arrays' sizes.
 struct FamilyUpgradeBlock {
     uint8_t hallState;  // 3 while the hall upgrade runs; 2 once it ended
-    uint8_t hallElapsedSeconds[4];
-    uint8_t hallFigure[4];
+    kinhall::le::Int32 hallElapsedSeconds;
+    kinhall::le::Int32 hallFigure;
     uint8_t reserved9[8];
     uint8_t daysUnmaintained;
     uint8_t reserved18[8];
@@ -70,7 +70,7 @@ static_assert(offsetof(LevelsChangedMessage, levels) == 2);
 // An upgrade was cancelled (type 7).
 struct UpgradeCancelledMessage {
     UpgradeMessageType type;
-    uint8_t itemId[4];  // 0: the hall
+    kinhall::le::Int32 itemId;  // 0: the hall
 };
 static_assert(sizeof(UpgradeCancelledMessage) == 5);
 static_assert(offsetof(UpgradeCancelledMessage, itemId) == 1);
@@ -79,7 +79,7 @@ static_assert(offsetof(UpgradeCancelledMessage, itemId) == 1);
 struct MaterialSumMessage {
     UpgradeMessageType type;
     FamilyMaterialBlock materials;
-    uint8_t materialPoints[2];  // int16
+    kinhall::le::Int16 materialPoints;
 };
 static_assert(sizeof(MaterialSumMessage) == 92);
 static_assert(offsetof(MaterialSumMessage, materials) == 1);
@@ -97,7 +97,7 @@ static_assert(sizeof(FamilyUpgradeMessage) == 1277);
 
 struct FriendValueEntry {
     uint8_t kind;
-    uint8_t value[4];
+    kinhall::le::Int32 value;
 };
 static_assert(sizeof(FriendValueEntry) == 5);
 static_assert(offsetof(FriendValueEntry, value) == 1);

@@ -52,9 +52,9 @@ constexpr int kEffectLoops = 100;
 
 }  // namespace
 
-uint64_t CFamilyScene::TurnPlayerId() const { return kinhall::LoadField<uint64_t>(m_question.turnPlayerId); }
+uint64_t CFamilyScene::TurnPlayerId() const { return m_question.turnPlayerId.get(); }
 
-int32_t CFamilyScene::CurrentQuestion() const { return kinhall::LoadField<int32_t>(m_question.questionId); }
+int32_t CFamilyScene::CurrentQuestion() const { return m_question.questionId.get(); }
 
 // A record shorter than its layout reads as if zero-filled to it.
 void CFamilyScene::OnQuestionRound(const uint8_t* record, size_t length)
@@ -133,7 +133,7 @@ void CFamilyScene::PlayRightAnswerEffect(uint64_t playerId)
 
 void CFamilyScene::OnTurnGiven(uint64_t playerId)
 {
-    kinhall::StoreField(m_question.turnPlayerId, playerId);
+    m_question.turnPlayerId.set(playerId);
     IPlayer* player = m_actorMgr != nullptr
         ? m_actorMgr->FindPlayerById(static_cast<uint32_t>(playerId), static_cast<uint32_t>(playerId >> 32))
         : nullptr;

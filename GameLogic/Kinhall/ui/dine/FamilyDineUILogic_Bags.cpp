@@ -342,10 +342,10 @@ void CFamilyDineUILogic::HandIn(int bag)
             if (found.source == nullptr)
                 continue;
             CommitItem& entry = entries[count++];
-            kinhall::StoreField(entry.itemId, static_cast<uint32_t>(found.source->GetTemplateId()));
+            entry.itemId.set(static_cast<uint32_t>(found.source->GetTemplateId()));
             entry.bag = dine_bags::kPlayer;
             entry.cell = static_cast<uint8_t>(found.sourceCell);
-            kinhall::StoreField(entry.count, static_cast<uint32_t>(found.proxy->GetValue(kStackValue)));
+            entry.count.set(static_cast<uint32_t>(found.proxy->GetValue(kStackValue)));
         }
     }
     if (m_protocol == nullptr)

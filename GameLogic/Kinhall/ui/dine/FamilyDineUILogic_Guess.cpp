@@ -115,7 +115,7 @@ void CFamilyDineUILogic::OnFamilyUpgradeMessage(const FamilyUpgradeMessage* mess
 {
     if (message == nullptr || message->type != UpgradeMessageType::kMaterialSum)
         return;
-    m_materialPoints = kinhall::LoadField<int16_t>(message->materialSum.materialPoints);
+    m_materialPoints = message->materialSum.materialPoints.get();
 }
 
 void CFamilyDineUILogic::TakeDineMessage(const DineMessage& message)
@@ -286,7 +286,7 @@ void CFamilyDineUILogic::PushGuessResult(lua_State* state)
     if (m_actorMgr != nullptr) {
         if (IPlayer* me = m_actorMgr->GetMainPlayer())
             myName = me->GetName();
-        const uint64_t otherId = kinhall::LoadField<uint64_t>(m_guessRound.otherPlayerId);
+        const uint64_t otherId = m_guessRound.otherPlayerId.get();
         IPlayer* other = otherId != 0 ? m_actorMgr->FindPlayerById(LowHalf(otherId), HighHalf(otherId)) : nullptr;
         if (other != nullptr)
             otherName = other->GetName();
@@ -298,14 +298,12 @@ void CFamilyDineUILogic::PushGuessResult(lua_State* state)
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szMySecondRate"),
                  FormatRate(mySecondRate, mine.secondHits, mine.secondCount));
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szMyFirstRate"),
-                 FormatRate(myFirstRate, kinhall::LoadField<uint16_t>(mine.firstHits),
-                            kinhall::LoadField<uint16_t>(mine.firstCount)));
+                 FormatRate(myFirstRate, mine.firstHits.get(), mine.firstCount.get()));
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherName"), otherName);
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherSecondRate"),
                  FormatRate(otherSecondRate, theirs.secondHits, theirs.secondCount));
     SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherFirstRate"),
-                 FormatRate(otherFirstRate, kinhall::LoadField<uint16_t>(theirs.firstHits),
-                            kinhall::LoadField<uint16_t>(theirs.firstCount)));
+                 FormatRate(otherFirstRate, theirs.firstHits.get(), theirs.firstCount.get()));
 }
 
 void CFamilyDineUILogic::PushGuessCounts(lua_State* state)

@@ -116,8 +116,8 @@ int CFamilyDineUILogic::FamilyStuffCount(int itemId) const
 {
     int count = 0;
     for (int i = 0; i < StuffCount(); ++i)
-        if (kinhall::LoadField<int32_t>(m_dineInfo.stuff[i].itemId) == itemId)
-            count = kinhall::LoadField<uint16_t>(m_dineInfo.stuff[i].count);
+        if (m_dineInfo.stuff[i].itemId.get() == itemId)
+            count = m_dineInfo.stuff[i].count.get();
     return count;
 }
 
@@ -133,7 +133,7 @@ void CFamilyDineUILogic::PushKitchenInfo(lua_State* state)
     SetIntField(m_tableHelper, state, UNSCRAMBLED("nStuffCount"), m_dineInfo.stuffCount);
     SetIntField(m_tableHelper, state, "nValidKitchenLevel", KitchenLevel());
     for (int i = 0; i < kDineKitchenValues; ++i)
-        SetIntField(m_tableHelper, state, valueNames[i], kinhall::LoadField<int32_t>(m_dineInfo.kitchenValues[i].value));
+        SetIntField(m_tableHelper, state, valueNames[i], m_dineInfo.kitchenValues[i].value.get());
 }
 
 void CFamilyDineUILogic::PushMenuInfo(lua_State* state, int index)
@@ -195,8 +195,8 @@ void CFamilyDineUILogic::PushStuffItemInfo(lua_State* state, int index)
     int count = 0;
     if (index >= 0 && index < StuffCount() && m_itemTable != nullptr) {
         const DineStuffEntry& entry = m_dineInfo.stuff[index];
-        itemId = kinhall::LoadField<int32_t>(entry.itemId);
-        count = kinhall::LoadField<uint16_t>(entry.count);
+        itemId = entry.itemId.get();
+        count = entry.count.get();
         if (const auto row = kinhall::ReadRow<ItemTableRow>(m_itemTable->FindRow(itemId, kItemIdColumn))) {
             const int quality = row->quality >= 0 && row->quality < kStuffQualities ? row->quality : 0;
             const std::string name(row->name, strnlen(row->name, sizeof row->name));

@@ -180,7 +180,7 @@ void CFamilyFinanceUILogic::OnFamilyFinanceMessage(const FinanceMessage* message
         return OpenDialog(ui_callback::kOpenFamilyWageSettingDlg, kDialogRefreshed);
     case FinanceMessageType::kWageInfo: return TakeWageInfo(message->wageInfo);
     case FinanceMessageType::kClaimableWage:
-        m_claimableWage = kinhall::LoadField<uint32_t>(message->claimableWage.claimableWage);
+        m_claimableWage = message->claimableWage.claimableWage.get();
         return OpenDialog(ui_callback::kOpenFamilyGetWageDlg, kDialogOpened);
     case FinanceMessageType::kJadeExchange: return TakeJadeAmounts(message->jadeExchange);
     }
@@ -199,8 +199,8 @@ void CFamilyFinanceUILogic::TakeWageInfo(const WageInfoMessage& message)
 // The wage setting and the wage amount stay as the last wage info gave them.
 void CFamilyFinanceUILogic::TakeJadeAmounts(const JadeExchangeMessage& message)
 {
-    std::memcpy(m_wage.firstJadeAmount, message.firstJadeAmount, sizeof m_wage.firstJadeAmount);
-    std::memcpy(m_wage.secondJadeAmount, message.secondJadeAmount, sizeof m_wage.secondJadeAmount);
+    m_wage.firstJadeAmount = message.firstJadeAmount;
+    m_wage.secondJadeAmount = message.secondJadeAmount;
     OpenDialog(ui_callback::kOpenFamilyJadeExchangeDlg, kDialogRefreshed);
 }
 
@@ -274,7 +274,7 @@ void CFamilyFinanceUILogic::FillWageSettingTable(lua_State* state)
     if (m_tableHelper == nullptr)
         return;
     SetValidField(state);
-    SetMoneyField(state, UNSCRAMBLED("strWage"), kinhall::LoadField<uint32_t>(m_wage.wageAmount));
+    SetMoneyField(state, UNSCRAMBLED("strWage"), m_wage.wageAmount.get());
     m_tableHelper->SetIntField(state, UNSCRAMBLED("nWageSetting"), m_wage.wageSetting, kNewTable);
 }
 
@@ -283,8 +283,8 @@ void CFamilyFinanceUILogic::FillJadeExchangeTable(lua_State* state)
     if (m_tableHelper == nullptr)
         return;
     SetValidField(state);
-    SetMoneyField(state, UNSCRAMBLED("strFirstJade"), kinhall::LoadField<uint32_t>(m_wage.firstJadeAmount));
-    SetMoneyField(state, UNSCRAMBLED("strSecondJade"), kinhall::LoadField<uint32_t>(m_wage.secondJadeAmount));
+    SetMoneyField(state, UNSCRAMBLED("strFirstJade"), m_wage.firstJadeAmount.get());
+    SetMoneyField(state, UNSCRAMBLED("strSecondJade"), m_wage.secondJadeAmount.get());
 }
 
 void CFamilyFinanceUILogic::FillWageTable(lua_State* state)

@@ -155,7 +155,7 @@ const char* WeekPlaceTitle(int32_t place)
 const char* BonusTitle(const LampBonusEntry& entry)
 {
     switch (entry.kind) {
-    case kBonusWeekPlace: return WeekPlaceTitle(kinhall::LoadField<int32_t>(entry.titleIndex));
+    case kBonusWeekPlace: return WeekPlaceTitle(entry.titleIndex.get());
     case kBonusToughest: return UNSCRAMBLED(gbk::kLampToughest);
     case kBonusMostUnited: return UNSCRAMBLED(gbk::kLampMostUnited);
     case kBonusKing: return UNSCRAMBLED(gbk::kLampKing);
@@ -295,7 +295,7 @@ const char* CFamilyLampUILogic::GetActorLampTitle(int actorId, bool* isOwnFamily
         return nullptr;
     if (isOwnFamily != nullptr) {
         IFamily* family = Family();
-        *isOwnFamily = family != nullptr && kinhall::LoadField<uint64_t>(found->second.familyId) == family->GetFamilyId();
+        *isOwnFamily = family != nullptr && found->second.familyId.get() == family->GetFamilyId();
     }
     return found->second.title;
 }
@@ -347,7 +347,7 @@ void CFamilyLampUILogic::TakeTitles(const LampTitlesMessage& message)
     for (int i = 0; i < count; ++i) {
         LampTitle title = message.titles[i];
         TerminateField(title.title);
-        const int actorId = kinhall::LoadField<int32_t>(title.actorId);
+        const int actorId = title.actorId.get();
         m_titles[actorId] = title;
         RefreshActor(actorId);
     }
@@ -357,8 +357,8 @@ void CFamilyLampUILogic::TakeTitle(const LampTitleMessage& message)
 {
     LampTitle title = message.title;
     TerminateField(title.title);
-    const int actorId = kinhall::LoadField<int32_t>(title.actorId);
-    if (kinhall::LoadField<uint64_t>(title.familyId) == 0)
+    const int actorId = title.actorId.get();
+    if (title.familyId.get() == 0)
         m_titles.erase(actorId);
     else
         m_titles[actorId] = title;
@@ -441,7 +441,7 @@ void CFamilyLampUILogic::SelectRanking(int kind)
         m_ownPlace = 0;
         const int entries = std::min<int>(group.entryCount, kMaxRankEntries);
         for (int e = 0; e < entries && m_ownPlace == 0; ++e)
-            if (familyId != 0 && kinhall::LoadField<uint64_t>(group.entries[e].familyId) == familyId)
+            if (familyId != 0 && group.entries[e].familyId.get() == familyId)
                 m_ownPlace = e + 1;
     }
 }
@@ -470,14 +470,14 @@ void CFamilyLampUILogic::ShowBonus(const LampBonusMessage& message)
     for (int i = 0; i < message.count; ++i) {
         const LampBonusEntry& entry = message.entries[i];
         if (entry.kind == kBonusTime)
-            FormatDuration(time, kinhall::LoadField<int32_t>(entry.seconds));
+            FormatDuration(time, entry.seconds.get());
         if (const char* title = BonusTitle(entry); title != nullptr) {
             if (titles[0] != '\0')
                 AppendText(titles, UNSCRAMBLED(gbk::kLampTitleSeparator));
             AppendText(titles, title);
         }
-        sumA += kinhall::LoadField<int32_t>(entry.amountA);
-        sumB += kinhall::LoadField<int32_t>(entry.amountB);
+        sumA += entry.amountA.get();
+        sumB += entry.amountB.get();
     }
     if (titles[0] == '\0')
         AppendText(titles, UNSCRAMBLED(gbk::kLampNoTitle));
@@ -548,7 +548,7 @@ const char* CFamilyLampUILogic::EnemyLine(const EnemyLogEntry& entry)
         family = TextOrEmpty(m_info->ToDisplayFamilyName(entry.attackerFamilyName));
     }
     char date[kDateSize];
-    FormatDate(date, kinhall::LoadField<int32_t>(entry.time));
+    FormatDate(date, entry.time.get());
     if (entry.kind == kEnemyKindLampOut) {
         if (!family.empty())
             std::snprintf(line, sizeof line, UNSCRAMBLED(gbk::kLampOutByFamilyFormat), date, family.c_str(),
@@ -556,7 +556,7 @@ const char* CFamilyLampUILogic::EnemyLine(const EnemyLogEntry& entry)
         else
             std::snprintf(line, sizeof line, UNSCRAMBLED(gbk::kLampOutFormat), date, attacker.c_str());
     } else if (entry.kind == kEnemyKindMemberKilled) {
-        const char* map = m_mapData != nullptr ? TextOrEmpty(m_mapData->GetMapName(kinhall::LoadField<int32_t>(entry.mapId))) : "";
+        const char* map = m_mapData != nullptr ? TextOrEmpty(m_mapData->GetMapName(entry.mapId.get())) : "";
         if (!family.empty())
             std::snprintf(line, sizeof line, UNSCRAMBLED(gbk::kMemberKilledByFamilyFormat), date, killed.c_str(), map,
                           family.c_str(), attacker.c_str());
@@ -620,7 +620,7 @@ void CFamilyLampUILogic::DrawRankingRow(const CellDraw& cell)
     DrawText(cell.x, cell.y, kPlaceColumnWidth, kRowHeight, text, kCentred);
     std::snprintf(text, sizeof text, "%s", entry.familyName);
     DrawText(cell.x + kNameColumnX, cell.y, kNameColumnWidth, kRowHeight, text, kCentred);
-    const int32_t value = kinhall::LoadField<int32_t>(entry.value);
+    const int32_t value = entry.value.get();
     if (group->kind == kRankKindByCount)
         std::snprintf(text, sizeof text, UNSCRAMBLED(gbk::kRankCountFormat), value);
     else

@@ -168,7 +168,7 @@ void CFamilyListUILogic::OnFamilyListResult(const FamilyListMessage* message)
 {
     if (message == nullptr)
         return;
-    const int32_t rowCount = kinhall::LoadField<int32_t>(message->rowCount);
+    const int32_t rowCount = message->rowCount.get();
     if (rowCount >= 0 && rowCount <= kMaxFamilyListRows && message->appliedCount <= kMaxAppliedFamilies) {
         TakeListPage(*message);
         RefreshFamilyListUI();
@@ -182,7 +182,7 @@ void CFamilyListUILogic::TakeListPage(const FamilyListMessage& message)
         m_shownFamilies.clear();
         m_allFamilies.clear();
     }
-    const int32_t rowCount = kinhall::LoadField<int32_t>(message.rowCount);
+    const int32_t rowCount = message.rowCount.get();
     for (int32_t index = 0; index < rowCount; ++index) {
         ListedFamily family = kinhall::TakeListedFamily(message.rows[index]);
         m_shownFamilies.push_back(family);
@@ -190,7 +190,7 @@ void CFamilyListUILogic::TakeListPage(const FamilyListMessage& message)
     }
     m_appliedFamilies.clear();
     for (uint8_t index = 0; index < message.appliedCount; ++index)
-        m_appliedFamilies.push_back(kinhall::LoadField<uint64_t>(message.applied[index].familyId));
+        m_appliedFamilies.push_back(message.applied[index].familyId.get());
 }
 
 void CFamilyListUILogic::ApplyPendingSearch()

@@ -108,7 +108,7 @@ void CFamilyListUILogic::OnFamilyDetailResult(const FamilyDetail* detail)
 {
     if (detail == nullptr)
         return;
-    const uint64_t id = kinhall::LoadField<uint64_t>(detail->familyId);
+    const uint64_t id = detail->familyId.get();
     if (id == 0)
         return;
     m_details[id] = std::string(detail->detail, strnlen(detail->detail, sizeof detail->detail));
@@ -190,7 +190,7 @@ void CFamilyListUILogic::OnFamilyApplyAnswer(const ApplyAnswerMessage* message)
     if (message == nullptr)
         return;
     if (message->answer == FamilyAnswer::kRefuse) {
-        ForgetApplication(kinhall::LoadField<uint64_t>(message->familyId));
+        ForgetApplication(message->familyId.get());
         ShowTip(kTipApplicationRefused);
     } else {
         m_appliedFamilies.clear();

@@ -31,12 +31,12 @@ void SortBy(std::vector<ListedFamily>& rows, Less less)
 ListedFamily TakeListedFamily(const FamilyListRow& row)
 {
     ListedFamily family;
-    family.id = LoadField<uint64_t>(row.familyId);
+    family.id = row.familyId.get();
     family.name = FieldText(row.familyName, sizeof row.familyName);
     family.leader = FieldText(row.leaderName, sizeof row.leaderName);
     family.joinMode = row.joinMode;
-    family.valueA = LoadField<int16_t>(row.valueA);
-    family.valueB = LoadField<int16_t>(row.valueB);
+    family.valueA = row.valueA.get();
+    family.valueB = row.valueB.get();
     family.smallValue1 = row.smallValue1;
     family.smallValue2 = row.smallValue2;
     family.weekday = row.weekday;

@@ -71,7 +71,7 @@ int CFamilyMainUILogic::GetApplicantTitle(lua_State* state)
         lua_pushstring(state, UNSCRAMBLED(gbk::kNoApplicantTitle));
         return 1;
     }
-    const uint64_t id = kinhall::LoadField<uint64_t>(applicant->playerId);
+    const uint64_t id = applicant->playerId.get();
     const char* roleName = m_actorMgr != nullptr ? m_actorMgr->GetNameById(LowHalf(id), HighHalf(id)) : nullptr;
     char title[kApplicantTitleSize] = {};
     kinhall::FormatTextSafe(title, sizeof title, true, "%s(%s)", FieldText(applicant->name).c_str(),
@@ -93,14 +93,14 @@ int CFamilyMainUILogic::GetApplicantInfo(lua_State* state)
     }
     // Unsigned, like every id of a command text, so that a script can hand it back.
     char id[kIdTextSize] = {};
-    std::snprintf(id, sizeof id, "%" PRIu64, kinhall::LoadField<uint64_t>(applicant->playerId));
+    std::snprintf(id, sizeof id, "%" PRIu64, applicant->playerId.get());
     m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantValid"), 1, -1);
     m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantName"), FieldText(applicant->name).c_str(), -1);
     m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantId"), id, -1);
     m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantJob"), FamilyJobText(applicant->job), -1);
     m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantGender"),
                                 FamilyGenderText(applicant->gender == kGender1 ? kGender1 : kGender2), -1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantLevel"), kinhall::LoadField<int16_t>(applicant->level),
+    m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantLevel"), applicant->level.get(),
                                -1);
     m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantText"), FieldText(applicant->text).c_str(), -1);
     return 1;
@@ -115,7 +115,7 @@ int CFamilyMainUILogic::HandleApplicant(lua_State* state)
     const FamilyApplicant* applicant = m_family->GetApplicantAt(kinhall::ScriptInteger(state, 2));
     if (applicant == nullptr)
         return 0;
-    const uint64_t id = kinhall::LoadField<uint64_t>(applicant->playerId);
+    const uint64_t id = applicant->playerId.get();
     const int sent = lua_tonumber(state, 1) == kAcceptApplicant
         ? m_protocol->AcceptApplicant(LowHalf(id), HighHalf(id))
         : m_protocol->RefuseApplicant(LowHalf(id), HighHalf(id));

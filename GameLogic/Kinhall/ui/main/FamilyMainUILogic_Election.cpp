@@ -74,7 +74,7 @@ void CFamilyMainUILogic::ShowElection(const ElectionAnswer& answer)
     } else {
         const std::string name = kinhall::EscapeQuoted(std::string(answer.candidateName, nameLength).c_str());
         kinhall::FormatTextSafe(text, sizeof text, true, "%d, %d, '%s', %d, %d, %d", 1, 1, name.c_str(),
-                                kinhall::LoadField<int16_t>(answer.value1), kinhall::LoadField<int16_t>(answer.value2),
+                                answer.value1.get(), answer.value2.get(),
                                 answer.value3);
     }
     // The text is the argument text itself; a per-cent sign of the name is no format.
@@ -87,7 +87,7 @@ int CFamilyMainUILogic::GuildMasterElect(lua_State* state)
     if (m_netClient == nullptr || command <= 0)
         return 0;
     ElectionRequest request {};
-    kinhall::StoreField<uint16_t>(request.operation, kElectionOperation);
+    request.operation.set(kElectionOperation);
     switch (static_cast<ElectionCommand>(command)) {
     case ElectionCommand::kAskState: request.type = ElectionType::kAskState; break;
     case ElectionCommand::kVoteFor:
@@ -115,7 +115,7 @@ int CFamilyMainUILogic::GetMyGuildWarScore(lua_State* state)
     int32_t score = 0;
     const IFamilyMember* self = m_family != nullptr ? m_family->GetSelf() : nullptr;
     if (self != nullptr && self->GetRecord() != nullptr)
-        score = kinhall::LoadField<int32_t>(self->GetRecord()->warScore);
+        score = self->GetRecord()->warScore.get();
     lua_pushnumber(state, score);
     return 1;
 }

@@ -41,7 +41,7 @@ void CFamilyMainUILogic::OnFamilyInfo(FamilyInfoRecord record)
 void CFamilyMainUILogic::OnFamilyInfoUpdate(FamilyInfoUpdateRecord record)
 {
     if (m_family != nullptr) {
-        const uint64_t familyId = kinhall::LoadField<uint64_t>(record.familyId);
+        const uint64_t familyId = record.familyId.get();
         m_family->SetFamilyId(LowHalf(familyId), HighHalf(familyId));
         m_family->SetItemLevels(&record.itemLevels);
     }
@@ -62,13 +62,13 @@ void CFamilyMainUILogic::OnFamilyCreated()
 
 void CFamilyMainUILogic::TakeFamilyInfo(const FamilyInfoRecord& record)
 {
-    const uint64_t familyId = kinhall::LoadField<uint64_t>(record.familyId);
+    const uint64_t familyId = record.familyId.get();
     m_family->SetFamilyId(LowHalf(familyId), HighHalf(familyId));
     m_family->SetFamilyName(record.familyName);
     m_family->SetItemLevels(&record.itemLevels);
     m_family->SetFamilyLevel(record.familyLevel);
     m_family->AddSelf(&record);
-    m_family->SetInfoValue7(kinhall::LoadField<int32_t>(record.infoValue7));
+    m_family->SetInfoValue7(record.infoValue7.get());
 }
 
 // A paid-up family reports 0 days; the count of the last unpaid report stays.

@@ -125,9 +125,8 @@ const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry* entry)
     char name[kActorNameSize] = {};
     std::snprintf(name, sizeof name, "%s", filtered != nullptr ? filtered : "");
     // An entry whose time has no calendar date shows none, not the previous entry's.
-    const std::string date = LogDateText(kinhall::LoadField<int32_t>(entry->time));
-    const LogLine line {kinhall::LoadField<uint16_t>(entry->wEvent), date.c_str(), name,
-                        kinhall::LoadField<int32_t>(entry->param1), kinhall::LoadField<int32_t>(entry->param2)};
+    const std::string date = LogDateText(entry->time.get());
+    const LogLine line {entry->wEvent.get(), date.c_str(), name, entry->param1.get(), entry->param2.get()};
     if (!ComposeLogLine(line, text, kLogTextLimit) && m_chatHost != nullptr)
         m_chatHost->AddSystemLine(UNSCRAMBLED(gbk::kLogUnknownEvent), line.code);
     return text;

@@ -130,7 +130,6 @@ int CFamilyMainUILogic::DrawMemberRow(const void* data)
 std::optional<std::string> CFamilyMainUILogic::ExtraColumnText(const IFamilyMember& member) const
 {
     const FamilyMemberRecord& record = *member.GetRecord();
-    using kinhall::LoadField;
     switch (static_cast<ExtraColumn>(m_extraColumn)) {
     case ExtraColumn::kPosition: return member.GetPositionName();
     case ExtraColumn::kMap: {
@@ -141,20 +140,20 @@ std::optional<std::string> CFamilyMainUILogic::ExtraColumnText(const IFamilyMemb
         kinhall::CopyTruncated(shown, kMapNameLimit, name != nullptr ? name : "", true);
         return std::string(shown);
     }
-    case ExtraColumn::kColumn7: return UnsignedNumber(LoadField<uint32_t>(record.column7));
-    case ExtraColumn::kColumn8: return Number(LoadField<int32_t>(record.column8));
-    case ExtraColumn::kColumn9: return Number(LoadField<int32_t>(record.column9));
-    case ExtraColumn::kColumn10: return Number(LoadField<uint16_t>(record.column10));
-    case ExtraColumn::kColumn11: return Number(LoadField<uint16_t>(record.column11));
-    case ExtraColumn::kColumn12: return Number(LoadField<int32_t>(record.column12));
-    case ExtraColumn::kColumn13: return Number(LoadField<uint16_t>(record.column13));
-    case ExtraColumn::kColumn14: return Number(LoadField<int32_t>(record.column14));
-    case ExtraColumn::kColumn15: return MemberDateText(LoadField<int32_t>(record.column15Time));
+    case ExtraColumn::kColumn7: return UnsignedNumber(record.column7.get());
+    case ExtraColumn::kColumn8: return Number(static_cast<int32_t>(record.column8.get()));
+    case ExtraColumn::kColumn9: return Number(static_cast<int32_t>(record.column9.get()));
+    case ExtraColumn::kColumn10: return Number(record.column10.get());
+    case ExtraColumn::kColumn11: return Number(record.column11.get());
+    case ExtraColumn::kColumn12: return Number(static_cast<int32_t>(record.column12.get()));
+    case ExtraColumn::kColumn13: return Number(record.column13.get());
+    case ExtraColumn::kColumn14: return Number(record.column14.get());
+    case ExtraColumn::kColumn15: return MemberDateText(record.column15Time.get());
     case ExtraColumn::kLastOnline: return std::string(member.GetLastOnlineText());
-    case ExtraColumn::kColumn17: return Number(LoadField<uint16_t>(record.column17));
+    case ExtraColumn::kColumn17: return Number(record.column17.get());
     case ExtraColumn::kColumn18: return Number(record.column18);
     case ExtraColumn::kColumn19: return Number(record.column19);
-    case ExtraColumn::kWarScore: return Number(LoadField<int32_t>(record.warScore));
+    case ExtraColumn::kWarScore: return Number(record.warScore.get());
     default: return std::nullopt;
     }
 }
@@ -213,7 +212,7 @@ int CFamilyMainUILogic::GetRecallState(lua_State* state)
     }
     const FamilyMemberRecord& record = *member->GetRecord();
     DateTimeRecord last {};
-    TimeToDateTime(kinhall::LoadField<int32_t>(record.lastOnline), &last);
+    TimeToDateTime(static_cast<int32_t>(record.lastOnline.get()), &last);
     if (!LoadRecallSettings())
         return 0;
     DateTimeRecord start {};
@@ -235,7 +234,7 @@ int CFamilyMainUILogic::GetRecallState(lua_State* state)
     const int64_t awaySince = startTime - kinhall::LoadField<int32_t>(g_recallSettings.leadDays) * kSecondsPerDay;
     const uint64_t id = member->GetId();
     if (member->CheckOnline() || DateTimeToTime(last) >= awaySince
-        || kinhall::LoadField<int16_t>(record.level) < kinhall::LoadField<int32_t>(g_recallSettings.minimumLevel)) {
+        || record.level.get() < kinhall::LoadField<int32_t>(g_recallSettings.minimumLevel)) {
         m_chatHost->ReportNotRecallable(LowHalf(id), HighHalf(id), 0, 0);
         lua_pushnumber(state, kNotRecallable);
         return 1;

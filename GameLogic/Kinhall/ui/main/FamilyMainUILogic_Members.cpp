@@ -80,9 +80,8 @@ bool SameTextIgnoringCase(const char* a, const char* b)
 // The answer to an invitation echoes its first four words.
 std::array<uint32_t, 4> EchoedWords(const InvitationRecord& invitation)
 {
-    const uint64_t id = kinhall::LoadField<uint64_t>(invitation.invitationId);
-    return {LowHalf(id), HighHalf(id), kinhall::LoadField<uint32_t>(invitation.echoedWords[0]),
-            kinhall::LoadField<uint32_t>(invitation.echoedWords[1])};
+    const uint64_t id = invitation.invitationId.get();
+    return {LowHalf(id), HighHalf(id), invitation.echoedWords[0].get(), invitation.echoedWords[1].get()};
 }
 
 }  // namespace

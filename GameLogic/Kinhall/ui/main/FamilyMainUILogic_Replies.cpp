@@ -14,8 +14,6 @@
 #include "model/FamilyOffices.h"
 #include "protocol/FamilyProtocolHandler.h"
 
-using kinhall::LoadField;
-
 namespace {
 
 constexpr int kTipNoticeChanged = 22114;
@@ -40,7 +38,6 @@ constexpr uint8_t kReasonDismissed = 3;
 constexpr uint8_t kNoticeOneName = 1;
 constexpr uint8_t kNoticeTwoNames = 2;
 constexpr uint8_t kNoticeTwoNamesSecondText = 3;
-
 
 const char* OneNumberFormat() { return UNSCRAMBLED("%d"); }
 const char* OneNameFormat() { return UNSCRAMBLED("%s"); }
@@ -232,7 +229,7 @@ void CFamilyMainUILogic::OnInfoValueChanged(int value)
 // One invitation at a time: a second one is refused for the player while the first waits.
 void CFamilyMainUILogic::OnInvitationReceived(InvitationRecord record)
 {
-    if (LoadField<uint64_t>(m_invitation.invitationId) != 0) {
+    if (m_invitation.invitationId.get() != 0) {
         RefuseInvitation(record);
         return;
     }
@@ -257,8 +254,8 @@ void CFamilyMainUILogic::OnFamilyRecord(const FamilyRecord* record)
 {
     if (record == nullptr)
         return;
-    m_talkRoomId = LoadField<int32_t>(record->talkRoomId);
-    m_memberLimit = LoadField<int16_t>(record->memberLimit);
+    m_talkRoomId = record->talkRoomId.get();
+    m_memberLimit = record->memberLimit.get();
     m_territoryFlag = record->territoryFlag;
     if (m_territory != nullptr)
         m_territory->SetFamilyFlag(m_territoryFlag);
@@ -293,7 +290,7 @@ void CFamilyMainUILogic::OnApplicantRemoved(const ApplicantRemovedMessage* messa
 {
     if (message == nullptr || message->type != ApplicationType::kApplicantRemoved)
         return;
-    const uint64_t id = LoadField<uint64_t>(message->applicantId);
+    const uint64_t id = message->applicantId.get();
     if (m_family != nullptr)
         m_family->RemoveApplicant(LowHalf(id), HighHalf(id));
     if (m_gameUI != nullptr)
@@ -304,7 +301,7 @@ void CFamilyMainUILogic::OnFamilyTalkRoomChanged(const TalkRoomMessage* message)
 {
     if (message == nullptr || message->type != TalkRoomType::kRoomChanged)
         return;
-    m_talkRoomId = LoadField<int32_t>(message->roomId);
+    m_talkRoomId = message->roomId.get();
     RefreshFamilyInfoUI();
 }
 
@@ -314,7 +311,7 @@ void CFamilyMainUILogic::OnFamilyLimitChanged(const FamilyLimitMessage* message)
         return;
     switch (message->type) {
     case FamilyLimitType::kMemberLimit:
-        m_memberLimit = LoadField<int16_t>(message->memberLimit.limit);
+        m_memberLimit = message->memberLimit.limit.get();
         if (m_gameUI != nullptr)
             m_gameUI->FireUIEvent(ui_callback::kUpdateGuildUpperLimit, OneNumberFormat(), m_memberLimit);
         return;

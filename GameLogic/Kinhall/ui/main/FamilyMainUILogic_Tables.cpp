@@ -71,7 +71,7 @@ const char* OfficeText(const FamilyOfficialSlot& slot)
 const MaterialStockEntry* FindStock(const FamilyRecord& record, int32_t itemId)
 {
     for (const MaterialStockEntry& entry : record.materials)
-        if (kinhall::LoadField<int32_t>(entry.itemId) == itemId)
+        if (entry.itemId.get() == itemId)
             return &entry;
     return nullptr;
 }
@@ -286,7 +286,7 @@ void CFamilyMainUILogic::SetMaterials(lua_State* state)
     const FamilyRecord* record = m_family->GetFamilyRecord();
     for (const MaterialKeys& material : materials) {
         const MaterialStockEntry* stock = record != nullptr ? FindStock(*record, material.itemId) : nullptr;
-        const auto value = [&](const uint8_t (&field)[4]) { return stock ? kinhall::LoadField<int32_t>(field) : 0; };
+        const auto value = [&](kinhall::le::Int32 field) { return stock ? field.get() : 0; };
         m_tableHelper->SetIntField(state, material.amount, stock ? value(stock->amount) : 0, -1);
         m_tableHelper->SetIntField(state, material.third, stock ? value(stock->third) : 0, -1);
         m_tableHelper->SetIntField(state, material.second, stock ? value(stock->second) : 0, -1);
@@ -337,7 +337,7 @@ void CFamilyMainUILogic::SetHallProgress(lua_State* state, const FamilyRecord& r
     if (bytes == nullptr)
         return;
     const int32_t minutes = kinhall::LoadField<int32_t>(ReadRow<HallLevelRow>(bytes).durationMinutes);
-    const uint32_t elapsed = kinhall::LoadField<uint32_t>(record.hallElapsedSeconds);
+    const uint32_t elapsed = static_cast<uint32_t>(record.hallElapsedSeconds.get());
     char text[kUpgradeTextSize] = {};
     kinhall::FormatTextSafe(text, sizeof text, true, UNSCRAMBLED(gbk::kHallUpgradeFormat), level + 1);
     m_tableHelper->SetIntField(state, UNSCRAMBLED("nUpgradePercent1"), UnsignedPercent(elapsed, minutes), -1);
@@ -373,7 +373,7 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
     const size_t shown = std::min<size_t>(record.queueCount, kShownQueueEntries);
     for (size_t i = 0; i < shown; ++i) {
         const UpgradeQueueEntry& entry = record.queue[i];
-        const int32_t itemId = kinhall::LoadField<int32_t>(entry.itemId);
+        const int32_t itemId = entry.itemId.get();
         if (entry.targetLevel == 0)
             continue;
         const void* bytes = FindUpgradeStep(entry.targetLevel, itemId);
@@ -381,7 +381,7 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
             continue;
         const UpgradeItemRow row = ReadRow<UpgradeItemRow>(bytes);
         const int32_t minutes = kinhall::LoadField<int32_t>(row.durationMinutes);
-        const int32_t elapsed = kinhall::LoadField<int32_t>(entry.elapsedSeconds);
+        const int32_t elapsed = entry.elapsedSeconds.get();
         const int32_t percent = SignedPercent(elapsed, minutes);
         const bool building = row.category == 1 || row.category == 3;
         const bool technology = row.category == 2 || row.category == 4;
@@ -436,10 +436,10 @@ int CFamilyMainUILogic::GetSelectedMemberInfo(lua_State* state)
     table.SetTextField(state, UNSCRAMBLED("szMemberId"), idText, -1);
     table.SetIntField(state, UNSCRAMBLED("nOnline"), member->IsOnline(), -1);
     table.SetTextField(state, UNSCRAMBLED("szDate"),
-                       MemberDateText(kinhall::LoadField<int32_t>(record.column15Time)).c_str(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn10"), kinhall::LoadField<uint16_t>(record.column10), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn11"), kinhall::LoadField<uint16_t>(record.column11), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn17"), kinhall::LoadField<uint16_t>(record.column17), -1);
+                       MemberDateText(record.column15Time.get()).c_str(), -1);
+    table.SetIntField(state, UNSCRAMBLED("nColumn10"), record.column10.get(), -1);
+    table.SetIntField(state, UNSCRAMBLED("nColumn11"), record.column11.get(), -1);
+    table.SetIntField(state, UNSCRAMBLED("nColumn17"), record.column17.get(), -1);
     return 1;
 }
 
@@ -449,9 +449,9 @@ int CFamilyMainUILogic::LoadSampleFamily(lua_State*)
         return 0;
     static FamilyRecord record;
     std::memset(&record, 0, sizeof record);
-    kinhall::StoreField<int32_t>(record.head, kSampleRecordHead);
-    kinhall::StoreField<uint16_t>(record.memberCount, static_cast<uint16_t>(std::size(kSampleMembers)));
-    kinhall::StoreField<uint64_t>(record.familyId, kSampleFamilyId);
+    record.head.set(kSampleRecordHead);
+    record.memberCount.set(static_cast<int16_t>(std::size(kSampleMembers)));
+    record.familyId.set(kSampleFamilyId);
     record.upgradeState = kSampleUpgradeState;
     CopyField(record.notice, UNSCRAMBLED("Sample notice"));
     CopyField(record.leaderName, UNSCRAMBLED("Sampleleader"));
@@ -464,15 +464,15 @@ int CFamilyMainUILogic::LoadSampleFamily(lua_State*)
         const SampleMember& sample = kSampleMembers[i];
         FamilyMemberRecord& member = record.members[i];
         if (i == kSampleLocalPlayer)
-            kinhall::StoreField<uint64_t>(member.memberId, GetMainPlayerId());
+            member.memberId.set(GetMainPlayerId());
         member.position = sample.position;
         member.online = sample.online;
-        kinhall::StoreField<int32_t>(member.mapId, sample.mapId);
+        member.mapId.set(sample.mapId);
         member.job = sample.job;
         member.gender = sample.gender;
-        kinhall::StoreField<int16_t>(member.level, sample.level);
+        member.level.set(sample.level);
         kinhall::StoreField<int32_t>(member.reserved31, sample.value31);
-        kinhall::StoreField<int32_t>(member.lastOnline, sample.lastOnline);
+        member.lastOnline.set(static_cast<uint32_t>(sample.lastOnline));
         CopyField(member.name, names[i]);
     }
     m_family->SetFamilyRecord(&record);

@@ -100,7 +100,7 @@ CFamilyStarUILogic::CFamilyStarUILogic() = default;
 
 CFamilyStarUILogic::~CFamilyStarUILogic() = default;
 
-int32_t CFamilyStarUILogic::GetStarVoteCount() { return kinhall::LoadField<int32_t>(m_star.identity.votes); }
+int32_t CFamilyStarUILogic::GetStarVoteCount() { return m_star.identity.votes.get(); }
 
 int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
 {
@@ -230,8 +230,8 @@ void CFamilyStarUILogic::TakeStar(const FamilyStarRecord& star)
 
 void CFamilyStarUILogic::OnMemberLeft(MemberLeftRecord record)
 {
-    const uint64_t starId = kinhall::LoadField<uint64_t>(m_star.identity.starMemberId);
-    if (starId == 0 || kinhall::LoadField<uint64_t>(record.member.memberId) != starId)
+    const uint64_t starId = m_star.identity.starMemberId.get();
+    if (starId == 0 || record.member.memberId.get() != starId)
         return;
     m_star = {};
     if (m_statueOn) {
@@ -289,7 +289,7 @@ void CFamilyStarUILogic::ShowBox(const char* text)
 // Without a star nobody is the star, and without a local player the local player is not.
 bool CFamilyStarUILogic::IsLocalPlayerStar() const
 {
-    const uint64_t starId = kinhall::LoadField<uint64_t>(m_star.identity.starMemberId);
+    const uint64_t starId = m_star.identity.starMemberId.get();
     if (starId == 0 || m_actorMgr == nullptr)
         return false;
     IPlayer* player = m_actorMgr->GetMainPlayer();
@@ -326,8 +326,7 @@ void CFamilyStarUILogic::ShowStarObjects(bool show)
 // A statue already standing goes first, so that repeated map events never double it.
 void CFamilyStarUILogic::SpawnStatue()
 {
-    if (kinhall::LoadField<uint64_t>(m_star.identity.starMemberId) == 0 ||
-        kinhall::LoadField<int32_t>(m_star.look.lookId) == 0) {
+    if (m_star.identity.starMemberId.get() == 0 || m_star.look.lookId.get() == 0) {
         ShowStarObjects(false);
         return;
     }
@@ -354,7 +353,6 @@ void CFamilyStarUILogic::SpawnStatue()
 
 void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
 {
-    using kinhall::LoadField;
     using kinhall::StoreField;
     StoreField(record.actorId, m_statueActor);
     StoreField(record.x, kStatueX);
@@ -368,14 +366,14 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
         StoreField(word, kStatueFullValue);
     int listed = LookCount();
     if (listed > 0 && m_itemLogic != nullptr &&
-        m_itemLogic->GetItemKind(LoadField<int32_t>(m_star.look.lookItemIds[listed - 1])) == kSpecialLookItemKind) {
+        m_itemLogic->GetItemKind(m_star.look.lookItemIds[listed - 1].get()) == kSpecialLookItemKind) {
         --listed;
-        std::memcpy(record.specialItemId, m_star.look.lookItemIds[listed], sizeof record.specialItemId);
+        StoreField(record.specialItemId, m_star.look.lookItemIds[listed].get());
         record.flags |= kActorFlagSpecialItem;
     }
     record.lookCount = static_cast<int8_t>(listed);
     for (int i = 0; i < listed; ++i) {
-        std::memcpy(record.look[i].itemId, m_star.look.lookItemIds[i], sizeof record.look[i].itemId);
+        StoreField(record.look[i].itemId, m_star.look.lookItemIds[i].get());
         record.look[i].value = m_star.look.lookValues[i];
     }
     record.byte786 = kStatueByte786;
@@ -384,7 +382,7 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
         CopyText(record.familyName, family->GetFamilyName());
     IPlayer* player = m_actorMgr->GetMainPlayer();
     record.camp = player != nullptr ? player->GetCamp() : 0;
-    std::memcpy(record.lookId, m_star.look.lookId, sizeof record.lookId);
+    StoreField(record.lookId, m_star.look.lookId.get());
 }
 
 int CFamilyStarUILogic::LuaGiveFlower(lua_State* state)

@@ -244,7 +244,7 @@ int CFamilyUpgradeUILogic::GetItemLevel(int itemId)
         m_block.itemLevels.count = kMaxItemLevels;
     for (int i = 0; i < m_block.itemLevels.count; ++i) {
         const ItemLevelEntry& entry = m_block.itemLevels.entries[i];
-        if (kinhall::LoadField<int32_t>(entry.itemId) == itemId)
+        if (entry.itemId.get() == itemId)
             return entry.level;
     }
     return 0;

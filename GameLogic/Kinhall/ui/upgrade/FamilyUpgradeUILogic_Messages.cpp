@@ -48,7 +48,7 @@ void CFamilyUpgradeUILogic::OnFamilyUpgradeMessage(const FamilyUpgradeMessage* m
             main->SetDaysUnmaintained(m_block.daysUnmaintained);
         RefreshUpgradeView();
         for (int i = 0; i < std::min<int>(m_block.stockCount, kMaterialEntries); ++i)
-            CacheItemObject(kinhall::LoadField<int32_t>(m_block.stock[i].itemId));
+            CacheItemObject(m_block.stock[i].itemId.get());
         RefreshUpgradeWindow(kUpgradeDataPart);
         return;
     case UpgradeMessageType::kStartHall:
@@ -107,15 +107,15 @@ void CFamilyUpgradeUILogic::ChangeLevels(const LevelsChangedMessage& message)
         const ItemLevelEntry& changed = message.levels[change];
         for (int i = 0; i < LevelCount(); ++i) {
             ItemLevelEntry& entry = m_block.itemLevels.entries[i];
-            if (kinhall::LoadField<int32_t>(entry.itemId) == kinhall::LoadField<int32_t>(changed.itemId))
+            if (entry.itemId.get() == changed.itemId.get())
                 entry.level = changed.level;
         }
     }
     std::vector<UpgradeQueueEntry> queue = QueueEntries();
     for (int change = 0; change < message.count; ++change) {
-        const int32_t id = kinhall::LoadField<int32_t>(message.levels[change].itemId);
+        const int32_t id = message.levels[change].itemId.get();
         const auto finished = std::find_if(queue.begin(), queue.end(), [id](const UpgradeQueueEntry& entry) {
-            return kinhall::LoadField<int32_t>(entry.itemId) == id;
+            return entry.itemId.get() == id;
         });
         if (finished != queue.end())
             queue.erase(finished);
@@ -134,7 +134,7 @@ void CFamilyUpgradeUILogic::ChangeFamilyLevel(int step)
     family->SetFamilyLevel(family->GetFamilyLevel() + step);
     if (step > 0) {
         m_block.hallState = kHallEnded;
-        kinhall::StoreField<int32_t>(m_block.hallElapsedSeconds, 0);
+        m_block.hallElapsedSeconds.set(0);
         RefreshUpgradeView();
     }
     RefreshUpgradeWindow(kUpgradeChangedPart);
@@ -142,13 +142,13 @@ void CFamilyUpgradeUILogic::ChangeFamilyLevel(int step)
 
 void CFamilyUpgradeUILogic::EndUpgrade(const UpgradeCancelledMessage& message)
 {
-    const int32_t id = kinhall::LoadField<int32_t>(message.itemId);
+    const int32_t id = message.itemId.get();
     if (id == kHallCancelId)
         m_block.hallState = kHallEnded;
     else {
         std::vector<UpgradeQueueEntry> queue = QueueEntries();
         std::erase_if(queue, [id](const UpgradeQueueEntry& entry) {
-            const int32_t queued = kinhall::LoadField<int32_t>(entry.itemId);
+            const int32_t queued = entry.itemId.get();
             return queued == 0 || queued == id;
         });
         KeepQueue(queue);
@@ -190,12 +190,12 @@ void CFamilyUpgradeUILogic::RefreshUpgradeView()
     const size_t next = queue.size();
     if (next < kMaxQueuedUpgrades && m_block.hallState == kHallRunning) {
         UpgradeQueueEntry& hall = m_view[next];
-        kinhall::StoreField<int32_t>(hall.itemId, kHallQueueId);
+        hall.itemId.set(kHallQueueId);
         hall.targetLevel = static_cast<uint8_t>(GetFamilyLevel() + 1);
-        std::memcpy(hall.elapsedSeconds, m_block.hallElapsedSeconds, sizeof hall.elapsedSeconds);
+        hall.elapsedSeconds = m_block.hallElapsedSeconds;
     }
-    const int32_t firstElapsed = kinhall::LoadField<int32_t>(m_view[0].elapsedSeconds);
-    const int32_t secondElapsed = kinhall::LoadField<int32_t>(m_view[1].elapsedSeconds);
+    const int32_t firstElapsed = m_view[0].elapsedSeconds.get();
+    const int32_t secondElapsed = m_view[1].elapsedSeconds.get();
     // The upgrade nearer its start shows first; an empty second entry never moves up.
     if (secondElapsed != 0 && secondElapsed < firstElapsed)
         std::swap(m_view[0], m_view[1]);
@@ -210,7 +210,7 @@ void CFamilyUpgradeUILogic::CopyQueueToRecord()
     const std::vector<UpgradeQueueEntry> queue = QueueEntries();
     record->queueCount = static_cast<uint8_t>(queue.size());
     std::copy(queue.begin(), queue.end(), record->queue);
-    std::memcpy(record->hallElapsedSeconds, m_block.hallElapsedSeconds, sizeof record->hallElapsedSeconds);
+    record->hallElapsedSeconds = m_block.hallElapsedSeconds;
     CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
     if (main != nullptr && main->GameUI() != nullptr)
         main->GameUI()->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kFamilyInfoPart);
@@ -226,7 +226,7 @@ void CFamilyUpgradeUILogic::OnFamilyFriendValues(const FriendValuesMessage* mess
         const FriendValueEntry& entry = message->entries[i];
         for (FriendKindValue& element : m_friendValues) {
             if (element.kind == entry.kind)
-                element.value = kinhall::LoadField<int32_t>(entry.value);
+                element.value = entry.value.get();
         }
     }
     if (m_gameUI != nullptr && m_friendRequestPending) {
@@ -252,8 +252,8 @@ IItem* CFamilyUpgradeUILogic::CacheItemObject(int itemId)
 int CFamilyUpgradeUILogic::StockAmount(int32_t itemId) const
 {
     for (const MaterialStockEntry& entry : m_block.stock) {
-        if (kinhall::LoadField<int32_t>(entry.itemId) == itemId)
-            return kinhall::LoadField<int32_t>(entry.amount);
+        if (entry.itemId.get() == itemId)
+            return entry.amount.get();
     }
     return 0;
 }

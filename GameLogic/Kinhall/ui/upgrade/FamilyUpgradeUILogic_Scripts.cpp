@@ -137,7 +137,7 @@ int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
     }
     const std::map<int32_t, int32_t> totals = BuildUpkeepTotals();
     helper->SetIntField(state, validity, 1, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallFigure"), kinhall::LoadField<int32_t>(m_block.hallFigure), -1);
+    helper->SetIntField(state, UNSCRAMBLED("nHallFigure"), m_block.hallFigure.get(), -1);
     helper->SetIntField(state, UNSCRAMBLED("nHallLevel"), level, -1);
     helper->SetIntField(state, UNSCRAMBLED("nLevelFigure"), kinhall::LoadField<int16_t>(row->figure), -1);
     helper->SetIntField(state, UNSCRAMBLED("nNeedItemLevel"), kinhall::LoadField<int16_t>(row->requiredItemLevel), -1);
@@ -302,8 +302,8 @@ int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
     ProgressSlot technology;
     for (int i = 0; i < kMaxQueuedUpgrades; ++i) {
         const UpgradeQueueEntry& entry = m_view[i];
-        const int32_t id = kinhall::LoadField<int32_t>(entry.itemId);
-        const int32_t elapsed = kinhall::LoadField<int32_t>(entry.elapsedSeconds);
+        const int32_t id = entry.itemId.get();
+        const int32_t elapsed = entry.elapsedSeconds.get();
         ProgressSlot* slot = nullptr;
         int32_t shownId = 0;
         uint32_t total = 0;

@@ -116,7 +116,7 @@ const char* CFamilyUpgradeUILogic::FormatQueueEntryName(int viewIndex)
     if (viewIndex < 0 || viewIndex >= kMaxQueuedUpgrades)
         return nullptr;
     const UpgradeQueueEntry& entry = m_view[viewIndex];
-    const int32_t id = kinhall::LoadField<int32_t>(entry.itemId);
+    const int32_t id = entry.itemId.get();
     if (id == 0)
         return nullptr;
     if (id == kHallQueueId)
@@ -199,7 +199,7 @@ bool CFamilyUpgradeUILogic::HasItemsAtLevel(int count, int level)
     int reached = 0;
     for (int i = 0; i < LevelCount(); ++i) {
         const ItemLevelEntry& entry = m_block.itemLevels.entries[i];
-        const UpgradeItemRow* row = FindItemRow(entry.level, kinhall::LoadField<int32_t>(entry.itemId));
+        const UpgradeItemRow* row = FindItemRow(entry.level, entry.itemId.get());
         if (row != nullptr && row->category == kBuildingCategory && entry.level >= level)
             ++reached;
     }
@@ -240,7 +240,7 @@ bool CFamilyUpgradeUILogic::IsInUpgradeQueue(int category, int index)
     const int32_t id = GetUpgradeItem(category, index);
     const std::vector<UpgradeQueueEntry> queue = QueueEntries();
     return std::any_of(queue.begin(), queue.end(), [id](const UpgradeQueueEntry& entry) {
-        return kinhall::LoadField<int32_t>(entry.itemId) == id;
+        return entry.itemId.get() == id;
     });
 }
 
