@@ -132,7 +132,7 @@ std::unique_ptr<FamilyRecord> FullFamilyRecord(uint8_t intakeMode, uint64_t loca
 std::string FamilyRecordReply(const FamilyRecord& record)
 {
     FamilyReply framing {};
-    framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyData);
+    framing.operation = FamilyOp::kFamilyData;
     framing.subOperation = kWholeRecord;
     std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
     reply.append(reinterpret_cast<const char*>(&record), sizeof record);
@@ -142,7 +142,7 @@ std::string FamilyRecordReply(const FamilyRecord& record)
 std::string UpgradeStateReply()
 {
     FamilyReply framing {};
-    framing.operation = static_cast<uint8_t>(FamilyOp::kFamilyNews);
+    framing.operation = FamilyOp::kFamilyNews;
     framing.subOperation = kUpgradeStateChanged;
     std::string reply(reinterpret_cast<const char*>(&framing), sizeof framing);
     reply.append(reinterpret_cast<const char*>(&kUpgradeStateRunning), sizeof kUpgradeStateRunning);

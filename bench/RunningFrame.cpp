@@ -53,7 +53,7 @@ struct QuestionRoundMessage {
 };
 #pragma pack(pop)
 static_assert(offsetof(QuestionRoundMessage, round) + family_reply::kSubOperationOffset
-              == scene_message::kQuestionRoundOffset);
+              == family_reply::kPayloadOffset);
 
 class FixedWidget : public testing::Neutral<IUIWidget> {};
 

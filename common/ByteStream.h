@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 namespace kinhall {
@@ -19,6 +20,7 @@ namespace kinhall {
 class ByteReader {
 public:
     ByteReader(const void* data, size_t size) : m_data(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
+    explicit ByteReader(std::span<const uint8_t> bytes) : ByteReader(bytes.data(), bytes.size()) {}
 
     bool ok() const { return m_ok; }
     size_t size() const { return m_size; }

@@ -11,6 +11,7 @@
 #include "ModuleNames.h"
 #include "exports/Factories.h"
 #include "protocol/FamilyEventRecorders.h"
+#include "protocol/FamilyReply.h"
 #include "support/FakeHost.h"
 
 namespace kinhall::testing {
@@ -424,6 +425,45 @@ TEST_F(ReplyDecoderTest, WithoutTipHostAFailureIsStillRouted)
     ASSERT_EQ(first.calls.size(), 1u);
     EXPECT_EQ(first.calls[0].event, "OnCreateFamilyFailed");
     EXPECT_EQ(first.calls[0].values, std::vector<int64_t>{kFailed});
+}
+
+// Each pair: a reply that just holds a part of the framing, and one a byte shorter.
+TEST(ReplyHeader, ReadsTheFramingAsFarAsTheReplyGoes)
+{
+    struct Case {
+        const char* label;
+        Bytes reply;
+        bool framed;
+        std::optional<uint8_t> subOperation;
+        size_t payload;  // bytes after the sub-operation byte
+    };
+    const std::vector<Case> cases = {
+        {"result and operation", {0x25, 0x56, 7}, true, std::nullopt, 0},
+        {"one byte short of the operation", {0x25, 0x56}, false, std::nullopt, 0},
+        {"sub-operation", {0, 0, 11, 5}, true, 5, 0},
+        {"one byte short of the sub-operation", {0, 0, 11}, true, std::nullopt, 0},
+        {"payload", {0, 0, 30, 0x34, 0x12, 9}, true, 0x34, 2},
+        {"nothing", {}, false, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::optional<ReplyHeader> header = ReadReplyHeader(c.reply.data(), c.reply.size());
+
+        ASSERT_EQ(header.has_value(), c.framed);
+        if (!header)
+            continue;
+        EXPECT_EQ(header->result, static_cast<int16_t>(c.reply[0] | c.reply[1] << 8));
+        EXPECT_EQ(header->operation, static_cast<FamilyOp>(c.reply[2]));
+        EXPECT_EQ(header->subOperation, c.subOperation);
+        const size_t body = c.subOperation ? c.payload + 1 : 0;
+        EXPECT_EQ(header->body.size(), body);
+        EXPECT_EQ(header->payload.size(), c.payload);
+        if (c.subOperation) {
+            EXPECT_EQ(header->body.data(), c.reply.data() + family_reply::kSubOperationOffset);
+            EXPECT_EQ(header->payload.data(), c.reply.data() + family_reply::kPayloadOffset);
+        }
+    }
+    EXPECT_FALSE(ReadReplyHeader(nullptr, 10));
 }
 
 }  // namespace

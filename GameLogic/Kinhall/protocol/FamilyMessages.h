@@ -153,37 +153,23 @@ union FamilyLimitMessage {
 };
 static_assert(sizeof(FamilyLimitMessage) == 4);
 
-// The guild-master election and the territory opening travel outside the publishers: the
-// main window reads their replies from the raw protocol message, whole, from byte 0.
-enum class ElectionType : uint8_t {
-    kAskState = 1,
-    kVote = 2,
-    kVoteClosed = 3,
-};
+// The guild-master election (27) and the territory opening (33) travel outside the
+// publishers: the main window reads their replies from the raw protocol message.
 
-enum class TerritoryOpenType : uint8_t {
-    kOpened = 1,
-};
-
-inline constexpr uint8_t kElectionOperation = 27;
-inline constexpr uint8_t kTerritoryOpenOperation = 33;
-
-// The election state (27/2, 27/3): the candidate and three values for the script.
+// The election state (27/2, 27/3), from the reply's payload: the candidate and three values
+// for the script.
 struct ElectionAnswer {
-    kinhall::le::Int16 result;
-    uint8_t operation;
-    ElectionType type;
-    uint8_t unused4[8];
+    uint8_t unused0[8];
     char candidateName[36];
     kinhall::le::Int16 value1;
     kinhall::le::Int16 value2;
     int8_t value3;
 };
-static_assert(sizeof(ElectionAnswer) == 53);
-static_assert(offsetof(ElectionAnswer, candidateName) == 12);
-static_assert(offsetof(ElectionAnswer, value1) == 48);
-static_assert(offsetof(ElectionAnswer, value2) == 50);
-static_assert(offsetof(ElectionAnswer, value3) == 52);
+static_assert(sizeof(ElectionAnswer) == 49);
+static_assert(offsetof(ElectionAnswer, candidateName) == 8);
+static_assert(offsetof(ElectionAnswer, value1) == 44);
+static_assert(offsetof(ElectionAnswer, value2) == 46);
+static_assert(offsetof(ElectionAnswer, value3) == 48);
 
 // The election request the main window writes into the network client's send buffer.
 struct ElectionRequest {

@@ -28,11 +28,13 @@ enum class FamilyOp : uint8_t {
     kFriendValues = 24,
     kFamilyStar = 25,
     kFamilyLamp = 26,
+    kElection = 27,  // the guild-master election, which the main window asks and reads itself
     kExtraInfo = 28,
     kTalkRoom = 29,
     kTerritoryState = 30,  // no sub-operation: an int16 territory state at offset 3
     kFamilyLimits = 31,
     kRenameFamily = 32,
+    kTerritoryOpen = 33,  // arrives only: no request has this code
 };
 
 // The sub-operation byte of each operation that has one, one enum per operation. A request
@@ -161,6 +163,12 @@ enum class FamilyLampType : uint8_t {
     kBonusCollected = 9,
 };
 
+enum class ElectionType : uint8_t {
+    kAskState = 1,
+    kVote = 2,
+    kVoteClosed = 3,
+};
+
 enum class ExtraInfoType : uint8_t {
     kRequest = 11,
 };
@@ -173,6 +181,10 @@ enum class TalkRoomType : uint8_t {
 enum class FamilyLimitType : uint8_t {
     kMemberLimit = 1,
     kOfficeSlots = 2,
+};
+
+enum class TerritoryOpenType : uint8_t {
+    kOpened = 1,
 };
 
 // The operation each type belongs to, so that a request code cannot pair an operation with
@@ -190,6 +202,8 @@ constexpr FamilyOp OperationOf(TerritoryQuestionType) { return FamilyOp::kTerrit
 constexpr FamilyOp OperationOf(FriendValuesType) { return FamilyOp::kFriendValues; }
 constexpr FamilyOp OperationOf(FamilyStarType) { return FamilyOp::kFamilyStar; }
 constexpr FamilyOp OperationOf(FamilyLampType) { return FamilyOp::kFamilyLamp; }
+constexpr FamilyOp OperationOf(ElectionType) { return FamilyOp::kElection; }
 constexpr FamilyOp OperationOf(ExtraInfoType) { return FamilyOp::kExtraInfo; }
 constexpr FamilyOp OperationOf(TalkRoomType) { return FamilyOp::kTalkRoom; }
 constexpr FamilyOp OperationOf(FamilyLimitType) { return FamilyOp::kFamilyLimits; }
+constexpr FamilyOp OperationOf(TerritoryOpenType) { return FamilyOp::kTerritoryOpen; }

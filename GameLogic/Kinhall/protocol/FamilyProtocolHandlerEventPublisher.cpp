@@ -256,18 +256,16 @@ int CFamilyProtocolHandlerEventPublisher::OnFamilyMessage(SystemEvent* event)
     const void* message = reinterpret_cast<const void*>(event->param2);
     const size_t size = event->param3 > 0 ? static_cast<size_t>(event->param3) : 0;
 
-    ByteReader framing(message, size);
-    const int result = framing.I16(family_reply::kResultOffset);
-    const auto operation = static_cast<FamilyOp>(framing.U8(family_reply::kOperationOffset));
-    if (!framing.ok())
+    const std::optional<ReplyHeader> reply = ReadReplyHeader(message, size);
+    if (!reply)
         return 0;
 
     ReplyRouter router(m_listeners, message, size);
-    if (result != family_reply::kSuccess) {
-        ShowFailureTip(result);
-        router.RouteFailure(operation, result);
+    if (!reply->Succeeded()) {
+        ShowFailureTip(reply->result);
+        router.RouteFailure(reply->operation, reply->result);
     } else {
-        router.RouteSuccess(operation);
+        router.RouteSuccess(reply->operation);
     }
     return 0;
 }

@@ -1,5 +1,8 @@
-// The family scene's messages: the territory activity and its question rounds. Offsets
-// are from the start of the reply (FamilyReply); a reply shorter than a field reads it as 0.
+// The family scene's messages: the territory activity and its question rounds. The scene
+// takes the family-info records (FamilyInfoRecords.h) for the activity's schedule too. Each
+// is read from its place in the reply (ReplyHeader, FamilyReply.h): the question round as
+// far as the reply goes, zero-filled; the others field by field, a field the reply does not
+// hold whole reading as 0.
 #pragma once
 
 #include <cstddef>
@@ -7,37 +10,37 @@
 
 #include "LittleEndian.h"
 
-namespace scene_message {
-
-// Family info update (3): the FamilyInfoUpdateRecord starts at the sub-operation byte.
-inline constexpr size_t kUpdateFamilyIdOffset = 3;
-inline constexpr size_t kUpdateEventStateOffset = 44;
-inline constexpr size_t kUpdateStartHourOffset = 47;
-inline constexpr size_t kUpdateStartMinuteOffset = 48;
-
-// Family info (14).
-inline constexpr size_t kInfoFamilyIdOffset = 4;
-inline constexpr size_t kInfoEventStateOffset = 45;
-inline constexpr size_t kInfoStartHourOffset = 48;
-inline constexpr size_t kInfoStartMinuteOffset = 49;
-
-// Territory activity (11 or 18).
-inline constexpr size_t kStartHourOffset = 5;
-inline constexpr size_t kStartMinuteOffset = 6;
-inline constexpr size_t kEventStateOffset = 4;
-inline constexpr size_t kQuestionRoundOffset = 4;
-
-// Territory question (23): the player given the turn.
-inline constexpr size_t kTurnPlayerOffset = 4;
-
-// Territory state (30).
-inline constexpr size_t kTerritoryStateOffset = 3;
-
-}  // namespace scene_message
-
 #pragma pack(push, 1)
 
-// The current question round, as the server sends it (11 or 18, sub-operation 9).
+// The activity's start time (11 or 18, sub-operation 7), from the payload.
+struct ActivityStartTime {
+    uint8_t unused0;
+    uint8_t hour;
+    uint8_t minute;
+};
+static_assert(sizeof(ActivityStartTime) == 3);
+static_assert(offsetof(ActivityStartTime, hour) == 1);
+static_assert(offsetof(ActivityStartTime, minute) == 2);
+
+// The activity's new state (11 or 18, sub-operation 8), from the payload.
+struct ActivityEventState {
+    uint8_t state;
+};
+static_assert(sizeof(ActivityEventState) == 1);
+
+// The player given the answering turn (23/3), from the payload.
+struct TurnGivenMessage {
+    kinhall::le::UInt64 playerId;
+};
+static_assert(sizeof(TurnGivenMessage) == 8);
+
+// The territory state (30). The operation has no sub-operation: from the body.
+struct TerritoryStateMessage {
+    kinhall::le::Int16 state;
+};
+static_assert(sizeof(TerritoryStateMessage) == 2);
+
+// The current question round (11 or 18, sub-operation 9), from the payload.
 struct TerritoryQuestion {
     static constexpr size_t kTextSize = 512;
     static constexpr size_t kTextCount = 5;

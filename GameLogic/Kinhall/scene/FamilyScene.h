@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "ByteStream.h"
 #include "FamilyQueries.h"
 #include "frame/Module.h"
 #include "host/Network.h"
@@ -92,8 +94,9 @@ private:
     void PlaceInSlot(size_t slot, std::unique_ptr<ActorSpawnRecord> spawn);
 
     // Activity.
-    void OnActivityMessage(uint8_t subOperation, const uint8_t* message, size_t length);
-    void TakeSchedule(uint64_t familyId, int eventState, int hour, int minute);
+    void OnActivityMessage(uint8_t subOperation, std::span<const uint8_t> payload);
+    template <class InfoRecord>
+    void TakeSchedule(kinhall::ByteReader record);
     void SetEventState(int eventState);
     void ApplyTerritoryState(int16_t state);
     void CountDownToStart();

@@ -2,7 +2,9 @@
 // start, the territory state, and entering the territory.
 #include "scene/FamilyScene.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <optional>
 
 #include <lua.hpp>
 
@@ -16,9 +18,11 @@
 #include "host/Time.h"
 #include "model/Family.h"
 #include "platform/Platform.h"
+#include "protocol/FamilyInfoRecords.h"
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "protocol/FamilyReply.h"
+#include "protocol/SceneMessages.h"
 #include "frame/Entries.h"
 #include "frame/ScriptArguments.h"
 #include "frame/ServerTime.h"
@@ -67,64 +71,55 @@ constexpr int kSecondTerritoryObject = 49400092;
 
 }  // namespace
 
+// The schedule fields of a family-info record (FamilyInfoRecord or FamilyInfoUpdateRecord),
+// each read as 0 when the reply does not hold it whole.
+template <class InfoRecord>
+void CFamilyScene::TakeSchedule(kinhall::ByteReader record)
+{
+    using FamilyId = decltype(InfoRecord::familyId);
+    m_familyId = record.Read<FamilyId>(offsetof(InfoRecord, familyId)).get();
+    m_eventState = record.I8(offsetof(InfoRecord, territoryState));
+    m_startHour = record.U8(offsetof(InfoRecord, territoryStartHour));
+    m_startMinute = record.U8(offsetof(InfoRecord, territoryStartMinute));
+}
+
 int CFamilyScene::OnFamilyMessage(SystemEvent* event)
 {
-    const auto* message = reinterpret_cast<const uint8_t*>(event->param2);
-    const auto length = static_cast<size_t>(event->param3);
-    kinhall::ByteReader reader(message, length);
-    const int16_t result = reader.I16(family_reply::kResultOffset);
-    const auto operation = static_cast<FamilyOp>(reader.U8(family_reply::kOperationOffset));
-    const uint8_t subOperation = reader.U8(family_reply::kSubOperationOffset);
-    if (!reader.ok() || result != family_reply::kSuccess)
+    const std::optional<ReplyHeader> reply =
+        ReadReplyHeader(reinterpret_cast<const void*>(event->param2), static_cast<size_t>(event->param3));
+    if (!reply || !reply->subOperation || !reply->Succeeded())
         return 0;
-    namespace at = scene_message;
-    switch (operation) {
-    case FamilyOp::kFamilyInfoUpdate:
-        TakeSchedule(reader.U64(at::kUpdateFamilyIdOffset), reader.I8(at::kUpdateEventStateOffset),
-                     reader.U8(at::kUpdateStartHourOffset), reader.U8(at::kUpdateStartMinuteOffset));
-        break;
-    case FamilyOp::kFamilyInfo:
-        TakeSchedule(reader.U64(at::kInfoFamilyIdOffset), reader.I8(at::kInfoEventStateOffset),
-                     reader.U8(at::kInfoStartHourOffset), reader.U8(at::kInfoStartMinuteOffset));
-        break;
+    const uint8_t subOperation = *reply->subOperation;
+    kinhall::ByteReader body(reply->body);
+    kinhall::ByteReader payload(reply->payload);
+    switch (reply->operation) {
+    case FamilyOp::kFamilyInfoUpdate: TakeSchedule<FamilyInfoUpdateRecord>(body); break;
+    case FamilyOp::kFamilyInfo: TakeSchedule<FamilyInfoRecord>(body); break;
     case FamilyOp::kFamilyNews:
-    case FamilyOp::kEnterTerritory: OnActivityMessage(subOperation, message, length); break;
+    case FamilyOp::kEnterTerritory: OnActivityMessage(subOperation, reply->payload); break;
     case FamilyOp::kTerritoryQuestion:
         if (subOperation == static_cast<uint8_t>(TerritoryQuestionType::kTurnGiven))
-            OnTurnGiven(reader.U64(at::kTurnPlayerOffset));
+            OnTurnGiven(payload.Read<TurnGivenMessage>(0).playerId.get());
         else if (subOperation == static_cast<uint8_t>(TerritoryQuestionType::kTurnRequested))
             OnTurnRequested();
         break;
-    case FamilyOp::kTerritoryState: ApplyTerritoryState(reader.I16(at::kTerritoryStateOffset)); break;
+    case FamilyOp::kTerritoryState: ApplyTerritoryState(body.Read<TerritoryStateMessage>(0).state.get()); break;
     default: break;
     }
     return 0;
 }
 
-void CFamilyScene::OnActivityMessage(uint8_t subOperation, const uint8_t* message, size_t length)
+void CFamilyScene::OnActivityMessage(uint8_t subOperation, std::span<const uint8_t> payload)
 {
-    kinhall::ByteReader reader(message, length);
+    kinhall::ByteReader reader(payload);
     switch (static_cast<TerritoryActivityType>(subOperation)) {
     case TerritoryActivityType::kStartTime:
-        m_startHour = reader.U8(scene_message::kStartHourOffset);
-        m_startMinute = reader.U8(scene_message::kStartMinuteOffset);
+        m_startHour = reader.U8(offsetof(ActivityStartTime, hour));
+        m_startMinute = reader.U8(offsetof(ActivityStartTime, minute));
         break;
-    case TerritoryActivityType::kEventState: SetEventState(reader.U8(scene_message::kEventStateOffset)); break;
-    case TerritoryActivityType::kQuestionRound:
-        if (length > scene_message::kQuestionRoundOffset)
-            OnQuestionRound(message + scene_message::kQuestionRoundOffset, length - scene_message::kQuestionRoundOffset);
-        else
-            OnQuestionRound(nullptr, 0);
-        break;
+    case TerritoryActivityType::kEventState: SetEventState(reader.Read<ActivityEventState>(0).state); break;
+    case TerritoryActivityType::kQuestionRound: OnQuestionRound(payload.data(), payload.size()); break;
     }
-}
-
-void CFamilyScene::TakeSchedule(uint64_t familyId, int eventState, int hour, int minute)
-{
-    m_familyId = familyId;
-    m_eventState = eventState;
-    m_startHour = hour;
-    m_startMinute = minute;
 }
 
 void CFamilyScene::SetEventState(int eventState)

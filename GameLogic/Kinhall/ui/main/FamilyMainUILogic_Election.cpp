@@ -1,6 +1,5 @@
 #include "ui/main/FamilyMainUILogic.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -44,20 +43,19 @@ int CFamilyMainUILogic::OnProtocolMessage(SystemEvent* event)
 {
     if (event == nullptr || event->param2 == 0 || event->param3 <= 0)
         return 0;
-    kinhall::ByteReader reader(reinterpret_cast<const void*>(event->param2), static_cast<size_t>(event->param3));
-    const int16_t result = reader.I16(family_reply::kResultOffset);
-    const uint8_t operation = reader.U8(family_reply::kOperationOffset);
-    const uint8_t type = reader.U8(family_reply::kSubOperationOffset);
-    if (!reader.ok() || result != family_reply::kSuccess)
+    const std::optional<ReplyHeader> reply =
+        ReadReplyHeader(reinterpret_cast<const void*>(event->param2), static_cast<size_t>(event->param3));
+    if (!reply || !reply->subOperation || !reply->Succeeded())
         return 0;
+    const uint8_t type = *reply->subOperation;
     const bool electionState = type == static_cast<uint8_t>(ElectionType::kVote)
         || type == static_cast<uint8_t>(ElectionType::kVoteClosed);
-    if (operation == kElectionOperation && electionState) {
-        ElectionAnswer answer {};
-        std::memcpy(&answer, reinterpret_cast<const void*>(event->param2),
-                    std::min(sizeof answer, static_cast<size_t>(event->param3)));
+    if (reply->operation == FamilyOp::kElection && electionState) {
+        ElectionAnswer answer;
+        kinhall::ByteReader(reply->payload).CopyOut(0, &answer, sizeof answer);
         ShowElection(answer);
-    } else if (operation == kTerritoryOpenOperation && type == static_cast<uint8_t>(TerritoryOpenType::kOpened)) {
+    } else if (reply->operation == FamilyOp::kTerritoryOpen
+               && type == static_cast<uint8_t>(TerritoryOpenType::kOpened)) {
         m_territoryFlag = 1;
     }
     return 0;
@@ -87,7 +85,7 @@ int CFamilyMainUILogic::GuildMasterElect(lua_State* state)
     if (m_netClient == nullptr || command <= 0)
         return 0;
     ElectionRequest request {};
-    request.operation.set(kElectionOperation);
+    request.operation.set(static_cast<uint16_t>(FamilyOp::kElection));
     switch (static_cast<ElectionCommand>(command)) {
     case ElectionCommand::kAskState: request.type = ElectionType::kAskState; break;
     case ElectionCommand::kVoteFor:
