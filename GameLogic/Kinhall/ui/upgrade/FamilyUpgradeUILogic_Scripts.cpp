@@ -117,12 +117,12 @@ int32_t Percent(const ProgressSlot& slot)
 
 }  // namespace
 
+// Without the table helper the window gets an empty table, and nothing is asked for it.
 int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     int level = GetFamilyLevel();
     if (level == 0) {
@@ -132,44 +132,45 @@ int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
     }
     const HallLevelRow* row = FindHallRow(level);
     if (row == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
     const std::map<int32_t, int32_t> totals = BuildUpkeepTotals();
-    helper->SetIntField(state, validity, 1, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallFigure"), kinhall::LoadField<int32_t>(m_block.hallFigure), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallLevel"), level, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nLevelFigure"), kinhall::LoadField<int16_t>(row->figure), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nNeedItemLevel"), kinhall::LoadField<int16_t>(row->requiredItemLevel), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nNeedItemCount"), kinhall::LoadField<int16_t>(row->requiredItemCount), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nDaysUnmaintained"), DaysUnmaintained(), -1);
+    table.Int(validity, 1);
+    table.Int(UNSCRAMBLED("nHallFigure"), kinhall::LoadField<int32_t>(m_block.hallFigure));
+    table.Int(UNSCRAMBLED("nHallLevel"), level);
+    table.Int(UNSCRAMBLED("nLevelFigure"), kinhall::LoadField<int16_t>(row->figure));
+    table.Int(UNSCRAMBLED("nNeedItemLevel"), kinhall::LoadField<int16_t>(row->requiredItemLevel));
+    table.Int(UNSCRAMBLED("nNeedItemCount"), kinhall::LoadField<int16_t>(row->requiredItemCount));
+    table.Int(UNSCRAMBLED("nDaysUnmaintained"), DaysUnmaintained());
     const char* upkeepKeys[] = {UNSCRAMBLED("nUpkeep1"), UNSCRAMBLED("nUpkeep2"), UNSCRAMBLED("nUpkeep3"),
                                 UNSCRAMBLED("nUpkeep4")};
     for (int i = 0; i < kDetailAmounts; ++i) {
         const auto total = totals.find(kHallMaterialOrder[i]);
-        helper->SetIntField(state, upkeepKeys[i], total != totals.end() ? total->second : 0, -1);
+        table.Int(upkeepKeys[i], total != totals.end() ? total->second : 0);
     }
     const char* stockKeys[] = {UNSCRAMBLED("nStock1"), UNSCRAMBLED("nStock2"), UNSCRAMBLED("nStock3"),
                                UNSCRAMBLED("nStock4")};
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, stockKeys[i], StockAmount(kHallMaterialOrder[i]), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nAgate"), StockAmount(kAgate), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallState"), m_block.hallState, -1);
-    return 1;
+        table.Int(stockKeys[i], StockAmount(kHallMaterialOrder[i]));
+    table.Int(UNSCRAMBLED("nAgate"), StockAmount(kAgate));
+    table.Int(UNSCRAMBLED("nHallState"), m_block.hallState);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::GetItemDetail(lua_State* state)
 {
     const int category = NumberArgument(state, 1);
     const int index = NumberArgument(state, 2);
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     if (category == 0 && index == 0)
-        return GetHallDetail(state, helper, validity);
-    return GetUpgradeItemDetail(state, helper, validity, GetUpgradeItem(category, index));
+        FillHallDetail(table, validity);
+    else
+        FillUpgradeItemDetail(table, validity, GetUpgradeItem(category, index));
+    return table.Pushed();
 }
 
 namespace {
@@ -194,12 +195,12 @@ struct DetailFields {
     uint32_t durationSeconds;
 };
 
-void SetDetailFields(lua_State* state, ILuaTableHelper* helper, const DetailFields& fields)
+void SetDetailFields(kinhall::ScriptTable& table, const DetailFields& fields)
 {
-    helper->SetTextField(state, UNSCRAMBLED("szName"), fields.name, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szCategory"), fields.categoryName, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nLevel"), fields.level, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nValidLevel"), fields.validLevel, -1);
+    table.Text(UNSCRAMBLED("szName"), fields.name);
+    table.Text(UNSCRAMBLED("szCategory"), fields.categoryName);
+    table.Int(UNSCRAMBLED("nLevel"), fields.level);
+    table.Int(UNSCRAMBLED("nValidLevel"), fields.validLevel);
     const char* upkeepKeys[] = {UNSCRAMBLED("nUpkeep1"), UNSCRAMBLED("nUpkeep2"), UNSCRAMBLED("nUpkeep3"),
                                 UNSCRAMBLED("nUpkeep4")};
     const char* costKeys[] = {UNSCRAMBLED("nCost1"), UNSCRAMBLED("nCost2"), UNSCRAMBLED("nCost3"),
@@ -207,21 +208,21 @@ void SetDetailFields(lua_State* state, ILuaTableHelper* helper, const DetailFiel
     const char* nextKeys[] = {UNSCRAMBLED("nNextUpkeep1"), UNSCRAMBLED("nNextUpkeep2"), UNSCRAMBLED("nNextUpkeep3"),
                               UNSCRAMBLED("nNextUpkeep4")};
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, upkeepKeys[i], Amount(fields.upkeep[i]), -1);
+        table.Int(upkeepKeys[i], Amount(fields.upkeep[i]));
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, costKeys[i], Amount(fields.cost[i]), -1);
+        table.Int(costKeys[i], Amount(fields.cost[i]));
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, nextKeys[i], fields.nextUpkeep != nullptr ? Amount(fields.nextUpkeep[i]) : 0, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szDescription"), fields.description, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNextDescription"), fields.nextDescription, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedHallLevel"), fields.hallRequirement, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedBuildings"), fields.buildingRequirement, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedFriendship"), fields.friendRequirement, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallLevelMet"), fields.hallMet ? 1 : 0, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingsMet"), fields.buildingMet ? 1 : 0, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nFriendshipMet"), fields.friendMet ? 1 : 0, -1);
+        table.Int(nextKeys[i], fields.nextUpkeep != nullptr ? Amount(fields.nextUpkeep[i]) : 0);
+    table.Text(UNSCRAMBLED("szDescription"), fields.description);
+    table.Text(UNSCRAMBLED("szNextDescription"), fields.nextDescription);
+    table.Text(UNSCRAMBLED("szNeedHallLevel"), fields.hallRequirement);
+    table.Text(UNSCRAMBLED("szNeedBuildings"), fields.buildingRequirement);
+    table.Text(UNSCRAMBLED("szNeedFriendship"), fields.friendRequirement);
+    table.Int(UNSCRAMBLED("nHallLevelMet"), fields.hallMet ? 1 : 0);
+    table.Int(UNSCRAMBLED("nBuildingsMet"), fields.buildingMet ? 1 : 0);
+    table.Int(UNSCRAMBLED("nFriendshipMet"), fields.friendMet ? 1 : 0);
     const char* duration = CFamilyUpgradeUILogic::FormatDuration(fields.durationSeconds);
-    helper->SetTextField(state, UNSCRAMBLED("szDuration"), duration, -1);
+    table.Text(UNSCRAMBLED("szDuration"), duration);
 }
 
 uint32_t MinutesToSeconds(const uint8_t (&minutes)[4])
@@ -231,13 +232,13 @@ uint32_t MinutesToSeconds(const uint8_t (&minutes)[4])
 
 }  // namespace
 
-int CFamilyUpgradeUILogic::GetHallDetail(lua_State* state, ILuaTableHelper* helper, const char* validity)
+void CFamilyUpgradeUILogic::FillHallDetail(kinhall::ScriptTable& table, const char* validity)
 {
     const int level = GetFamilyLevel();
     const HallLevelRow* row = FindHallRow(level);
     if (row == nullptr || m_entities == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return;
     }
     const HallLevelRow* next = FindHallRow(level + 1);
     const int required = kinhall::LoadField<int16_t>(row->requiredItemCount);
@@ -249,17 +250,15 @@ int CFamilyUpgradeUILogic::GetHallDetail(lua_State* state, ILuaTableHelper* help
     const std::string description(row->description, strnlen(row->description, sizeof row->description));
     const std::string nextDescription =
         next != nullptr ? std::string(next->description, strnlen(next->description, sizeof next->description)) : "";
-    helper->SetIntField(state, validity, 1, -1);
-    SetDetailFields(state, helper,
+    table.Int(validity, 1);
+    SetDetailFields(table,
                     {UNSCRAMBLED(gbk::kFamilyHallName), UNSCRAMBLED(gbk::kMainBuildingName), level, level, row->upkeep,
                      row->cost, next != nullptr ? next->upkeep : nullptr, description.c_str(), nextDescription.c_str(),
                      UNSCRAMBLED(gbk::kMemberFixedText), buildings, UNSCRAMBLED(gbk::kMemberFixedText), true,
                      HasItemsAtLevel(required, requiredLevel), true, MinutesToSeconds(row->durationMinutes)});
-    return 1;
 }
 
-int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelper* helper, const char* validity,
-                                                 int item)
+void CFamilyUpgradeUILogic::FillUpgradeItemDetail(kinhall::ScriptTable& table, const char* validity, int item)
 {
     int level = GetItemLevel(item);
     if (item == 0 || level == 0) {
@@ -272,8 +271,8 @@ int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelpe
     IUpgradeEntity* entity = m_entities != nullptr ? m_entities->GetEntity(item, 1, 0) : nullptr;
     const void* info = entity != nullptr ? entity->GetLevelInfo(level) : nullptr;
     if (row == nullptr || info == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return;
     }
     const void* nextInfo = entity->GetLevelInfo(level + 1);
     const std::string name = GetEntityName(item);
@@ -282,22 +281,20 @@ int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelpe
     const std::string hallRequirement = FormatRequirement(RequirementMode::HallLevel, *row, &hallMet);
     bool friendMet = false;
     const std::string friendRequirement = FormatRequirement(RequirementMode::Friendship, *row, &friendMet);
-    helper->SetIntField(state, validity, 1, -1);
-    SetDetailFields(state, helper,
+    table.Int(validity, 1);
+    SetDetailFields(table,
                     {name.c_str(), categoryName.c_str(), level, GetValidItemLevel(item), row->upkeep, row->cost,
                      next != nullptr ? next->upkeep : nullptr, RecordText(info, kLevelInfoTextOffset),
                      RecordText(nextInfo, kLevelInfoTextOffset), hallRequirement.c_str(),
                      UNSCRAMBLED(gbk::kNoRequirementText), friendRequirement.c_str(), hallMet, true, friendMet,
                      MinutesToSeconds(row->durationMinutes)});
-    return 1;
 }
 
 int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     ProgressSlot building;
     ProgressSlot technology;
     for (int i = 0; i < kMaxQueuedUpgrades; ++i) {
@@ -342,17 +339,17 @@ int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
                 slot->state = kSlotPaused;
         }
     }
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingState"), building.state, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyState"), technology.state, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingPercent"), Percent(building), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyPercent"), Percent(technology), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szBuildingTime"), FormatRemainingTime(building.remaining), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szTechnologyTime"), FormatRemainingTime(technology.remaining), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szBuildingName"), building.name.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szTechnologyName"), technology.name.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingId"), building.id, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyId"), technology.id, -1);
-    return 1;
+    table.Int(UNSCRAMBLED("nBuildingState"), building.state);
+    table.Int(UNSCRAMBLED("nTechnologyState"), technology.state);
+    table.Int(UNSCRAMBLED("nBuildingPercent"), Percent(building));
+    table.Int(UNSCRAMBLED("nTechnologyPercent"), Percent(technology));
+    table.Text(UNSCRAMBLED("szBuildingTime"), FormatRemainingTime(building.remaining));
+    table.Text(UNSCRAMBLED("szTechnologyTime"), FormatRemainingTime(technology.remaining));
+    table.Text(UNSCRAMBLED("szBuildingName"), building.name.c_str());
+    table.Text(UNSCRAMBLED("szTechnologyName"), technology.name.c_str());
+    table.Int(UNSCRAMBLED("nBuildingId"), building.id);
+    table.Int(UNSCRAMBLED("nTechnologyId"), technology.id);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::SelectUpgradeItem(lua_State* state)
@@ -399,23 +396,22 @@ int CFamilyUpgradeUILogic::RefreshUpgradeData(lua_State*)
 
 int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nUpkeepValid");
     if (m_entities == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
-    helper->SetIntField(state, validity, 1, -1);
+    table.Int(validity, 1);
     const std::map<int32_t, int32_t> totals = BuildUpkeepTotals();
     const int extra = m_family != nullptr && m_family->GetTerritoryState() >= 0 ? kTerritoryUpkeepExtra : 0;
     const char* materialKeys[] = {UNSCRAMBLED("nMaterial1"), UNSCRAMBLED("nMaterial2"), UNSCRAMBLED("nMaterial3"),
                                   UNSCRAMBLED("nMaterial4")};
     constexpr int32_t kMaterialOrder[] = {kMaterialA, kMaterialB, kMaterialC, kMaterialD};
     for (const char* key : materialKeys)
-        helper->SetIntField(state, key, 0, -1);
+        table.Int(key, 0);
     std::string list;
     char line[kLineSize];
     for (const auto& [item, amount] : totals) {
@@ -426,7 +422,7 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
         for (int i = 0; i < kDetailAmounts; ++i) {
             // The territory's extra upkeep is paid in the first three materials only.
             if (kMaterialOrder[i] == item)
-                helper->SetIntField(state, materialKeys[i], item == kMaterialD ? amount : amount + extra, -1);
+                table.Int(materialKeys[i], item == kMaterialD ? amount : amount + extra);
         }
     }
     const int days = DaysUnmaintained();
@@ -436,9 +432,9 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
         list += line;
         list += '\n';
     }
-    helper->SetTextField(state, UNSCRAMBLED("szUpkeepList"), list.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nDaysUnmaintained"), days, -1);
-    return 1;
+    table.Text(UNSCRAMBLED("szUpkeepList"), list.c_str());
+    table.Int(UNSCRAMBLED("nDaysUnmaintained"), days);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::RequestFriendValues(lua_State*)
@@ -459,10 +455,9 @@ int CFamilyUpgradeUILogic::GetFriendCount(lua_State* state)
 int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
 {
     const int index = NumberArgument(state, 1);
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     const bool inList = index >= 0 && static_cast<size_t>(index) < m_friendValues.size();
     const FriendKindRow* row = inList ? FindFriendKind(m_friendValues[static_cast<size_t>(index)].kind) : nullptr;
@@ -470,8 +465,8 @@ int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
         row != nullptr && m_resources != nullptr ? m_resources->GetRecord(kinhall::LoadField<int32_t>(row->recordId))
                                                  : nullptr;
     if (record == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
     std::string items;
     for (const auto& itemId : row->itemIds) {
@@ -486,16 +481,16 @@ int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
     const std::string name(row->name, strnlen(row->name, sizeof row->name));
     const std::string text(row->text, strnlen(row->text, sizeof row->text));
     const FriendStageResult stage = GetFriendStage(GetFriendValue(kinhall::LoadField<int16_t>(row->kind)), *row);
-    helper->SetIntField(state, validity, 1, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szName"), name.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szRecordText"), RecordText(record, kRecordTextOffset), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szItems"), items.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szText"), text.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nRemaining"), stage.remaining, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nThreshold"), stage.threshold, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szStage"), stage.name, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nMark"), stage.mark, -1);
-    return 1;
+    table.Int(validity, 1);
+    table.Text(UNSCRAMBLED("szName"), name.c_str());
+    table.Text(UNSCRAMBLED("szRecordText"), RecordText(record, kRecordTextOffset));
+    table.Text(UNSCRAMBLED("szItems"), items.c_str());
+    table.Text(UNSCRAMBLED("szText"), text.c_str());
+    table.Int(UNSCRAMBLED("nRemaining"), stage.remaining);
+    table.Int(UNSCRAMBLED("nThreshold"), stage.threshold);
+    table.Text(UNSCRAMBLED("szStage"), stage.name);
+    table.Int(UNSCRAMBLED("nMark"), stage.mark);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::ConfirmCancelUpgrade(lua_State* state)

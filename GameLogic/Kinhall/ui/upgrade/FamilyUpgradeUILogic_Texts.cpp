@@ -35,8 +35,6 @@ constexpr int kPlacedEntityKind = 7;
 constexpr int kListedEntityKind = 8;
 constexpr uint8_t kBuildingCategory = 2;
 
-constexpr int kUpgradeCellControl = 1216;
-constexpr int kFriendIconControl = 1401;
 constexpr uint8_t kCellShown = 1;
 constexpr int kServed = 1;
 constexpr int kNotServed = 0;
@@ -68,10 +66,10 @@ void AddUpkeep(std::map<int32_t, int32_t>& totals, const MaterialAmount (&upkeep
 }
 
 // Copies the tooltip into the record's text area without splitting a double-byte character.
-void AnswerTooltip(TooltipQuery* record, const std::string& text)
+void AnswerTooltip(TooltipQuery& record, const std::string& text)
 {
-    kinhall::CopyTruncated(record->text, kTooltipTextLimit, text.c_str(), false);
-    record->text[kTooltipTextLimit] = '\0';
+    kinhall::CopyTruncated(record.text, kTooltipTextLimit, text.c_str(), false);
+    record.text[kTooltipTextLimit] = '\0';
 }
 
 std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
@@ -244,19 +242,19 @@ bool CFamilyUpgradeUILogic::IsInUpgradeQueue(int category, int index)
     });
 }
 
-int CFamilyUpgradeUILogic::QueryCellFlags(CellFlagsQuery* record)
+int CFamilyUpgradeUILogic::QueryCellFlags(CellFlagsQuery& record)
 {
-    if (record == nullptr || record->controlId != kUpgradeCellControl)
+    if (record.controlId != kUpgradeCellControl)
         return kNotServed;
-    record->flags[1] = kCellShown;
+    record.flags[1] = kCellShown;
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery* record)
+int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery& record)
 {
-    if (record == nullptr || record->controlId != kUpgradeCellControl || m_entities == nullptr)
+    if (record.controlId != kUpgradeCellControl || m_entities == nullptr)
         return kNotServed;
-    const int index = record->cellIndex;
+    const int index = record.cellIndex;
     if (m_selectedCategory == 0 && index == 0)
         return GetHallTooltip(record);
     const int item = GetUpgradeItem(m_selectedCategory, index);
@@ -292,7 +290,7 @@ int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery* record)
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery* record)
+int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery& record)
 {
     const int level = GetFamilyLevel();
     const HallLevelRow* row = FindHallRow(level);
@@ -309,24 +307,24 @@ int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery* record)
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::DrawCell(const CellDraw* record)
+int CFamilyUpgradeUILogic::DrawCell(const CellDraw& record)
 {
-    if (record == nullptr || m_items == nullptr)
+    if (m_items == nullptr)
         return kNotServed;
-    if (record->controlId == kUpgradeCellControl) {
-        if (m_selectedCategory != -1 && m_entities != nullptr && !(m_selectedCategory == 0 && record->index == 0)) {
-            if (IUpgradeEntity* entity = m_entities->GetEntity(GetUpgradeItem(m_selectedCategory, record->index), 1, 0))
-                entity->Draw(record, 0, 0, 0, 0, 0, 0, 0);
+    if (record.controlId == kUpgradeCellControl) {
+        if (m_selectedCategory != -1 && m_entities != nullptr && !(m_selectedCategory == 0 && record.index == 0)) {
+            if (IUpgradeEntity* entity = m_entities->GetEntity(GetUpgradeItem(m_selectedCategory, record.index), 1, 0))
+                entity->Draw(&record, 0, 0, 0, 0, 0, 0, 0);
         }
         return kServed;
     }
-    if (record->controlId == kFriendIconControl) {
-        const int row = record->index;
+    if (record.controlId == kFriendIconControl) {
+        const int row = record.index;
         if (row >= 0 && static_cast<size_t>(row) < m_friendValues.size()) {
             const int kind = m_friendValues[static_cast<size_t>(row)].kind;
             IIconModule* icon = FindFriendKind(kind) != nullptr ? GetIconModule(kind) : nullptr;
             if (icon != nullptr) {
-                icon->Draw(record, 1, 0, -1);
+                icon->Draw(&record, 1, 0, -1);
                 return kNotServed;
             }
         }
