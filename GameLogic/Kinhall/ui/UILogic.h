@@ -78,8 +78,35 @@ protected:
     // The row that registers the logic with both family publishers, each when found.
     PartnerLookUp JoinPublishers() { return PartnerLookUp::OwnStep<&UILogic::Join>(this); }
 
+    // The same as two rows, protocol events first, for a logic that reports a publisher it
+    // does not find at the row's place:
+    //   JoinProtocolEvents({kSourceFile, kProtocolEventsLine}), JoinUIEvents({kSourceFile, kUIEventsLine}),
+    PartnerLookUp JoinProtocolEvents(ReportedAt missing)
+    {
+        return PartnerLookUp::OwnLookUp<&UILogic::JoinPublisher<IFamilyProtocolHandlerEvent>>(
+            this, UNSCRAMBLED(module_names::kProtocolEventPublisher), missing);
+    }
+
+    PartnerLookUp JoinUIEvents(ReportedAt missing)
+    {
+        return PartnerLookUp::OwnLookUp<&UILogic::JoinPublisher<IFamilyUIEvent>>(
+            this, UNSCRAMBLED(module_names::kUIEventPublisher), missing);
+    }
+
 private:
+    // Every UI logic joins with the same tag; the publishers keep it unread.
+    static constexpr int kPublisherTag = 0;
+
     void Join(IModuleManager* manager) { JoinFamilyPublishers(manager, this, this); }
+
+    template <class Event>
+    bool JoinPublisher(IModuleManager* manager, const char* name)
+    {
+        IEventPublisher<Event>* publisher = FindService<IEventPublisher<Event>>(manager, name);
+        if (publisher != nullptr)
+            publisher->AddListener(this, kPublisherTag);
+        return publisher != nullptr;
+    }
 };
 
 }  // namespace kinhall

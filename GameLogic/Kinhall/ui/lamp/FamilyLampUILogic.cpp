@@ -36,7 +36,6 @@ constexpr int kProtocolHandlerLine = 57;
 constexpr int kProtocolEventsLine = 61;
 constexpr int kUIEventsLine = 65;
 constexpr int kMainLogicLine = 68;
-constexpr int kListenerTag = 0;
 constexpr int kResourceModuleLine = 71;
 constexpr int kSyncLine = 74;
 
@@ -65,9 +64,11 @@ constexpr int kRankKindByCount = 3;
 constexpr int kEnemyLogPart = 6;
 constexpr int kRankDialogShown = 1;
 constexpr int kLampRequestInterval = 15;  // seconds between two requests of one kind
-constexpr uint8_t kBonusRequest = 9;
-constexpr uint8_t kLampRequest7 = 7;
-constexpr uint8_t kLampRequest8 = 8;
+// The server answers a lamp request with the lamp message of its type: the ranking with
+// its dialog, the reward dialog, and the reward collected.
+constexpr uint8_t kRankingRequest = 7;
+constexpr uint8_t kBonusRequest = 8;
+constexpr uint8_t kCollectBonusRequest = 9;
 
 constexpr int kCountQuery = -1;
 constexpr int kEnemyKindLampOut = 0;
@@ -200,10 +201,8 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
         {module_names::kMapData, &m_mapData},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
          kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
-        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
-         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
-        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
-        kinhall::PartnerLookUp::OwnStep<&CFamilyLampUILogic::Listen>(this),
+        JoinProtocolEvents({kSourceFile, kProtocolEventsLine}),
+        JoinUIEvents({kSourceFile, kUIEventsLine}),
         {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
          kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
         {UNSCRAMBLED(module_names::kResourceMgr), &m_resources,
@@ -215,16 +214,9 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
     return 0;
 }
 
-void CFamilyLampUILogic::Listen(IModuleManager*)
-{
-    if (m_protocolEvents != nullptr)
-        m_protocolEvents->AddListener(this, kListenerTag);
-    if (m_uiEvents != nullptr)
-        m_uiEvents->AddListener(this, kListenerTag);
-}
-
 void CFamilyLampUILogic::Register()
 {
+    // Plain names: the host's own scripts spell them plainly.
     const kinhall::ScriptRow scripts[] = {
         Change<&Self::ReqFamilyLampInfo>("lua_ReqFamilyLampInfo"),
         Query<&Self::GetFamilyLampLog>("lua_GetFamilyLampLog"),
@@ -262,15 +254,15 @@ int CFamilyLampUILogic::OnMapChanged(SystemEvent*)
 }
 
 // The host's own lamp requests skip the throttle of the script's.
-int CFamilyLampUILogic::OnLampRequestSubType8(SystemEvent*)
+int CFamilyLampUILogic::OnBonusAsked(SystemEvent*)
 {
-    RequestLamp(kLampRequest8);
+    RequestLamp(kBonusRequest);
     return 0;
 }
 
-int CFamilyLampUILogic::OnLampRequestSubType7(SystemEvent*)
+int CFamilyLampUILogic::OnRankingAsked(SystemEvent*)
 {
-    RequestLamp(kLampRequest7);
+    RequestLamp(kRankingRequest);
     return 0;
 }
 
@@ -327,8 +319,7 @@ void CFamilyLampUILogic::OnFamilyLampMessage(const FamilyLampMessage* message)
     case FamilyLampType::kTitles: return TakeTitles(message->titles);
     case FamilyLampType::kTitle: return TakeTitle(message->title);
     case FamilyLampType::kNotice:
-        PostEvent(host_events::kLoyaltyLampNotice.category, host_events::kLoyaltyLampNotice.id,
-                  message->notice.notice, 0, 0, 0);
+        Raise(host_events::kLoyaltyLampNotice, message->notice.notice);
         return;
     case FamilyLampType::kEnemyLog: return TakeEnemyLog(message->enemyLog.enemyLog);
     case FamilyLampType::kRecentLogs: return TakeRecentLogs(message->recentLogs.logs);
@@ -591,7 +582,7 @@ int CFamilyLampUILogic::SetLampRankType(lua_State* state)
 
 int CFamilyLampUILogic::FamilyLampRequestBonus(lua_State*)
 {
-    RequestLamp(kBonusRequest);
+    RequestLamp(kCollectBonusRequest);
     return 0;
 }
 
