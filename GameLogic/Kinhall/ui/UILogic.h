@@ -55,7 +55,7 @@ struct HookRow {
 };
 
 // What a script function answers while its logic is gone.
-enum class WithoutLogic { Nothing, EmptyTable };
+enum class WithoutLogic { Nothing, EmptyTable, EmptyText };
 
 // Whether a logic takes its partners only while the host runs the library's own system.
 enum class OwnSystemCheck { Required, NotAsked };
@@ -144,6 +144,10 @@ private:
             return (self->*Member)(state);
         if constexpr (Absent == WithoutLogic::EmptyTable) {
             lua_createtable(state, 0, 0);
+            return 1;
+        }
+        if constexpr (Absent == WithoutLogic::EmptyText) {
+            lua_pushstring(state, "");
             return 1;
         }
         return 0;
