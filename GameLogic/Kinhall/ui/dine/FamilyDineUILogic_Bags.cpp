@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ByteStream.h"
+#include "MaterialItems.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptArguments.h"
@@ -53,7 +54,8 @@ constexpr int kMaxStuffAwards = 2;
 constexpr int kStuffExtraDivisor = 10;
 
 // The exchangeable materials, by the window's index 1 to 3.
-constexpr uint32_t kExchangeItems[] = {20200423, 20200425, 20200424};
+constexpr uint32_t kExchangeItems[] = {kinhall::material_items::kWood, kinhall::material_items::kMortar,
+                                       kinhall::material_items::kStone};
 constexpr int kFirstExchangeIndex = 1;
 
 bool IsStuffKind(int kind) { return kind == kStuffKind || kind == kOtherStuffKind; }

@@ -5,6 +5,7 @@
 
 #include "ByteStream.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptArguments.h"
 #include "frame/ScriptTable.h"
@@ -44,7 +45,6 @@ constexpr int kTipGuessWon = 22223;
 constexpr int kTipGuessDraw = 22225;
 
 // The countdown shows whole seconds in two digits.
-constexpr int32_t kMsPerSecond = 1000;
 constexpr int32_t kLongestShownMs = 98999;
 constexpr int kDigitBase = 10;
 constexpr int kUnitsOffsetX = 22;
@@ -192,7 +192,7 @@ int CFamilyDineUILogic::DrawGuessCountdown(const WidgetDraw& record, void* targe
     if (m_guessState != GuessState::kClosed)
         m_guessTimeLeft = TicksUntil(m_guessDeadline, kinhall::platform::TickCount());
     if (m_guessTimeLeft >= 1 && m_guessTimeLeft <= kLongestShownMs) {
-        const int seconds = m_guessTimeLeft / kMsPerSecond;
+        const int seconds = m_guessTimeLeft / kinhall::kMsPerSecond;
         const int tens = seconds / kDigitBase;
         if (tens > 0)
             DrawDigit(tens, x, y);

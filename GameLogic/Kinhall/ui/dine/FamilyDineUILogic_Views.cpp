@@ -6,6 +6,7 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "Scramble.h"
 #include "frame/ScriptArguments.h"
 #include "frame/ScriptTable.h"
@@ -192,7 +193,7 @@ int CFamilyDineUILogic::GetStuffItemInfo(lua_State* state)
         count = kinhall::LoadField<uint16_t>(entry.count);
         if (const auto row = kinhall::ReadRow<ItemTableRow>(m_itemTable->FindRow(itemId, kItemIdColumn))) {
             const int quality = row->quality >= 0 && row->quality < kStuffQualities ? row->quality : 0;
-            const std::string name(row->name, strnlen(row->name, sizeof row->name));
+            const std::string name = kinhall::FullWidthFieldText(row->name);
             JoinColoured(nameText, sizeof nameText, StuffColour(quality), name.c_str());
         }
     }

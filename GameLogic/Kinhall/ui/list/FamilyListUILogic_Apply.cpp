@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "ByteStream.h"
+#include "FieldText.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptTable.h"
@@ -104,7 +105,7 @@ void CFamilyListUILogic::OnFamilyDetailResult(const FamilyDetail* detail)
     const uint64_t id = kinhall::LoadField<uint64_t>(detail->familyId);
     if (id == 0)
         return;
-    m_details[id] = std::string(detail->detail, strnlen(detail->detail, sizeof detail->detail));
+    m_details[id] = kinhall::FullWidthFieldText(detail->detail);
     RefreshFamilyDetailUI();
 }
 
