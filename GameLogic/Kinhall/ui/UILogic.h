@@ -84,18 +84,6 @@ protected:
         return true;
     }
 
-    // What a script's query of a table answers: the table the logic pushes, or an empty
-    // table while there is no logic.
-    template <class... Parameters, class... Given>
-    static int PushTableOf(lua_State* state, void (Self::*push)(lua_State*, Parameters...), Given... given)
-    {
-        if (Self* self = CSingleton<Self>::Instance())
-            (self->*push)(state, given...);
-        else
-            lua_createtable(state, 0, 0);
-        return 1;
-    }
-
     // The row that registers the logic with both family publishers, each when found.
     PartnerLookUp JoinPublishers() { return PartnerLookUp::OwnStep<&UILogic::Join>(this); }
 
