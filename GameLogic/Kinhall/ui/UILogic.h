@@ -55,7 +55,7 @@ struct HookRow {
 };
 
 // What a script function answers while its logic is gone.
-enum class WithoutLogic { Nothing, EmptyTable };
+enum class WithoutLogic { Nothing, EmptyTable, EmptyText };
 
 // Whether a logic takes its partners only while the host runs the library's own system.
 enum class OwnSystemCheck { Required, NotAsked };
@@ -82,18 +82,6 @@ protected:
             return false;
         kinhall::TakePartners(this->Kernel(), manager, rows);
         return true;
-    }
-
-    // What a script's query of a table answers: the table the logic pushes, or an empty
-    // table while there is no logic.
-    template <class... Parameters, class... Given>
-    static int PushTableOf(lua_State* state, void (Self::*push)(lua_State*, Parameters...), Given... given)
-    {
-        if (Self* self = CSingleton<Self>::Instance())
-            (self->*push)(state, given...);
-        else
-            lua_createtable(state, 0, 0);
-        return 1;
     }
 
     // The row that registers the logic with both family publishers, each when found.
@@ -144,6 +132,10 @@ private:
             return (self->*Member)(state);
         if constexpr (Absent == WithoutLogic::EmptyTable) {
             lua_createtable(state, 0, 0);
+            return 1;
+        }
+        if constexpr (Absent == WithoutLogic::EmptyText) {
+            lua_pushstring(state, "");
             return 1;
         }
         return 0;
