@@ -29,6 +29,7 @@ public:
         const ScriptRow scripts[] = {
             Query<&Window::Count>("count"),
             Query<&Window::Count, WithoutLogic::EmptyTable>("count_or_table"),
+            Query<&Window::Count, WithoutLogic::EmptyText>("count_or_text"),
             Query<&Window::Count, WithoutLogic::Nil>("count_or_nil"),
             Query<&Window::Count, &AnswerOfItsOwn>("count_or_own"),
             Change<&Window::Bump>("bump"),
@@ -104,7 +105,8 @@ TEST_F(ScriptBindingsTest, RowsAreRegisteredInTableOrderUnderTheModulesId)
         names.push_back(function.name);
         EXPECT_EQ(function.moduleId, kWindowId);
     }
-    EXPECT_EQ(names, (std::vector<std::string> {"count", "count_or_table", "count_or_nil", "count_or_own", "bump"}));
+    EXPECT_EQ(names, (std::vector<std::string> {"count", "count_or_table", "count_or_text", "count_or_nil",
+                                                "count_or_own", "bump"}));
     ASSERT_EQ(ui.hooks.size(), 2u);
     EXPECT_EQ(ui.hooks[0].kind, HookDrawWidget);
     EXPECT_EQ(ui.hooks[0].controlId, 0);
@@ -116,7 +118,7 @@ TEST_F(ScriptBindingsTest, RowsAreRegisteredInTableOrderUnderTheModulesId)
 TEST_F(ScriptBindingsTest, MembersAnswerWhileTheModuleLives)
 {
     Call("bump");
-    for (const char* name : {"count", "count_or_table", "count_or_nil", "count_or_own"})
+    for (const char* name : {"count", "count_or_table", "count_or_text", "count_or_nil", "count_or_own"})
         EXPECT_EQ(Call(name), std::vector<std::string> {"1"}) << name;
 
     WidgetDraw draw {12};
@@ -138,6 +140,7 @@ TEST_F(ScriptBindingsTest, OnceTheModuleHasEndedEachRowAnswersWhatItSays)
     } cases[] = {
         {"count", {}},
         {"count_or_table", {"table"}},
+        {"count_or_text", {""}},
         {"count_or_nil", {"nil"}},
         {"count_or_own", {std::to_string(kAnswerOfItsOwn)}},
         {"bump", {}},

@@ -44,7 +44,7 @@ struct HookRow {
 
 // What a script function answers while its module is gone, unless its row names a script
 // function of its own that answers in the module's place.
-enum class WithoutLogic { Nothing, EmptyTable, Nil };
+enum class WithoutLogic { Nothing, EmptyTable, EmptyText, Nil };
 
 template <class Self>
 class ScriptBindings {
@@ -107,6 +107,7 @@ private:
     {
         switch (absent) {
         case WithoutLogic::EmptyTable: lua_createtable(state, 0, 0); return 1;
+        case WithoutLogic::EmptyText: lua_pushstring(state, ""); return 1;
         case WithoutLogic::Nil: lua_pushnil(state); return 1;
         case WithoutLogic::Nothing: break;
         }

@@ -291,7 +291,8 @@ int CFamilyScene::GetTerritoryQuestion(lua_State* state)
     table.Int(UNSCRAMBLED("nTotal"), question.questionCount);
     table.Int(UNSCRAMBLED("nPercent"), RoundPercent(question));
     table.Text(UNSCRAMBLED("szName"), question.turnPlayerName);
-    table.Text("question", question.kind == kHandledQuestionKind ? question.texts[0] : UNSCRAMBLED(gbk::kNoQuestionText));
+    table.Text("question",
+               question.kind == kHandledQuestionKind ? question.texts[0] : UNSCRAMBLED(gbk::kNoQuestionText));
     table.Int(UNSCRAMBLED("nQuestions"), question.questionCount);
     table.Int(UNSCRAMBLED("nCount"), kAnswerSeconds);
     table.Int(UNSCRAMBLED("nAnswerer"), m_answerer);

@@ -22,8 +22,6 @@
 
 #include <span>
 
-#include <lua.hpp>
-
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "frame/Module.h"
@@ -61,18 +59,6 @@ protected:
             return false;
         kinhall::TakePartners(this->Kernel(), manager, rows);
         return true;
-    }
-
-    // What a script's query of a table answers: the table the logic pushes, or an empty
-    // table while there is no logic.
-    template <class... Parameters, class... Given>
-    static int PushTableOf(lua_State* state, void (Self::*push)(lua_State*, Parameters...), Given... given)
-    {
-        if (Self* self = CSingleton<Self>::Instance())
-            (self->*push)(state, given...);
-        else
-            lua_createtable(state, 0, 0);
-        return 1;
     }
 
     // The row that registers the logic with both family publishers, each when found.
