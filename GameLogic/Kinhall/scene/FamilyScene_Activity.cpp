@@ -9,6 +9,7 @@
 
 #include "ByteStream.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
+using kinhall::kHoursPerDay;
+using kinhall::kMinutesPerHour;
 constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
 constexpr int kActivityMinutes = 18;
 constexpr int kUnknownTime = -1;

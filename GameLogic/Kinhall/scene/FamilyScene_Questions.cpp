@@ -10,6 +10,7 @@
 #include "CharStr.h"
 #include "frame/MissingPartner.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
 #include "host/Display.h"
@@ -36,7 +37,6 @@ constexpr int32_t kResultWrong = 0;
 constexpr int kPassAnswer = 0;
 
 constexpr uint32_t kAnswerTimeMs = 60000;
-constexpr uint32_t kMsPerSecond = 1000;
 
 constexpr int32_t kNoCountdownFrame = -1;
 constexpr int32_t kFrameMs = 100;
@@ -285,7 +285,7 @@ int CFamilyScene::GetTerritoryQuestion(lua_State* state)
     }
     const TerritoryQuestion& question = m_question;
     const uint32_t left = m_deadline - kinhall::platform::TickCount();
-    const int secondsLeft = left <= kAnswerTimeMs ? static_cast<int>(left / kMsPerSecond) : 0;
+    const int secondsLeft = left <= kAnswerTimeMs ? static_cast<int>(left / kinhall::kMsPerSecond) : 0;
     kinhall::ScriptTable table(m_tableHelper, state);
     table.Int(UNSCRAMBLED("nKind"), question.roundState == kQuestionAsked ? kRoundKindAsking : kRoundKindResult);
     table.Int(UNSCRAMBLED("nTotal"), question.questionCount);

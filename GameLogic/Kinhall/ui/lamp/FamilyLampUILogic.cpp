@@ -8,11 +8,14 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "HostEvents.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "frame/Entries.h"
+#include "frame/MessageBoxNames.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -39,7 +42,6 @@ constexpr int kMainLogicLine = 68;
 constexpr int kResourceModuleLine = 71;
 constexpr int kSyncLine = 74;
 
-constexpr char kMessageBoxName[] = "Check Message";
 constexpr int kBonusBoxStyle = 0;
 
 constexpr uint32_t kFirstHonourObject = 48009001;
@@ -103,8 +105,6 @@ constexpr int kEnemyNameX = 113;
 constexpr int kEnemyNameWidth = 82;
 constexpr int kOwnPlaceWidth = 253;
 
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kDurationSize = 260;
 constexpr int kDateSize = 32;
 constexpr int kEnemyLineSize = 1024;
@@ -119,21 +119,11 @@ const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; 
 
 int ReadInt(lua_State* state) { return kinhall::ScriptInteger(state, 1); }
 
-// A server text of a fixed field, as it reads once ended inside the field.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    char text[N];
-    std::memcpy(text, field, N);
-    TerminateField(text);
-    return text;
-}
-
 void FormatDuration(char (&text)[kDurationSize], int seconds)
 {
-    const int hours = seconds / kSecondsPerHour;
-    const int minutes = (seconds % kSecondsPerHour) / kSecondsPerMinute;
-    const int rest = seconds % kSecondsPerMinute;
+    const int hours = seconds / kinhall::kSecondsPerHour;
+    const int minutes = (seconds % kinhall::kSecondsPerHour) / kinhall::kSecondsPerMinute;
+    const int rest = seconds % kinhall::kSecondsPerMinute;
     if (hours >= 1)
         std::snprintf(text, sizeof text, UNSCRAMBLED(gbk::kLampHoursFormat), hours, minutes, rest);
     else if (minutes > 0)
@@ -382,7 +372,7 @@ void CFamilyLampUILogic::TakeHonourRanking(const RankingBlock& ranking)
 void CFamilyLampUILogic::NameHonourObject(int templateId, const RankGroup& group, int entry)
 {
     if (entry < std::min<int>(group.entryCount, kMaxRankEntries))
-        m_honourNames[templateId] = FieldText(group.entries[entry].familyName);
+        m_honourNames[templateId] = kinhall::TerminatedFieldText(group.entries[entry].familyName);
 }
 
 void CFamilyLampUILogic::TakeEnemyLog(const EnemyLogBlock& block)
@@ -448,7 +438,7 @@ void CFamilyLampUILogic::ShowBonus(const LampBonusMessage& message)
         return;
     if (message.count == 0) {
         m_gameUI->ShowMessageBox(UNSCRAMBLED(gbk::kLampNoBonus), "Message", kBonusBoxStyle, 0, 0, 0, 0, 0,
-                                 kMessageBoxName);
+                                 kinhall::kCheckMessageBox);
         return;
     }
     if (message.count > kMaxLampBonusEntries)
@@ -484,7 +474,7 @@ void CFamilyLampUILogic::ShowBonusCollected()
     m_gameUI->FireUIEvent(ui_callback::kShowFamilyLampBonusDialog, "%d, %d, %d, %d, %d, '%s'", kBonusClosed, 0, 0, 0,
                           0, "");
     m_gameUI->ShowMessageBox(UNSCRAMBLED(gbk::kLampBonusCollected), UNSCRAMBLED(gbk::kHintCaption), kBonusBoxStyle,
-                             0, 0, 0, 0, 0, kMessageBoxName);
+                             0, 0, 0, 0, 0, kinhall::kCheckMessageBox);
 }
 
 void CFamilyLampUILogic::RequestLampInfo(int kind)

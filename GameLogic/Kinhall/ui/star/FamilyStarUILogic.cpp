@@ -12,6 +12,7 @@
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/Entries.h"
+#include "frame/MessageBoxNames.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Info.h"
@@ -63,7 +64,6 @@ constexpr int kSpeechSize = 160;
 constexpr int kPortraitTip = 22275;
 constexpr int kSpeechTip = 22277;
 constexpr int kDialogShown = 1;
-constexpr char kMessageBoxName[] = "Check Message";
 constexpr int kStarBoxStyle = 4;
 
 // The statue's fixed place and look.
@@ -280,7 +280,7 @@ void CFamilyStarUILogic::OnFamilyStarMessage(const FamilyStarMessage* message)
 void CFamilyStarUILogic::ShowBox(const char* text)
 {
     if (m_gameUI != nullptr)
-        m_gameUI->ShowMessageBox(text, UNSCRAMBLED(gbk::kHintCaption), kStarBoxStyle, 0, 0, 0, 0, 0, kMessageBoxName);
+        m_gameUI->ShowMessageBox(text, UNSCRAMBLED(gbk::kHintCaption), kStarBoxStyle, 0, 0, 0, 0, 0, kinhall::kCheckMessageBox);
 }
 
 // Without a star nobody is the star, and without a local player the local player is not.

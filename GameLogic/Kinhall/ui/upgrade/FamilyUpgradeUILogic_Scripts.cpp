@@ -6,8 +6,11 @@
 #include <lua.hpp>
 
 #include "ByteStream.h"
+#include "FieldText.h"
 #include "FormatTextSafe.h"
+#include "MaterialItems.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Items.h"
@@ -21,13 +24,10 @@
 
 namespace {
 
-constexpr int32_t kMaterialA = 20200423;
-constexpr int32_t kMaterialB = 20200424;
-constexpr int32_t kMaterialC = 20200425;
-constexpr int32_t kMaterialD = 20200426;
-constexpr int32_t kAgate = 20201260;
+namespace materials = kinhall::material_items;
 // The hall table lists upkeep and stock in this order of the four materials.
-constexpr int32_t kHallMaterialOrder[] = {kMaterialA, kMaterialC, kMaterialB, kMaterialD};
+constexpr int32_t kHallMaterialOrder[] = {materials::kWood, materials::kMortar, materials::kStone,
+                                          materials::kCrystal};
 constexpr int kDetailAmounts = 4;
 
 constexpr int kNoPermissionToStart = 22233;
@@ -46,7 +46,6 @@ constexpr int kNoHallLevelLine = 426;
 constexpr int kNoItemLevelLine = 579;
 constexpr int kReportLevel = 3;
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kPercent = 100;
 constexpr int kBuildingInfoKind = 24;
 constexpr int kTechnologyInfoKind = 25;
@@ -153,7 +152,7 @@ int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
                                UNSCRAMBLED("nStock4")};
     for (int i = 0; i < kDetailAmounts; ++i)
         table.Int(stockKeys[i], StockAmount(kHallMaterialOrder[i]));
-    table.Int(UNSCRAMBLED("nAgate"), StockAmount(kAgate));
+    table.Int(UNSCRAMBLED("nAgate"), StockAmount(materials::kAgate));
     table.Int(UNSCRAMBLED("nHallState"), m_block.hallState);
     return table.Pushed();
 }
@@ -227,7 +226,7 @@ void SetDetailFields(kinhall::ScriptTable& table, const DetailFields& fields)
 
 uint32_t MinutesToSeconds(const uint8_t (&minutes)[4])
 {
-    return static_cast<uint32_t>(kinhall::LoadField<int32_t>(minutes)) * kSecondsPerMinute;
+    return static_cast<uint32_t>(kinhall::LoadField<int32_t>(minutes)) * kinhall::kSecondsPerMinute;
 }
 
 }  // namespace
@@ -247,9 +246,8 @@ void CFamilyUpgradeUILogic::FillHallDetail(kinhall::ScriptTable& table, const ch
     kinhall::FormatTextSafe(buildings, sizeof buildings, true, UNSCRAMBLED(gbk::kBuildingRequirementFormat), required,
                             requiredLevel);
     // The host's description fields are terminated inside their width.
-    const std::string description(row->description, strnlen(row->description, sizeof row->description));
-    const std::string nextDescription =
-        next != nullptr ? std::string(next->description, strnlen(next->description, sizeof next->description)) : "";
+    const std::string description = kinhall::FullWidthFieldText(row->description);
+    const std::string nextDescription = next != nullptr ? kinhall::FullWidthFieldText(next->description) : "";
     table.Int(validity, 1);
     SetDetailFields(table,
                     {UNSCRAMBLED(gbk::kFamilyHallName), UNSCRAMBLED(gbk::kMainBuildingName), level, level, row->upkeep,
@@ -409,7 +407,8 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
     const int extra = m_family != nullptr && m_family->GetTerritoryState() >= 0 ? kTerritoryUpkeepExtra : 0;
     const char* materialKeys[] = {UNSCRAMBLED("nMaterial1"), UNSCRAMBLED("nMaterial2"), UNSCRAMBLED("nMaterial3"),
                                   UNSCRAMBLED("nMaterial4")};
-    constexpr int32_t kMaterialOrder[] = {kMaterialA, kMaterialB, kMaterialC, kMaterialD};
+    constexpr int32_t kMaterialOrder[] = {materials::kWood, materials::kStone, materials::kMortar,
+                                          materials::kCrystal};
     for (const char* key : materialKeys)
         table.Int(key, 0);
     std::string list;
@@ -422,7 +421,7 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
         for (int i = 0; i < kDetailAmounts; ++i) {
             // The territory's extra upkeep is paid in the first three materials only.
             if (kMaterialOrder[i] == item)
-                table.Int(materialKeys[i], item == kMaterialD ? amount : amount + extra);
+                table.Int(materialKeys[i], item == materials::kCrystal ? amount : amount + extra);
         }
     }
     const int days = DaysUnmaintained();
@@ -478,8 +477,8 @@ int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
             items += UNSCRAMBLED(gbk::kItemNameSeparator);
         items += RecordText(itemRecord, kItemRecordNameOffset);
     }
-    const std::string name(row->name, strnlen(row->name, sizeof row->name));
-    const std::string text(row->text, strnlen(row->text, sizeof row->text));
+    const std::string name = kinhall::FullWidthFieldText(row->name);
+    const std::string text = kinhall::FullWidthFieldText(row->text);
     const FriendStageResult stage = GetFriendStage(GetFriendValue(kinhall::LoadField<int16_t>(row->kind)), *row);
     table.Int(validity, 1);
     table.Text(UNSCRAMBLED("szName"), name.c_str());

@@ -4,8 +4,10 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Icons.h"
@@ -15,9 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kSecondsPerMinute = 60;
-constexpr uint32_t kSecondsPerHour = 3600;
-constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kLongestSecondsText = 100;
 
 constexpr int kQueueNameSize = 32;
@@ -72,8 +71,6 @@ void AnswerTooltip(TooltipQuery& record, const std::string& text)
     record.text[kTooltipTextLimit] = '\0';
 }
 
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
-
 }  // namespace
 
 const char* CFamilyUpgradeUILogic::FormatDuration(uint32_t seconds)
@@ -81,27 +78,27 @@ const char* CFamilyUpgradeUILogic::FormatDuration(uint32_t seconds)
     static char buffer[kDurationSize];
     // In 64 bits, so that rounding up never wraps.
     const uint64_t s = seconds;
-    if (s >= kSecondsPerDay)
+    if (s >= kinhall::kSecondsPerDay)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kDaysFormat),
-                          static_cast<int>((s + kSecondsPerDay - 1) / kSecondsPerDay));
-    if (s >= kSecondsPerHour)
+                          static_cast<int>((s + kinhall::kSecondsPerDay - 1) / kinhall::kSecondsPerDay));
+    if (s >= kinhall::kSecondsPerHour)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kHoursFormat),
-                          static_cast<int>((s + kSecondsPerHour - 1) / kSecondsPerHour));
+                          static_cast<int>((s + kinhall::kSecondsPerHour - 1) / kinhall::kSecondsPerHour));
     if (s <= kLongestSecondsText)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kSecondsFormat), static_cast<int>(s));
     return FormatInto(buffer, UNSCRAMBLED(gbk::kMinutesFormat),
-                      static_cast<int>((s + kSecondsPerMinute - 1) / kSecondsPerMinute));
+                      static_cast<int>((s + kinhall::kSecondsPerMinute - 1) / kinhall::kSecondsPerMinute));
 }
 
 const char* CFamilyUpgradeUILogic::FormatRemainingTime(int32_t seconds)
 {
     static char buffer[kRemainingSize];
     const int32_t s = std::max(seconds, 0);
-    const int days = s / static_cast<int32_t>(kSecondsPerDay);
-    const int rest = s % static_cast<int32_t>(kSecondsPerDay);
-    const int hours = rest / static_cast<int32_t>(kSecondsPerHour);
-    const int minutes = rest % static_cast<int32_t>(kSecondsPerHour) / static_cast<int32_t>(kSecondsPerMinute);
-    const int secs = rest % static_cast<int32_t>(kSecondsPerMinute);
+    const int days = s / kinhall::kSecondsPerDay;
+    const int rest = s % kinhall::kSecondsPerDay;
+    const int hours = rest / kinhall::kSecondsPerHour;
+    const int minutes = rest % kinhall::kSecondsPerHour / kinhall::kSecondsPerMinute;
+    const int secs = rest % kinhall::kSecondsPerMinute;
     if (days == 0)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kRemainingFormat), hours, minutes, secs);
     return FormatInto(buffer, UNSCRAMBLED(gbk::kRemainingDaysFormat), days, hours, minutes, secs);
@@ -159,7 +156,7 @@ const char* CFamilyUpgradeUILogic::FormatRequirement(RequirementMode mode, const
             if (kindRow == nullptr)
                 return buffer;
             const FriendStageResult stage = GetFriendStage(value, *kindRow);
-            const std::string name = FieldText(kindRow->name, sizeof kindRow->name);
+            const std::string name = kinhall::FullWidthFieldText(kindRow->name);
             *met = GetFriendValue(slot.kind) >= value;
             return FormatInto(buffer, UNSCRAMBLED(gbk::kFriendRequirementFormat), name.c_str(), stage.name,
                               stage.remaining);
@@ -178,7 +175,7 @@ CFamilyUpgradeUILogic::FriendStageResult CFamilyUpgradeUILogic::GetFriendStage(i
         remaining -= Threshold(row, stage);
         ++stage;
     }
-    const std::string stageName = FieldText(row.stages[stage].name, sizeof row.stages[stage].name);
+    const std::string stageName = kinhall::FullWidthFieldText(row.stages[stage].name);
     std::memcpy(name, stageName.c_str(), stageName.size() + 1);
     return {name, remaining, Threshold(row, stage), stage == 0 ? kFirstStageMark : kLaterStageMark};
 }
@@ -301,7 +298,7 @@ int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery& record)
     text += std::string(UNSCRAMBLED(gbk::kTooltipLevelLabel)) + std::to_string(level) + "\n";
     text += std::string(UNSCRAMBLED(gbk::kTooltipHighestLabel)) +
             std::to_string(kinhall::LoadField<int16_t>(row->highestItemLevel)) + "\n\n";
-    text += std::string(UNSCRAMBLED(gbk::kTooltipMarkInfo)) + FieldText(row->description, sizeof row->description) +
+    text += std::string(UNSCRAMBLED(gbk::kTooltipMarkInfo)) + kinhall::FullWidthFieldText(row->description) +
             close;
     AnswerTooltip(record, text);
     return kServed;
