@@ -9,6 +9,7 @@
 #include "ByteStream.h"
 #include "MainHost.h"
 #include "TextCodec.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace kinhall::testing {
 namespace {

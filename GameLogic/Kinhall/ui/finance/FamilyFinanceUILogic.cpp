@@ -22,7 +22,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "ui/MemberPlaceQuestions.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -293,7 +293,7 @@ void CFamilyFinanceUILogic::FillWageTable(lua_State* state)
         return;
     SetValidField(state);
     SetMoneyField(state, UNSCRAMBLED("strWage"), m_claimableWage);
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     if (family != nullptr)
         m_tableHelper->SetIntField(state, UNSCRAMBLED("nFamilyLevel"), family->GetFamilyLevel(), kNewTable);
 }

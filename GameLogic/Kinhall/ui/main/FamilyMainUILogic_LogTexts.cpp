@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "ByteStream.h"
 #include "Scramble.h"
@@ -14,15 +13,28 @@
 #include "model/FamilyMember.h"
 #include "model/FamilyOffices.h"
 #include "protocol/FamilyRecords.h"
+#include "frame/CalendarTime.h"
 #include "texts/GbkTexts.h"
-#include "ui/upgrade/FamilyUpgradeUILogic.h"
+#include "ui/main/MainWindowTexts.h"
+
+namespace kinhall {
+
+// One log entry's parts as its sentence takes them.
+struct LogParts {
+    uint16_t code;
+    const char* date;
+    const char* actor;
+    int32_t p1;
+    int32_t p2;
+};
+
+}  // namespace kinhall
 
 namespace {
 
 constexpr size_t kLogTextSize = 260;
 constexpr size_t kLogTextLimit = kLogTextSize - 1;  // at most 258 characters and the terminator
 constexpr size_t kActorNameSize = 259;
-constexpr size_t kDateTextSize = 32;
 
 constexpr int kExchangeTable = 56;
 constexpr int kExchangeColumn = 2;
@@ -30,7 +42,6 @@ constexpr size_t kExchangeTextOffset = 2;
 constexpr int kTerritoryBuildingTable = 3;
 constexpr int kTerritoryBuildingColumn = 4;
 constexpr size_t kTerritoryBuildingTextOffset = 4;
-constexpr int64_t kTerritoryBuildingKeyStep = 1000;
 constexpr int kLampItemTable = 7;
 constexpr int kLampItemColumn = 4;
 constexpr size_t kLampItemTextOffset = 28;
@@ -78,42 +89,6 @@ const char* BossName(int32_t boss)
 
 }  // namespace
 
-const char* GetMaterialName(int32_t itemId)
-{
-    switch (itemId) {
-    case 20200423: return UNSCRAMBLED(gbk::kMaterialWood);
-    case 20200424: return UNSCRAMBLED(gbk::kMaterialStone);
-    case 20200425: return UNSCRAMBLED(gbk::kMaterialMortar);
-    case 20200426: return UNSCRAMBLED(gbk::kMaterialCrystal);
-    default: return "";
-    }
-}
-
-// Through the upgrade window's item system, into a buffer of the whole process.
-const char* GetUpgradeItemName(int32_t itemId)
-{
-    constexpr int kItemNameSize = 260;
-    static char name[kItemNameSize];
-    const CFamilyUpgradeUILogic* upgrade = CFamilyUpgradeUILogic::Instance();
-    IItemSystem* items = upgrade != nullptr ? upgrade->ItemSystem() : nullptr;
-    if (items == nullptr)
-        return UNSCRAMBLED(gbk::kUnknownUpgradeItem);
-    std::memset(name, 0, sizeof name);
-    items->GetItemName(itemId, name, kItemNameSize - 1);
-    return name;
-}
-
-std::string LogDateText(int32_t time)
-{
-    DateTimeRecord date {};
-    if (!TimeToDateTime(time, &date))
-        return {};
-    char text[kDateTextSize] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", date.year, date.month, date.day, date.hour,
-                  date.minute);
-    return text;
-}
-
 const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry* entry)
 {
     static char text[kLogTextSize];
@@ -125,8 +100,8 @@ const char* CFamilyMainUILogic::FormatFamilyLog(const FamilyLogEntry* entry)
     char name[kActorNameSize] = {};
     std::snprintf(name, sizeof name, "%s", filtered != nullptr ? filtered : "");
     // An entry whose time has no calendar date shows none, not the previous entry's.
-    const std::string date = LogDateText(kinhall::LoadField<int32_t>(entry->time));
-    const LogLine line {kinhall::LoadField<uint16_t>(entry->wEvent), date.c_str(), name,
+    const std::string date = kinhall::LogDateText(kinhall::LoadField<int32_t>(entry->time));
+    const kinhall::LogParts line {kinhall::LoadField<uint16_t>(entry->wEvent), date.c_str(), name,
                         kinhall::LoadField<int32_t>(entry->param1), kinhall::LoadField<int32_t>(entry->param2)};
     if (!ComposeLogLine(line, text, kLogTextLimit) && m_chatHost != nullptr)
         m_chatHost->AddSystemLine(UNSCRAMBLED(gbk::kLogUnknownEvent), line.code);
@@ -147,17 +122,8 @@ const char* CFamilyMainUILogic::LampName(int32_t itemId) const
     return name != nullptr ? name : UNSCRAMBLED(gbk::kLogDefaultLamp);
 }
 
-// The key of a territory building's row; none when it does not fit the table's keys.
-std::optional<int> TerritoryBuildingKey(int32_t building)
-{
-    const int64_t key = static_cast<int64_t>(building) * kTerritoryBuildingKeyStep + 1;
-    if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(key);
-}
-
 // False for a code without a sentence. A sentence that cannot be made leaves `out` empty.
-bool CFamilyMainUILogic::ComposeLogLine(const LogLine& line, char* out, size_t size) const
+bool CFamilyMainUILogic::ComposeLogLine(const kinhall::LogParts& line, char* out, size_t size) const
 {
     const char* d = line.date;
     const char* n = line.actor;
@@ -221,8 +187,8 @@ bool CFamilyMainUILogic::ComposeLogLine(const LogLine& line, char* out, size_t s
     }
     case 14:
     case 15: {
-        DateTimeRecord time {};
-        if (TimeToDateTime(p1, &time))
+        kinhall::DateTimeRecord time {};
+        if (kinhall::TimeToDateTime(p1, &time))
             put(line.code == 14 ? UNSCRAMBLED(gbk::kLogDineTimeSet) : UNSCRAMBLED(gbk::kLogDineOpened), d, n,
                 time.hour, time.minute);
         return true;
@@ -238,15 +204,15 @@ bool CFamilyMainUILogic::ComposeLogLine(const LogLine& line, char* out, size_t s
     case 24:
     case 103: put(UNSCRAMBLED(gbk::kLogLampAttacked), d, p1); return true;
     case 28: put(UNSCRAMBLED(gbk::kLogLeagueEntered), d, n); return true;
-    case 30: put(UNSCRAMBLED(gbk::kLogMaterialExchanged), d, n, GetMaterialName(p1), GetMaterialName(p2)); return true;
+    case 30: put(UNSCRAMBLED(gbk::kLogMaterialExchanged), d, n, kinhall::GetMaterialName(p1), kinhall::GetMaterialName(p2)); return true;
     case 31: put(UNSCRAMBLED(gbk::kLogWagesTaken), d, n, p1); return true;
     case 32: put(UNSCRAMBLED(gbk::kLogTerritoryOpened), d, n); return true;
     case 36: put(UNSCRAMBLED(gbk::kLogTerritoryUpkeepShort), d); return true;
-    case 37: put(UNSCRAMBLED(gbk::kLogBoughtItems), d, n, p2, GetUpgradeItemName(p1)); return true;
+    case 37: put(UNSCRAMBLED(gbk::kLogBoughtItems), d, n, p2, kinhall::GetUpgradeItemName(p1)); return true;
     case 38: put(UNSCRAMBLED(gbk::kLogBoughtRingers), d, n, p1, p2); return true;
     case 39: {
         const char* building = UNSCRAMBLED(gbk::kLogHall);
-        const std::optional<int> key = p1 != 0 ? TerritoryBuildingKey(p1) : std::nullopt;
+        const std::optional<int> key = p1 != 0 ? kinhall::TerritoryBuildingKey(p1) : std::nullopt;
         const void* row = key && m_resources != nullptr
             ? m_resources->FindRow(kTerritoryBuildingTable, *key, kTerritoryBuildingColumn)
             : nullptr;
