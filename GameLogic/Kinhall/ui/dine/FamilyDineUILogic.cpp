@@ -21,7 +21,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "ui/MemberPlaceQuestions.h"
 #include "ui/dine/DineScript.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "texts/GbkTexts.h"
 #include "ui/dine/DineScript.h"
 #include "ui/dine/FamilyDineUILogic.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ void CFamilyDineUILogic::SelectDineDishes(int count, const uint32_t* dishes)
 
 bool CFamilyDineUILogic::IsLocalPlayerLeading()
 {
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     IPlayer* player = m_actorMgr != nullptr ? m_actorMgr->GetMainPlayer() : nullptr;
     if (family == nullptr || player == nullptr)
         return false;

@@ -17,7 +17,7 @@
 #include "ui/dine/DineScript.h"
 #include "ui/dine/DineTables.h"
 #include "ui/dine/FamilyDineUILogic.h"
-#include "ui/upgrade/FamilyUpgradeUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -94,8 +94,7 @@ struct StuffFieldNames {
 // Without the upgrade logic the kitchen counts as not built.
 int CFamilyDineUILogic::KitchenLevel() const
 {
-    CFamilyUpgradeUILogic* upgrade = CFamilyUpgradeUILogic::Instance();
-    return upgrade != nullptr ? upgrade->GetValidItemLevel(kKitchenItemId) : 0;
+    return kinhall::peers::ValidItemLevel(kKitchenItemId);
 }
 
 int CFamilyDineUILogic::StuffCount() const { return std::min<int>(m_dineInfo.stuffCount, kMaxDineStuff); }

@@ -23,7 +23,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "ui/MemberPlaceQuestions.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ int CFamilyFinanceUILogic::GetWageInfo(lua_State* state)
     kinhall::ScriptTable table(m_tableHelper, state);
     SetValidField(table);
     SetMoneyField(table, UNSCRAMBLED("strWage"), m_claimableWage);
-    if (IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr)
+    if (IFamily* family = kinhall::peers::FamilyOf(m_mainLogic))
         table.Int(UNSCRAMBLED("nFamilyLevel"), family->GetFamilyLevel());
     return table.Pushed();
 }

@@ -30,7 +30,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -262,7 +262,7 @@ void CFamilyLampUILogic::RequestLamp(uint8_t subOperation)
         m_protocol->RequestFamilyLamp(subOperation);
 }
 
-IFamily* CFamilyLampUILogic::Family() const { return m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr; }
+IFamily* CFamilyLampUILogic::Family() const { return kinhall::peers::FamilyOf(m_mainLogic); }
 
 uint64_t CFamilyLampUILogic::LocalFamilyId() const
 {

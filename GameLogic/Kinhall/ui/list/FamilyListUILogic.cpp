@@ -15,7 +15,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "ui/list/FamilyListTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "ui/list/FamilyListTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ uint64_t CFamilyListUILogic::SelectedFamilyId() const
 // The family data module belongs to the main logic; it is asked for each time.
 bool CFamilyListUILogic::IsInFamily() const
 {
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     return family != nullptr && family->HasFamily() != 0;
 }
 

@@ -24,7 +24,7 @@
 #include "protocol/StarMessages.h"
 #include "scene/ObjectListFile.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -374,7 +374,7 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
         record.look[i].value = m_star.look.lookValues[i];
     }
     record.byte786 = kStatueByteMark;
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     if (family != nullptr)
         CopyText(record.familyName, family->GetFamilyName());
     IPlayer* player = m_actorMgr->GetMainPlayer();

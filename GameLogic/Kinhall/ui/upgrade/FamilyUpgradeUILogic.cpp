@@ -14,7 +14,7 @@
 #include "host/Tables.h"
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -242,8 +242,7 @@ int CFamilyUpgradeUILogic::GetValidItemLevel(int itemId)
 
 int CFamilyUpgradeUILogic::GetFamilyLevel()
 {
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    IFamily* family = main != nullptr ? main->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::MainFamily();
     return family != nullptr ? family->GetFamilyLevel() : 0;
 }
 

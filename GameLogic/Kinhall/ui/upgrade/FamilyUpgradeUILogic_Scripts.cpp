@@ -19,7 +19,7 @@
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 namespace {
@@ -70,19 +70,13 @@ int NumberArgument(lua_State* state, int index)
 
 int DaysUnmaintained()
 {
-    const CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    return main != nullptr ? main->DaysUnmaintained() : 0;
-}
-
-int MyPosition()
-{
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    return main != nullptr ? main->GetMyPosition() : 0;
+    IFamily* family = kinhall::peers::MainFamily();
+    return family != nullptr ? family->GetDaysUnmaintained() : 0;
 }
 
 bool MayLeadUpgrades()
 {
-    const int position = MyPosition();
+    const int position = kinhall::peers::MyPosition();
     return position == kLeaderPosition || position == kSubLeaderPosition;
 }
 
@@ -526,8 +520,7 @@ int CFamilyUpgradeUILogic::AddOfficialSlot(lua_State* state)
     if (option < 1 || option > static_cast<int>(std::size(kOfficeSlotPrices)))
         return 0;
     const int price = kOfficeSlotPrices[option - 1];
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    IFamily* family = main != nullptr ? main->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::MainFamily();
     const int agate = family != nullptr ? family->GetFamilyAgate() : 0;
     if (agate < price) {
         if (m_tipHost != nullptr)
