@@ -64,8 +64,10 @@ inline constexpr HostEvent kLeftFamily {category::kFamily, 5};  // the local pla
 inline constexpr HostEvent kOpenStarPortraitDialog {category::kFamily, 6};
 inline constexpr HostEvent kOpenStarSpeechDialog {category::kFamily, 7};
 inline constexpr HostEvent kLoyaltyLampNotice {category::kFamily, 8};
-inline constexpr HostEvent kRequestLampSubType8 {category::kFamily, 9};
-inline constexpr HostEvent kRequestLampSubType7 {category::kFamily, 10};
+// Another client module asks the lamp for the family's reward or for the ranking; the
+// server answers each with its dialog.
+inline constexpr HostEvent kRequestLampBonus {category::kFamily, 9};
+inline constexpr HostEvent kRequestLampRanking {category::kFamily, 10};
 
 // param1 the room number the script gave, param2 1.
 inline constexpr HostEvent kEnterFamilyTalkRoom {category::kTalkRoom, 5701};

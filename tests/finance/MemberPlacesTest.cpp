@@ -121,36 +121,39 @@ TEST_F(MemberPlaces, QuestionsLeftOpenGoWithTheTreasuryWindow)
 // own): without the module each gives its empty answer and does nothing.
 TEST(FinanceScriptFunctions, WithoutTheModuleGiveTheirEmptyAnswer)
 {
+    SimHost host {testing::kLinkedFactories};
+    host.Start();
+    host.Shutdown();
     ASSERT_EQ(CFamilyFinanceUILogic::Instance(), nullptr);
+    host.Take();
     struct Case {
         const char* name;
-        ScriptFunction function;
         int pushed;
     };
     const Case cases[] = {
-        {"GetWageSettingInfo", &CFamilyFinanceUILogic::GetWageSettingInfo, 1},
-        {"GetJadeExchangeInfo", &CFamilyFinanceUILogic::GetJadeExchangeInfo, 1},
-        {"GetWageInfo", &CFamilyFinanceUILogic::GetWageInfo, 1},
-        {"RequestWageSetting", &CFamilyFinanceUILogic::RequestWageSetting, 0},
-        {"RequestClaimableWage", &CFamilyFinanceUILogic::RequestClaimableWage, 0},
-        {"ConfirmJadeExchange", &CFamilyFinanceUILogic::ConfirmJadeExchange, 0},
-        {"SetWage", &CFamilyFinanceUILogic::SetWage, 0},
+        {"lua_Finance_GetWageSettingInfo", 1}, {"lua_Finance_GetJadeExchangeInfo", 1},
+        {"lua_Finance_GetWageInfo", 1},        {"lua_Finance_ReqWageSetting", 0},
+        {"lua_Finance_ReqClaimableWage", 0},   {"lua_Finance_ConfirmJadeExchange", 0},
+        {"lua_Finance_SetWage", 0},
     };
-    lua_State* state = luaL_newstate();
+    lua_State* state = host.Lua();
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         lua_settop(state, 0);
+        lua_getglobal(state, one.name);
+        ASSERT_TRUE(lua_isfunction(state, -1)) << "still registered";
         lua_pushnumber(state, 50);
-        ASSERT_EQ(one.function(state), one.pushed);
-        ASSERT_EQ(lua_gettop(state), 1 + one.pushed);
+        ASSERT_EQ(lua_pcall(state, 1, LUA_MULTRET, 0), 0) << lua_tostring(state, -1);
+        ASSERT_EQ(lua_gettop(state), one.pushed);
         if (one.pushed == 1) {
             ASSERT_TRUE(lua_istable(state, -1));
             lua_pushnil(state);
             EXPECT_EQ(lua_next(state, -2), 0) << "an empty table";
         }
     }
+    lua_settop(state, 0);
     EXPECT_FALSE(kinhall::OpenQuestions::OfLibrary().IsOpen(22247)) << "nothing was asked";
-    lua_close(state);
+    EXPECT_TRUE(host.Take().empty()) << "nothing was sent or shown";
 }
 
 }  // namespace

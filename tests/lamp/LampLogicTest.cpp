@@ -225,9 +225,9 @@ TEST(LampRequests, InfoNeedsAFamily)
 TEST(LampRequests, HostEventsAndTheBonusSkipTheThrottle)
 {
     LampHost host;
-    host.Deliver(host_events::kRequestLampSubType8);
-    host.Deliver(host_events::kRequestLampSubType8);
-    host.Deliver(host_events::kRequestLampSubType7);
+    host.Deliver(host_events::kRequestLampBonus);
+    host.Deliver(host_events::kRequestLampBonus);
+    host.Deliver(host_events::kRequestLampRanking);
     host.Call("lua_FamilyLampRequestBonus", 0);
     host.Call("lua_FamilyLampRequestBonus", 0);
     EXPECT_EQ(host.Take(), Journal({"RequestFamilyLamp 8", "RequestFamilyLamp 8", "RequestFamilyLamp 7",

@@ -172,7 +172,11 @@ TEST(MemberActions, SortingTakesColumnsOneToTwenty)
 
 MessageBoxClosed Closed(int32_t kind, int32_t button, int32_t userData) { return {kind, button, userData}; }
 
-int CloseBox(MessageBoxClosed record) { return CFamilyMainUILogic::AppointConfirmationHook(&record, nullptr); }
+// The answer of the hook the logic registered for closed boxes, as the host calls it.
+int CloseBox(MainHost& window, MessageBoxClosed record)
+{
+    return window.ui.Hook(HookMessageBoxClosed)(&record, nullptr);
+}
 
 TEST(LeaderHandOver, TheBoxAsksAndTheAcceptedAnswerSendsOnce)
 {
@@ -184,11 +188,11 @@ TEST(LeaderHandOver, TheBoxAsksAndTheAcceptedAnswerSendsOnce)
     EXPECT_EQ(window.ui.boxes[0].text, gbk::kHandOverQuestion);
     EXPECT_EQ(window.ui.boxes[0].caption, gbk::kHandOverCaption);
 
-    EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 1);
+    EXPECT_EQ(CloseBox(window, Closed(2, 1, kHandOverBoxData)), 1);
     EXPECT_EQ(window.Take(), Journal({Request("SetMemberPosition", kTargetWords + " 2")}));
 
     // Nothing is pending any more: a second answer must not send the kick of id 0.
-    EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 0);
+    EXPECT_EQ(CloseBox(window, Closed(2, 1, kHandOverBoxData)), 0);
     EXPECT_EQ(window.Take(), Journal());
 }
 
@@ -199,9 +203,9 @@ TEST(LeaderHandOver, ACancelledBoxKeepsTheHandOverPending)
     Appoint(2)(*window.logic);
     window.Take();
 
-    EXPECT_EQ(CloseBox(Closed(2, 0, kHandOverBoxData)), 0);
+    EXPECT_EQ(CloseBox(window, Closed(2, 0, kHandOverBoxData)), 0);
     EXPECT_EQ(window.Take(), Journal());
-    EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 1);
+    EXPECT_EQ(CloseBox(window, Closed(2, 1, kHandOverBoxData)), 1);
     EXPECT_EQ(window.Take(), Journal({Request("SetMemberPosition", kTargetWords + " 2")}));
 }
 
@@ -212,9 +216,9 @@ TEST(LeaderHandOver, OtherBoxesAreNotAnswered)
     Appoint(2)(*window.logic);
     window.Take();
 
-    EXPECT_EQ(CloseBox(Closed(1, 1, kHandOverBoxData)), 0);
-    EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData + 1)), 0);
-    EXPECT_EQ(CFamilyMainUILogic::AppointConfirmationHook(nullptr, nullptr), 0);
+    EXPECT_EQ(CloseBox(window, Closed(1, 1, kHandOverBoxData)), 0);
+    EXPECT_EQ(CloseBox(window, Closed(2, 1, kHandOverBoxData + 1)), 0);
+    EXPECT_EQ(window.ui.Hook(HookMessageBoxClosed)(nullptr, nullptr), 0);
     EXPECT_EQ(window.Take(), Journal());
 }
 
@@ -222,7 +226,7 @@ TEST(LeaderHandOver, AnAnswerWithoutHandOverSendsNothing)
 {
     MainHost window;
     JoinAs(window, 2, 4);
-    EXPECT_EQ(CloseBox(Closed(2, 1, kHandOverBoxData)), 0);
+    EXPECT_EQ(CloseBox(window, Closed(2, 1, kHandOverBoxData)), 0);
     EXPECT_EQ(window.Take(), Journal());
 }
 

@@ -1,16 +1,53 @@
 // The main window's texts: minutes as days, hours and minutes, and the family log line of
 // each event code (here without resource manager, entity templates and item logic, which
-// the scenarios offer).
+// the scenarios offer), then the lines that show a text of a host resource row, in the
+// full simulated client.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "MainHost.h"
+#include "SimHost.h"
 #include "TextCodec.h"
+#include "support/Environment.h"
+#include "support/LinkedFactories.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace kinhall::testing {
 namespace {
+
+constexpr int32_t kLogTime = 1240902471;
+
+struct LogCase {
+    uint16_t code;
+    int32_t p1;
+    int32_t p2;
+    const char* sentence;
+};
+
+// The line of an entry of `name`'s as the logic formats it, in GBK.
+std::string LogLineOf(IFamilyMainUILogicEx& logic, uint16_t code, const char* name, int32_t p1, int32_t p2)
+{
+    FamilyLogEntry entry {};
+    entry.time.set(kLogTime);
+    entry.wEvent.set(code);
+    std::strncpy(entry.name, name, sizeof entry.name);
+    entry.param1.set(p1);
+    entry.param2.set(p2);
+    return logic.FormatFamilyLog(&entry);
+}
+
+// The sentence after the bracketed date of a line, in UTF-8.
+std::string SentenceOf(const std::string& line)
+{
+    const std::string text = simhost::GbkToUtf8(line);
+    const std::string date = "【" + simhost::GbkToUtf8(LogDateText(kLogTime)) + "】";
+    if (text.empty())
+        return text;
+    EXPECT_EQ(text.rfind(date, 0), 0u) << text;
+    return text.substr(date.size());
+}
 
 TEST(FormatMinutes, DaysHoursAndMinutesEachWhenThereAreAny)
 {
@@ -40,21 +77,9 @@ TEST(TerritoryBuildingKey, IsSkippedWhenTheProductLeavesTheKeys)
 
 class LogTexts : public ::testing::Test {
 protected:
-    // The sentence after the bracketed date, in UTF-8.
     std::string Sentence(uint16_t code, const char* name, int32_t p1, int32_t p2 = 0)
     {
-        FamilyLogEntry entry {};
-        entry.time.set(1240902471);
-        entry.wEvent.set(code);
-        std::strncpy(entry.name, name, sizeof entry.name);
-        entry.param1.set(p1);
-        entry.param2.set(p2);
-        const std::string text = simhost::GbkToUtf8(window.logic->FormatFamilyLog(&entry));
-        const std::string date = "【" + simhost::GbkToUtf8(LogDateText(1240902471)) + "】";
-        if (text.empty())
-            return text;
-        EXPECT_EQ(text.rfind(date, 0), 0u) << code << ": " << text;
-        return text.substr(date.size());
+        return SentenceOf(LogLineOf(*window.logic, code, name, p1, p2));
     }
 
     MainHost window;
@@ -62,13 +87,7 @@ protected:
 
 TEST_F(LogTexts, EachCodeItsSentenceOrTheEmptyResult)
 {
-    struct Case {
-        uint16_t code;
-        int32_t p1;
-        int32_t p2;
-        const char* sentence;
-    };
-    const Case cases[] = {
+    const LogCase cases[] = {
         {1, 3, 0, "/C38Ann/C00被任命为副族长"},
         {1, 8, 0, ""},
         {1, -1, 0, ""},
@@ -111,7 +130,7 @@ TEST_F(LogTexts, EachCodeItsSentenceOrTheEmptyResult)
         {115, 1, 0, ""},
         {118, 0, 0, "/C38Ann/C00领取了/C37家族忠义灯"},
     };
-    for (const Case& c : cases)
+    for (const LogCase& c : cases)
         EXPECT_EQ(Sentence(c.code, "Ann", c.p1, c.p2), c.sentence) << "code " << c.code << " p1 " << c.p1;
     EXPECT_TRUE(window.chat.lines.empty());
 }
@@ -138,6 +157,68 @@ TEST_F(LogTexts, AnActorNameFillingItsFieldIsReadToItsEndOnly)
     entry.param1.set(0x41414141);
     const std::string text = window.logic->FormatFamilyLog(&entry);
     EXPECT_NE(text.find(std::string(32, 'x') + "/C00"), std::string::npos) << text;
+}
+
+// The friendship kind of an exchange (table 56), the territory building sped up (table 3)
+// and the item used on the lamp (table 7).
+class LoggedRowTexts : public ::testing::Test {
+protected:
+    static constexpr uint16_t kFriendshipExchanged = 13;
+    static constexpr uint16_t kSpedUp = 39;
+    static constexpr uint16_t kUsedOnLamp = 102;
+
+    LoggedRowTexts()
+    {
+        Row(56, 3, Key(2, 3) + "Merchants");
+        Row(3, 7001, Key(4, 7001) + "Tower");
+        Row(7, 3, Key(4, 3) + std::string(24, '\0') + "Oil");
+        Row(7, 5, Key(4, 5) + std::string(24, '\0') + std::string(300, 'L'));
+        host.Start();
+    }
+
+    std::string Line(uint16_t code, int32_t p1, int32_t p2)
+    {
+        return LogLineOf(*CFamilyMainUILogic::Instance(), code, "Ann", p1, p2);
+    }
+
+    void Row(int table, int key, const std::string& bytes) { host.Resources().Table(table).AddRow({key, bytes}); }
+
+    // A row's key, as the little-endian bytes it starts with.
+    static std::string Key(size_t width, uint32_t key)
+    {
+        std::string bytes;
+        for (size_t i = 0; i < width; ++i)
+            bytes += static_cast<char>((key >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+
+    ScopedTimeZone zone {"UTC"};
+    simhost::SimHost host {simhost::testing::kLinkedFactories};
+};
+
+TEST_F(LoggedRowTexts, EachLineShowsItsRowsTextOrGoesWithoutIt)
+{
+    const LogCase cases[] = {
+        {kFriendshipExchanged, 3, 4, "/C38Ann/C00兑换了Merchants，共/C384/C00个"},
+        {kFriendshipExchanged, 4, 4, ""},
+        {kSpedUp, 7, 50, "/C38Ann/C00消耗了/C3850/C00个玛瑙加速了领地Tower升级"},
+        {kSpedUp, 8, 50, "/C38Ann/C00消耗了/C3850/C00个玛瑙加速了领地大厅升级"},
+        {kUsedOnLamp, 3, 0, "族员/C38Ann/C00对忠义灯使用了Oil"},
+        {kUsedOnLamp, 4, 0, ""},
+        {kUsedOnLamp, -3, 0, ""},
+    };
+    for (const LogCase& c : cases)
+        EXPECT_EQ(SentenceOf(Line(c.code, c.p1, c.p2)), c.sentence) << "code " << c.code << " p1 " << c.p1;
+}
+
+// However wide the host's field, a long text fills the line to its limit.
+TEST_F(LoggedRowTexts, ALongRowTextRunsToTheEndOfTheLine)
+{
+    constexpr size_t kLogLineLimit = 258;
+    const std::string line = Line(kUsedOnLamp, 5, 0);
+    EXPECT_EQ(line.size(), kLogLineLimit);
+    EXPECT_EQ(SentenceOf(line).rfind("族员/C38Ann/C00对忠义灯使用了LLL", 0), 0u) << line;
+    EXPECT_EQ(line.back(), 'L');
 }
 
 }  // namespace

@@ -222,12 +222,13 @@ public:
         logic->OnFamilyStarMessage(&padded);
     }
 
-    void CallWithText(ScriptFunction function, const char* text)
+    // A registered script function called with a text, or with nothing for null.
+    void CallWithText(const std::string& name, const char* text)
     {
         lua_settop(state, 0);
         if (text != nullptr)
             lua_pushstring(state, text);
-        function(state);
+        ui.Function(name)(state);
     }
 
     Journal Take()

@@ -309,12 +309,12 @@ TEST(StarMembers, TheStarLeavingTakesTheStarAndTheStatue)
 TEST(StarScripts, SendTheFlowerPortraitAndSpeechRequests)
 {
     StarHost host;
-    host.CallWithText(&CFamilyStarUILogic::LuaGiveFlower, "12884901905");
-    host.CallWithText(&CFamilyStarUILogic::LuaGiveFlower, "0");
-    host.CallWithText(&CFamilyStarUILogic::LuaGiveFlower, "");
-    host.CallWithText(&CFamilyStarUILogic::LuaGiveFlower, nullptr);
-    host.CallWithText(&CFamilyStarUILogic::LuaFamilyStarDrawPic, nullptr);
-    host.CallWithText(&CFamilyStarUILogic::LuaFamilyStarSetDialog, "hi");
+    host.CallWithText("lua_GiveFlower", "12884901905");
+    host.CallWithText("lua_GiveFlower", "0");
+    host.CallWithText("lua_GiveFlower", "");
+    host.CallWithText("lua_GiveFlower", nullptr);
+    host.CallWithText("lua_FamilyStarDrawPic", nullptr);
+    host.CallWithText("lua_FamilyStarSetDialog", "hi");
     EXPECT_EQ(host.Take(), Journal({"GiveFlower 17 3", "GiveFlower 0 0", "GiveFlower 0 0", "GiveFlower 0 0",
                                     "DrawStarPortrait", "SetStarSpeech hi"}));
 }

@@ -52,6 +52,14 @@ public:
         return PartnerLookUp(owner, &RunStep<Step, Owner>);
     }
 
+    // A look-up of the owner's own under the name (joining the publisher found under it):
+    // the step answers whether it found the module; one not found is reported.
+    template <auto Step, class Owner>
+    static PartnerLookUp OwnLookUp(Owner* owner, const char* name, ReportedAt missing)
+    {
+        return PartnerLookUp(owner, &RunLookUp<Step, Owner>, name, missing);
+    }
+
     void Take(IKernel* kernel, IModuleManager* given) const;
 
 private:
@@ -59,6 +67,10 @@ private:
     using Run = bool (*)(void* target, IModuleManager* manager, const char* name);
 
     PartnerLookUp(void* target, Run run) : m_target(target), m_run(run) {}
+    PartnerLookUp(void* target, Run run, const char* name, ReportedAt missing)
+        : m_name(name), m_target(target), m_run(run), m_missing(missing)
+    {
+    }
 
     template <class Service>
     static bool FindInto(void* slot, IModuleManager* manager, const char* name)
@@ -73,6 +85,12 @@ private:
     {
         (static_cast<Owner*>(owner)->*Step)(manager);
         return true;
+    }
+
+    template <auto Step, class Owner>
+    static bool RunLookUp(void* owner, IModuleManager* manager, const char* name)
+    {
+        return (static_cast<Owner*>(owner)->*Step)(manager, name);
     }
 
     const char* m_name = nullptr;

@@ -441,6 +441,10 @@ void CFamily::SetRecentLogs(const FamilyLogBlock* block)
 
 const FamilyLogList& CFamily::GetLogList(int which) { return which == 0 ? m_logs.DevelopmentLog() : m_logs.EventLog(); }
 
+int CFamily::GetDaysUnmaintained() { return m_daysUnmaintained; }
+
+void CFamily::SetDaysUnmaintained(int days) { m_daysUnmaintained = days; }
+
 void CFamily::PushOfficialInfo()
 {
     Members();

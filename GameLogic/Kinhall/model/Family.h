@@ -94,6 +94,9 @@ public:
     virtual void SetRecentLogs(const FamilyLogBlock* block) = 0;
     // 0: the first log page's list; any other value: the second's.
     virtual const FamilyLogList& GetLogList(int which) = 0;
+    // The days the family's upkeep went unpaid, as the server last reported them.
+    virtual int GetDaysUnmaintained() = 0;
+    virtual void SetDaysUnmaintained(int days) = 0;
     virtual ~IFamily() = default;
 };
 
@@ -173,6 +176,8 @@ public:
     std::vector<FamilyOfficialSlot> BuildOfficialList() override;
     void SetRecentLogs(const FamilyLogBlock* block) override;
     const FamilyLogList& GetLogList(int which) override;
+    int GetDaysUnmaintained() override;
+    void SetDaysUnmaintained(int days) override;
 
     // Sends the office rows to the UI scripts (callback 561 per row, then 293).
     void PushOfficialInfo();
@@ -213,4 +218,7 @@ private:
     MemberPool m_pool;
     MemberList m_members {m_pool};  // owns the members; the local member first when present
     OfficeRowTexts m_officeRows;
+    // Not part of what Reset empties: the count stands until the server reports again,
+    // also across leaving the family or the game.
+    int m_daysUnmaintained = 0;
 };

@@ -66,6 +66,9 @@ constexpr uint8_t kSceneActorBrightness = 100;
 constexpr int kNoMoreActorIds = -1;
 constexpr int kRemoveActorNow = 1;
 
+// The countdown's draw hook is asked for every widget and picks its own.
+constexpr int kEveryWidget = 0;
+
 }  // namespace
 
 CFamilyScene::CFamilyScene() { ClearScene(); }
@@ -106,23 +109,21 @@ int CFamilyScene::OnModulesReady(SystemEvent*)
     kinhall::TakePartners(Kernel(), manager, partners);
     if (m_gameUI == nullptr)
         return 0;
-    const struct {
-        const char* name;
-        ScriptFunction function;
-    } functions[] = {
-        {"lua_EnterFamilyTerritory", &kinhall::ScriptChange<&CFamilyScene::EnterFamilyTerritoryScript>},
-        {"lua_GetTerritoryEventTime", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryEventTimeScript>},
-        {"lua_SetFamilySettingPair", &kinhall::ScriptChange<&CFamilyScene::SetFamilySettingPairScript>},
-        {"lua_AnswerTerritoryQuestion", &kinhall::ScriptChange<&CFamilyScene::AnswerTerritoryQuestionScript>},
-        {"lua_GetTerritoryQuestionTexts", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryQuestionTextsScript>},
-        {"lua_GetTerritoryQuestion", &kinhall::ScriptQuery<&CFamilyScene::GetTerritoryQuestionScript>},
-        {"lua_GetPlayerStateName", &kinhall::ScriptQuery<&CFamilyScene::GetPlayerStateNameScript>},
-        {"lua_IsInFamilyTerritory", &kinhall::ScriptQuery<&CFamilyScene::IsInFamilyTerritoryScript>},
-        {"lua_RequestToAnswer", &kinhall::ScriptChange<&CFamilyScene::RequestToAnswerScript>},
+    // Plain names: the host's own scripts spell them plainly.
+    const kinhall::ScriptRow scripts[] = {
+        Change<&Self::EnterFamilyTerritory>("lua_EnterFamilyTerritory"),
+        Query<&Self::GetTerritoryEventTime, &Self::NoEventTime>("lua_GetTerritoryEventTime"),
+        Change<&Self::SetFamilySettingPair>("lua_SetFamilySettingPair"),
+        Change<&Self::AnswerTerritoryQuestion>("lua_AnswerTerritoryQuestion"),
+        Query<&Self::GetTerritoryQuestionTexts, kinhall::WithoutLogic::Nil>("lua_GetTerritoryQuestionTexts"),
+        Query<&Self::GetTerritoryQuestion, kinhall::WithoutLogic::Nil>("lua_GetTerritoryQuestion"),
+        Query<&Self::GetPlayerStateName, kinhall::WithoutLogic::Nil>("lua_GetPlayerStateName"),
+        Query<&Self::IsInFamilyTerritory, &Self::NotInTerritory>("lua_IsInFamilyTerritory"),
+        Change<&Self::RequestToAnswer>("lua_RequestToAnswer"),
     };
-    for (const auto& function : functions)
-        m_gameUI->RegisterLuaFunction(function.name, function.function, GetId());
-    m_gameUI->RegisterHook(HookDrawWidget, &kinhall::HookQuery<&CFamilyScene::DrawCountdown>, GetId(), 0, 0, 0, 0);
+    RegisterScripts(m_gameUI, scripts);
+    const kinhall::HookRow hooks[] = {Draw<HookDrawWidget, &Self::DrawCountdown>(kEveryWidget)};
+    RegisterHooks(m_gameUI, hooks);
     return 0;
 }
 
@@ -171,7 +172,7 @@ void CFamilyScene::EnterTerritoryIf(bool territory)
 void CFamilyScene::ClearScene()
 {
     m_answerer = 0;
-    m_spawnList.clear();
+    m_placedActors.Clear();
     m_highlightIds.clear();
     m_territoryObjects.clear();
 }
@@ -214,11 +215,10 @@ std::unique_ptr<ActorSpawnRecord> CFamilyScene::MakeSpawnRecord(const MapSceneRe
     return spawn;
 }
 
-// The slot keeps the record until it is cleared or reused, past the host's delivery.
 void CFamilyScene::PlaceInSlot(size_t slot, std::unique_ptr<ActorSpawnRecord> spawn)
 {
-    m_spawnList[slot] = std::move(spawn);
-    Raise(host_events::kPlaceSceneActor, 0, reinterpret_cast<intptr_t>(m_spawnList[slot].get()));
+    const ActorSpawnRecord* placed = m_placedActors.Put(slot, std::move(spawn));
+    Raise(host_events::kPlaceSceneActor, 0, reinterpret_cast<intptr_t>(placed));
 }
 
 void CFamilyScene::PlaceSceneActors(int mapId)
@@ -230,7 +230,7 @@ void CFamilyScene::PlaceSceneActors(int mapId)
     const int count = m_mapData->GetSceneRecordCount(mapId, 0);
     if (count <= 0)
         return;
-    m_spawnList.resize(static_cast<size_t>(count));
+    m_placedActors.Resize(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index) {
         const auto* record = static_cast<const MapSceneRecord*>(m_mapData->GetSceneRecord(mapId, index, 0));
         if (record == nullptr)
@@ -254,14 +254,9 @@ void CFamilyScene::HideTerritoryObject(int templateId)
     if (entry == m_territoryObjects.end() || entry->second.hidden != 0)
         return;
     entry->second.hidden = 1;
-    for (std::unique_ptr<ActorSpawnRecord>& slot : m_spawnList) {
-        if (slot == nullptr || kinhall::LoadField<int32_t>(slot->templateId) != templateId)
-            continue;
-        if (m_actorMgr != nullptr)
-            m_actorMgr->RemoveActor(kinhall::LoadField<int32_t>(slot->actorId), kRemoveActorNow);
-        slot.reset();
-        return;
-    }
+    const std::unique_ptr<ActorSpawnRecord> placed = m_placedActors.TakeOut(templateId);
+    if (placed != nullptr && m_actorMgr != nullptr)
+        m_actorMgr->RemoveActor(kinhall::LoadField<int32_t>(placed->actorId), kRemoveActorNow);
 }
 
 void CFamilyScene::ShowTerritoryObject(int templateId)
@@ -272,11 +267,11 @@ void CFamilyScene::ShowTerritoryObject(int templateId)
     entry->second.hidden = 0;
     const TerritoryObjectEntry& object = entry->second;
     const bool holdsRecord = kinhall::LoadField<int32_t>(object.record.templateId) != 0;
-    const bool slotInList = object.index >= 0 && static_cast<size_t>(object.index) < m_spawnList.size();
+    const bool slotInList = object.index >= 0 && static_cast<size_t>(object.index) < m_placedActors.Size();
     if (!holdsRecord || m_actorMgr == nullptr || !slotInList)
         return;
     const auto slot = static_cast<size_t>(object.index);
-    m_spawnList[slot].reset();
+    m_placedActors.Empty(slot);
     if (std::unique_ptr<ActorSpawnRecord> spawn = MakeSpawnRecord(object.record))
         PlaceInSlot(slot, std::move(spawn));
 }

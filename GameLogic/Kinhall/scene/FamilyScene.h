@@ -10,6 +10,7 @@
 #include "ByteStream.h"
 #include "FamilyQueries.h"
 #include "frame/Module.h"
+#include "frame/ScriptBindings.h"
 #include "host/Network.h"
 #include "host/Scene.h"
 #include "protocol/FamilyEvents.h"
@@ -30,15 +31,16 @@ class IRemindSystem;
 class ISync;
 class ILuaTableHelper;
 class IUIWidget;
+struct WidgetDraw;
 struct lua_State;
 
-// One of the two territory objects: its slot in the spawn list and the scene record it
-// was placed from.
 // Territory activity states; the server may send others, which are kept as they come.
 inline constexpr int32_t kEventNone = 0;
 inline constexpr int32_t kEventScheduled = 1;
 inline constexpr int32_t kEventStarted = 2;
 
+// One of the two territory objects: its slot among the placed actors and the scene record
+// it was placed from.
 struct TerritoryObjectEntry {
     uint8_t hidden = 0;
     int32_t index = 0;
@@ -50,7 +52,7 @@ class CFamilyScene final : public kinhall::Module<CFamilyScene, IFamilyScene>,
     public CSingleton<CFamilyScene>,
     public CUtility,
     public CLogHelper,
-    public CFakeIdPool {
+    public kinhall::ScriptBindings<CFamilyScene> {
 public:
     CFamilyScene();
     ~CFamilyScene() override;
@@ -59,19 +61,24 @@ public:
     void GetEventTime(int* hour, int* minute) override;
     void Update(int elapsedMs) override;
 
-    // Script functions, reached through the singleton.
-    static int EnterFamilyTerritoryScript(lua_State* state);
-    static int GetTerritoryEventTimeScript(lua_State* state);
-    static int SetFamilySettingPairScript(lua_State* state);
-    static int AnswerTerritoryQuestionScript(lua_State* state);
-    static int GetTerritoryQuestionTextsScript(lua_State* state);
-    static int GetTerritoryQuestionScript(lua_State* state);
-    static int GetPlayerStateNameScript(lua_State* state);
-    static int IsInFamilyTerritoryScript(lua_State* state);
-    static int RequestToAnswerScript(lua_State* state);
-    static int DrawCountdown(void* hookData, void* widget);
-
 private:
+    using Self = CFamilyScene;
+
+    // Script functions and the countdown's draw hook; the two statics answer while there
+    // is no scene.
+    int EnterFamilyTerritory(lua_State* state);
+    int GetTerritoryEventTime(lua_State* state);
+    static int NoEventTime(lua_State* state);
+    int SetFamilySettingPair(lua_State* state);
+    int AnswerTerritoryQuestion(lua_State* state);
+    int GetTerritoryQuestionTexts(lua_State* state);
+    int GetTerritoryQuestion(lua_State* state);
+    int GetPlayerStateName(lua_State* state);
+    int IsInFamilyTerritory(lua_State* state);
+    static int NotInTerritory(lua_State* state);
+    int RequestToAnswer(lua_State* state);
+    int DrawCountdown(const WidgetDraw& draw, void* target);
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnMapEntered(SystemEvent* event);
@@ -146,7 +153,7 @@ private:
     ISync* m_sync = nullptr;
     IChatSystem* m_chat = nullptr;
     ISceneObjects* m_sceneObjects = nullptr;
-    std::vector<std::unique_ptr<ActorSpawnRecord>> m_spawnList;
+    CFakeIdPool m_placedActors;
     std::map<int, TerritoryObjectEntry> m_territoryObjects;
     uint8_t m_inTerritory = 0;
     int32_t m_eventState = kEventNone;

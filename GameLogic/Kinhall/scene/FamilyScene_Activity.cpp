@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include <lua.hpp>
 
 #include "ByteStream.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
@@ -30,11 +32,28 @@
 
 namespace {
 
-constexpr int kMinutesPerHour = 60;
-constexpr int kHoursPerDay = 24;
+using kinhall::kHoursPerDay;
+using kinhall::kMinutesPerHour;
 constexpr int kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
 constexpr int kActivityMinutes = 18;
 constexpr int kUnknownTime = -1;
+
+// What a script reads of the activity's time: its start, its end and its state today.
+struct EventTime {
+    int startHour = 0;
+    int startMinute = 0;
+    int endHour = 0;
+    int endMinute = 0;
+    int eventState = kEventNone;
+};
+
+int PushEventTime(lua_State* state, const EventTime& time)
+{
+    const int values[] = {time.startHour, time.startMinute, time.endHour, time.endMinute, time.eventState};
+    for (const int value : values)
+        lua_pushnumber(state, value);
+    return static_cast<int>(std::size(values));
+}
 
 // Minutes before the start at which a warning is posted, each with its bit.
 struct WarningMark {
@@ -265,83 +284,75 @@ uint64_t CFamilyScene::MainPlayerId() const
     return player != nullptr ? player->GetRoleId() : 0;
 }
 
-int CFamilyScene::EnterFamilyTerritoryScript(lua_State*)
+int CFamilyScene::EnterFamilyTerritory(lua_State*)
 {
-    CFamilyScene* self = Instance();
-    if (self == nullptr)
-        return 0;
-    if (self->MainPlayerHasState(kStateBusy)) {
-        self->ShowTip(kTipCannotEnterNow);
+    if (MainPlayerHasState(kStateBusy)) {
+        ShowTip(kTipCannotEnterNow);
         return 0;
     }
-    if (self->m_protocol == nullptr || self->m_familyId == 0)
+    if (m_protocol == nullptr || m_familyId == 0)
         return 0;
-    if (self->MainPlayerHasState(kStateAway))
-        self->MainPlayerStates()->ClearState(kStateAway);
-    if (self->m_requestContext != nullptr)
-        self->m_protocol->EnterTerritory(static_cast<uint32_t>(self->m_familyId),
-                                         static_cast<uint32_t>(self->m_familyId >> 32),
-                                         self->m_requestContext->GetValue());
+    if (MainPlayerHasState(kStateAway))
+        MainPlayerStates()->ClearState(kStateAway);
+    if (m_requestContext != nullptr)
+        m_protocol->EnterTerritory(static_cast<uint32_t>(m_familyId), static_cast<uint32_t>(m_familyId >> 32),
+                                   m_requestContext->GetValue());
     return 0;
 }
 
-int CFamilyScene::GetTerritoryEventTimeScript(lua_State* state)
+int CFamilyScene::GetTerritoryEventTime(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    int startHour = 0;
-    int startMinute = 0;
-    int endHour = 0;
-    int endMinute = 0;
-    int eventState = 0;
-    if (self != nullptr && self->m_startHour != kUnknownTime && self->m_startMinute != kUnknownTime) {
-        startHour = self->m_startHour;
-        startMinute = self->m_startMinute;
-        const int end = startHour * kMinutesPerHour + startMinute + kActivityMinutes;
-        endHour = end / kMinutesPerHour % kHoursPerDay;
-        endMinute = end % kMinutesPerHour;
+    EventTime time;
+    if (m_startHour != kUnknownTime && m_startMinute != kUnknownTime) {
+        time.startHour = m_startHour;
+        time.startMinute = m_startMinute;
+        const int end = m_startHour * kMinutesPerHour + m_startMinute + kActivityMinutes;
+        time.endHour = end / kMinutesPerHour % kHoursPerDay;
+        time.endMinute = end % kMinutesPerHour;
     }
-    if (self != nullptr) {
-        kinhall::platform::LocalDateTime today {};
-        if (kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(self->m_sync).seconds, today)
-            && kinhall::IsWorkingDay(kinhall::WeekdayOf(today.year, today.month, today.day)))
-            eventState = self->m_eventState;
-    }
-    for (const int value : {startHour, startMinute, endHour, endMinute, eventState})
-        lua_pushnumber(state, value);
-    return 5;
+    kinhall::platform::LocalDateTime today {};
+    if (kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_sync).seconds, today)
+        && kinhall::IsWorkingDay(kinhall::WeekdayOf(today.year, today.month, today.day)))
+        time.eventState = m_eventState;
+    return PushEventTime(state, time);
 }
 
-int CFamilyScene::SetFamilySettingPairScript(lua_State* state)
+int CFamilyScene::NoEventTime(lua_State* state) { return PushEventTime(state, {}); }
+
+int CFamilyScene::SetFamilySettingPair(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr || self->m_familyId == 0)
+    if (m_protocol == nullptr || m_familyId == 0)
         return 0;
-    self->m_protocol->SetFamilySettingPair(static_cast<uint8_t>(kinhall::ScriptInteger(state, 1)),
-                                           static_cast<uint8_t>(kinhall::ScriptInteger(state, 2)));
+    m_protocol->SetFamilySettingPair(static_cast<uint8_t>(kinhall::ScriptInteger(state, 1)),
+                                     static_cast<uint8_t>(kinhall::ScriptInteger(state, 2)));
     return 0;
 }
 
-int CFamilyScene::IsInFamilyTerritoryScript(lua_State* state)
+int CFamilyScene::IsInFamilyTerritory(lua_State* state)
 {
-    const CFamilyScene* self = Instance();
-    lua_pushnumber(state, self != nullptr ? self->m_inTerritory : 0);
+    lua_pushnumber(state, m_inTerritory);
     return 1;
 }
 
-int CFamilyScene::GetPlayerStateNameScript(lua_State* state)
+int CFamilyScene::NotInTerritory(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    IPlayerStates* states = self != nullptr ? self->MainPlayerStates() : nullptr;
+    lua_pushnumber(state, 0);
+    return 1;
+}
+
+int CFamilyScene::GetPlayerStateName(lua_State* state)
+{
+    IPlayerStates* states = MainPlayerStates();
     const char* name = nullptr;
-    if (states != nullptr && self->m_stateInfo != nullptr) {
+    if (states != nullptr && m_stateInfo != nullptr) {
         const int count = states->GetStateCount();
         for (int index = 0; index < count && name == nullptr; ++index) {
             const int stateId = states->GetStateAt(index);
             if (stateId < kFirstNamedState || stateId > kLastNamedState
-                || self->m_stateInfo->CheckState(stateId, kStateNameCheck) != kStatePasses)
+                || m_stateInfo->CheckState(stateId, kStateNameCheck) != kStatePasses)
                 continue;
             int shown = 0;
-            const char* candidate = self->m_stateInfo->GetStateName(stateId, &shown);
+            const char* candidate = m_stateInfo->GetStateName(stateId, &shown);
             if (shown != 0)
                 name = candidate;
         }

@@ -10,6 +10,7 @@
 #include "CharStr.h"
 #include "frame/MissingPartner.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "host/Actors.h"
 #include "host/Display.h"
@@ -18,6 +19,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
 #include "texts/GbkTexts.h"
 
 namespace {
@@ -35,7 +37,6 @@ constexpr int32_t kResultWrong = 0;
 constexpr int kPassAnswer = 0;
 
 constexpr uint32_t kAnswerTimeMs = 60000;
-constexpr uint32_t kMsPerSecond = 1000;
 
 constexpr int32_t kNoCountdownFrame = -1;
 constexpr int32_t kFrameMs = 100;
@@ -209,66 +210,58 @@ void CFamilyScene::StepCountdown(int elapsedMs)
 }
 
 // A null widget, another widget or an image without frames draws nothing.
-int CFamilyScene::DrawCountdown(void* hookData, void* target)
+int CFamilyScene::DrawCountdown(const WidgetDraw& draw, void* target)
 {
-    CFamilyScene* self = Instance();
     auto* widget = static_cast<IUIWidget*>(target);
-    if (self == nullptr || hookData == nullptr || widget == nullptr)
-        return 0;
-    WidgetDraw draw {};
-    std::memcpy(&draw, hookData, sizeof draw);
-    IImage* image = self->m_countdownImage;
-    if (draw.widgetId != kCountdownWidget || image == nullptr || self->m_countdownFrame == kNoCountdownFrame)
+    IImage* image = m_countdownImage;
+    if (widget == nullptr || draw.widgetId != kCountdownWidget || image == nullptr ||
+        m_countdownFrame == kNoCountdownFrame)
         return 0;
     const int frames = image->GetFrameCount();
     if (frames <= 0)
         return 0;
-    if (self->m_countdownFrame >= frames)
-        self->m_countdownFrame = frames - 1;
+    if (m_countdownFrame >= frames)
+        m_countdownFrame = frames - 1;
     int x = 0;
     int y = 0;
     widget->GetPosition(&x, &y);
-    image->DrawFrame(x, y, self->m_countdownFrame, 0, -1);
+    image->DrawFrame(x, y, m_countdownFrame, 0, -1);
     return 0;
 }
 
-int CFamilyScene::AnswerTerritoryQuestionScript(lua_State* state)
+int CFamilyScene::AnswerTerritoryQuestion(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr || self->m_familyId == 0)
+    if (m_protocol == nullptr || m_familyId == 0)
         return 0;
     const int32_t answer = kinhall::ScriptInteger(state, 1);
-    if (answer == kPassAnswer && self->m_myTurnState == kMyTurn)
-        self->m_myTurnState = kMyTurnPassed;
-    self->m_protocol->AnswerQuestion(static_cast<uint32_t>(self->CurrentQuestion()), static_cast<uint32_t>(answer));
+    if (answer == kPassAnswer && m_myTurnState == kMyTurn)
+        m_myTurnState = kMyTurnPassed;
+    m_protocol->AnswerQuestion(static_cast<uint32_t>(CurrentQuestion()), static_cast<uint32_t>(answer));
     return 0;
 }
 
-int CFamilyScene::RequestToAnswerScript(lua_State*)
+int CFamilyScene::RequestToAnswer(lua_State*)
 {
-    CFamilyScene* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->RequestToAnswer();
+    if (m_protocol != nullptr)
+        m_protocol->RequestToAnswer();
     return 0;
 }
 
-int CFamilyScene::GetTerritoryQuestionTextsScript(lua_State* state)
+// Without the table helper the script gets nil, not an empty table.
+int CFamilyScene::GetTerritoryQuestionTexts(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    if (self == nullptr || self->m_question.kind != kHandledQuestionKind || self->m_tableHelper == nullptr) {
+    if (m_question.kind != kHandledQuestionKind || m_tableHelper == nullptr) {
         lua_pushnil(state);
         return 1;
     }
-    ILuaTableHelper* table = self->m_tableHelper;
-    const TerritoryQuestion& question = self->m_question;
-    lua_createtable(state, 0, 0);
-    table->SetIntField(state, UNSCRAMBLED("nCount"), question.questionCount, -1);
-    table->SetIntField(state, UNSCRAMBLED("nCurrent"), question.questionNumber, -1);
-    table->SetTextField(state, UNSCRAMBLED("szQuestion"), question.texts[0], -1);
-    table->SetTextField(state, UNSCRAMBLED("szAnswer1"), question.texts[1], -1);
-    table->SetTextField(state, UNSCRAMBLED("szAnswer2"), question.texts[2], -1);
-    table->SetTextField(state, UNSCRAMBLED("szAnswer3"), question.texts[3], -1);
-    return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nCount"), m_question.questionCount);
+    table.Int(UNSCRAMBLED("nCurrent"), m_question.questionNumber);
+    table.Text(UNSCRAMBLED("szQuestion"), m_question.texts[0]);
+    table.Text(UNSCRAMBLED("szAnswer1"), m_question.texts[1]);
+    table.Text(UNSCRAMBLED("szAnswer2"), m_question.texts[2]);
+    table.Text(UNSCRAMBLED("szAnswer3"), m_question.texts[3]);
+    return table.Pushed();
 }
 
 namespace {
@@ -284,30 +277,26 @@ int RoundPercent(const TerritoryQuestion& question)
 
 }  // namespace
 
-int CFamilyScene::GetTerritoryQuestionScript(lua_State* state)
+int CFamilyScene::GetTerritoryQuestion(lua_State* state)
 {
-    CFamilyScene* self = Instance();
-    if (self == nullptr || self->m_question.roundState == kNoRound || self->m_tableHelper == nullptr) {
+    if (m_question.roundState == kNoRound || m_tableHelper == nullptr) {
         lua_pushnil(state);
         return 1;
     }
-    ILuaTableHelper* table = self->m_tableHelper;
-    const TerritoryQuestion& question = self->m_question;
-    const uint32_t left = self->m_deadline - kinhall::platform::TickCount();
-    const int secondsLeft = left <= kAnswerTimeMs ? static_cast<int>(left / kMsPerSecond) : 0;
-    lua_createtable(state, 0, 0);
-    table->SetIntField(state, UNSCRAMBLED("nKind"),
-                       question.roundState == kQuestionAsked ? kRoundKindAsking : kRoundKindResult, -1);
-    table->SetIntField(state, UNSCRAMBLED("nTotal"), question.questionCount, -1);
-    table->SetIntField(state, UNSCRAMBLED("nPercent"), RoundPercent(question), -1);
-    table->SetTextField(state, UNSCRAMBLED("szName"), question.turnPlayerName, -1);
-    table->SetTextField(state, "question",
-                        question.kind == kHandledQuestionKind ? question.texts[0] : UNSCRAMBLED(gbk::kNoQuestionText),
-                        -1);
-    table->SetIntField(state, UNSCRAMBLED("nQuestions"), question.questionCount, -1);
-    table->SetIntField(state, UNSCRAMBLED("nCount"), kAnswerSeconds, -1);
-    table->SetIntField(state, UNSCRAMBLED("nAnswerer"), self->m_answerer, -1);
-    table->SetIntField(state, UNSCRAMBLED("nResult"), self->m_result, -1);
-    table->SetIntField(state, UNSCRAMBLED("nSecondsLeft"), secondsLeft, -1);
-    return 1;
+    const TerritoryQuestion& question = m_question;
+    const uint32_t left = m_deadline - kinhall::platform::TickCount();
+    const int secondsLeft = left <= kAnswerTimeMs ? static_cast<int>(left / kinhall::kMsPerSecond) : 0;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nKind"), question.roundState == kQuestionAsked ? kRoundKindAsking : kRoundKindResult);
+    table.Int(UNSCRAMBLED("nTotal"), question.questionCount);
+    table.Int(UNSCRAMBLED("nPercent"), RoundPercent(question));
+    table.Text(UNSCRAMBLED("szName"), question.turnPlayerName);
+    table.Text("question",
+               question.kind == kHandledQuestionKind ? question.texts[0] : UNSCRAMBLED(gbk::kNoQuestionText));
+    table.Int(UNSCRAMBLED("nQuestions"), question.questionCount);
+    table.Int(UNSCRAMBLED("nCount"), kAnswerSeconds);
+    table.Int(UNSCRAMBLED("nAnswerer"), m_answerer);
+    table.Int(UNSCRAMBLED("nResult"), m_result);
+    table.Int(UNSCRAMBLED("nSecondsLeft"), secondsLeft);
+    return table.Pushed();
 }

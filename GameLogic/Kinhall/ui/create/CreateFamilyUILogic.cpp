@@ -9,7 +9,7 @@
 #include "host/Remind.h"
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int CCreateFamilyUILogic::OnModulesReady(SystemEvent*)
 bool CCreateFamilyUILogic::MayFoundFamily()
 {
     IPlayer* player = m_actorMgr->GetMainPlayer();
-    IFamily* family = m_mainLogic->GetFamily();
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     if (player == nullptr || family == nullptr)
         return false;
     if (player->GetAttribute(kPlayerAttributeLevel, 0) < kLowestFounderLevel) {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <optional>
+
+#include "frame/HostRow.h"
 
 #pragma pack(push, 1)
 
@@ -78,19 +78,3 @@ static_assert(offsetof(ItemTableRow, quality) == 605);
 inline constexpr int kItemIdColumn = 4;
 inline constexpr int kAwardKeyColumn = 1;
 inline constexpr int kRowIdColumn = 4;
-
-namespace kinhall {
-
-// A copy of the fields of a host row; none for a missing row. The host's rows hold at
-// least the fields its table is read for.
-template <class Row>
-std::optional<Row> ReadRow(const void* row)
-{
-    if (row == nullptr)
-        return std::nullopt;
-    Row copy;
-    std::memcpy(&copy, row, sizeof copy);
-    return copy;
-}
-
-}  // namespace kinhall

@@ -21,7 +21,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "ui/MemberPlaceQuestions.h"
 #include "ui/dine/DineScript.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -46,13 +46,10 @@ constexpr int kUIEventsLine = 224;
 
 constexpr int kUILogicTag = 0;
 
-
 constexpr int kTalkRoomEntered = 1;
 
-struct ScriptFunctionRow {
-    const char* name;
-    ScriptFunction function;
-};
+// The control of a hook that takes every control's records.
+constexpr int kEveryControl = 0;
 
 }  // namespace
 
@@ -96,67 +93,57 @@ int CFamilyDineUILogic::OnModulesReady(SystemEvent*)
         protocolEvents->AddListener(this, kUILogicTag);
     if (uiEvents != nullptr)
         uiEvents->AddListener(this, kUILogicTag);
-    if (m_gameUI != nullptr) {
-        RegisterScriptFunctions();
-        RegisterHooks();
-    }
+    if (m_gameUI != nullptr)
+        Register();
     MakeDigitImages();
     TakeTables();
     return 0;
 }
 
-void CFamilyDineUILogic::RegisterScriptFunctions()
+void CFamilyDineUILogic::Register()
 {
-    const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_Dinner_CommitStuffItem"), &kinhall::ScriptChange<&CommitStuffItems>},
-        {UNSCRAMBLED("lua_Dinner_ReqDinnerInfo"), &kinhall::ScriptChange<&RequestDineInfo>},
-        {UNSCRAMBLED("lua_Dinner_SendGuessAnswer"), &kinhall::ScriptChange<&SendGuessAnswer>},
-        {UNSCRAMBLED("lua_Dinner_SetDinnerTime"), &kinhall::ScriptChange<&SetDineTimeScript>},
-        {UNSCRAMBLED("lua_Dinner_SendDinnerChoice"), &kinhall::ScriptChange<&SendDineChoice>},
-        {UNSCRAMBLED("lua_Dinner_SetDinnerDays"), &kinhall::ScriptChange<&SetDineDays>},
-        {UNSCRAMBLED("lua_Dinner_GetDinnerTime"), &kinhall::ScriptQuery<&GetDineTimeTable>},
-        {UNSCRAMBLED("lua_Dinner_GetMenuInfo"), &kinhall::ScriptQuery<&GetMenuInfo>},
-        {UNSCRAMBLED("lua_Dinner_GetKitchenInfo"), &kinhall::ScriptQuery<&GetKitchenInfo>},
-        {UNSCRAMBLED("lua_Dinner_GetStuffItemInfo"), &kinhall::ScriptQuery<&GetStuffItemInfo>},
-        {UNSCRAMBLED("lua_Dinner_GetStuffAwardInfo"), &kinhall::ScriptQuery<&GetStuffAward>},
-        {UNSCRAMBLED("lua_Dinner_GetGuessResult"), &kinhall::ScriptQuery<&GetGuessResult>},
-        {UNSCRAMBLED("lua_Dinner_GetGuessCounts"), &kinhall::ScriptQuery<&GetGuessCounts>},
-        {"lua_Dinner_ClearAllStuffItem", &kinhall::ScriptChange<&ClearStuffBag>},
-        {"lua_Material_MaterialExchange", &kinhall::ScriptChange<&ExchangeMaterial>},
-        {"lua_Material_CommitMaterial", &kinhall::ScriptChange<&CommitMaterials>},
-        {"lua_Material_ClearAllItem", &kinhall::ScriptChange<&ClearMaterialBag>},
-        {"lua_Material_UpdateSum", &kinhall::ScriptChange<&UpdateMaterialSum>},
-        {"lua_Material_GetAwardInfo", &kinhall::ScriptQuery<&GetMaterialAward>},
-        {"lua_AgateAddUpperLimit", &kinhall::ScriptChange<&AgateAddUpperLimit>},
-        {"lua_ZellTalk_SetTalkRoomID", &kinhall::ScriptChange<&SetTalkRoomId>},
-        {"lua_ZellTalk_EnterFamilyTalkRoom", &kinhall::ScriptChange<&EnterFamilyTalkRoom>},
+    using enum kinhall::WithoutLogic;
+    // Scrambled: the names the library would rather not show in its binary; plain: the
+    // names the host's own scripts also spell plainly.
+    const kinhall::ScriptRow scripts[] = {
+        Change<&Self::CommitStuffItems>(UNSCRAMBLED("lua_Dinner_CommitStuffItem")),
+        Change<&Self::RequestDineInfo>(UNSCRAMBLED("lua_Dinner_ReqDinnerInfo")),
+        Change<&Self::SendGuessAnswer>(UNSCRAMBLED("lua_Dinner_SendGuessAnswer")),
+        Change<&Self::SetDineTime>(UNSCRAMBLED("lua_Dinner_SetDinnerTime")),
+        Change<&Self::SendDineChoice>(UNSCRAMBLED("lua_Dinner_SendDinnerChoice")),
+        Change<&Self::SetDineDays>(UNSCRAMBLED("lua_Dinner_SetDinnerDays")),
+        Query<&Self::GetDineTimeTable, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetDinnerTime")),
+        Query<&Self::GetMenuInfo, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetMenuInfo")),
+        Query<&Self::GetKitchenInfo, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetKitchenInfo")),
+        Query<&Self::GetStuffItemInfo, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetStuffItemInfo")),
+        Query<&Self::GetStuffAward, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetStuffAwardInfo")),
+        Query<&Self::GetGuessResult, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetGuessResult")),
+        Query<&Self::GetGuessCounts, EmptyTable>(UNSCRAMBLED("lua_Dinner_GetGuessCounts")),
+        Change<&Self::ClearStuffBag>("lua_Dinner_ClearAllStuffItem"),
+        Change<&Self::ExchangeMaterial>("lua_Material_MaterialExchange"),
+        Change<&Self::CommitMaterials>("lua_Material_CommitMaterial"),
+        Change<&Self::ClearMaterialBag>("lua_Material_ClearAllItem"),
+        Change<&Self::UpdateMaterialSum>("lua_Material_UpdateSum"),
+        Query<&Self::GetMaterialAward, EmptyTable>("lua_Material_GetAwardInfo"),
+        Change<&Self::AgateAddUpperLimit>("lua_AgateAddUpperLimit"),
+        Change<&Self::SetTalkRoomId>("lua_ZellTalk_SetTalkRoomID"),
+        Change<&Self::EnterFamilyTalkRoom>("lua_ZellTalk_EnterFamilyTalkRoom"),
     };
-    for (const ScriptFunctionRow& row : rows)
-        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
-}
-
-void CFamilyDineUILogic::RegisterHooks()
-{
-    struct HookRow {
-        int kind;
-        UIHookCallback callback;
-        int controlId;
+    RegisterScripts(m_gameUI, scripts);
+    const kinhall::HookRow hooks[] = {
+        Draw<HookDrawWidget, &Self::DrawGuessCountdown>(kEveryControl),
+        Act<HookItemDrop, &Self::OnItemDropped>(kEveryControl),
+        Draw<HookDrawCell, &Self::DrawCell>(dine_controls::kDimmableCells),
+        Draw<HookDrawCell, &Self::DrawCell>(dine_controls::kDishChoiceCells),
+        Draw<HookDrawCell, &Self::DrawCell>(dine_controls::kMenuCells),
+        Draw<HookDrawCell, &Self::DrawCell>(dine_bags::kStuff),
+        Draw<HookDrawCell, &Self::DrawCell>(dine_controls::kAwardCells),
+        Act<HookItemRightClick, &Self::OnItemRightClicked>(kEveryControl),
+        Draw<HookQueryCellFlags, &Self::QueryCellFlags>(kEveryControl),
+        Draw<HookTooltipText, &Self::GetCellTooltip>(kEveryControl),
+        Act<HookNumberChosen, &Self::OnNumberChosen>(kEveryControl),
     };
-    const HookRow rows[] = {
-        {HookDrawWidget, &kinhall::HookQuery<&DrawGuessCountdownHook>, 0},
-        {HookItemDrop, &kinhall::HookChange<HookItemDrop, &ItemDroppedHook>, 0},
-        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kDimmableCells},
-        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kDishChoiceCells},
-        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kMenuCells},
-        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_bags::kStuff},
-        {HookDrawCell, &kinhall::HookQuery<&DrawCellHook>, dine_controls::kAwardCells},
-        {HookItemRightClick, &kinhall::HookChange<HookItemRightClick, &ItemRightClickedHook>, 0},
-        {HookQueryCellFlags, &kinhall::HookQuery<&QueryCellFlagsHook>, 0},
-        {HookTooltipText, &kinhall::HookQuery<&CellTooltipHook>, 0},
-        {HookNumberChosen, &kinhall::HookChange<HookNumberChosen, &NumberChosenHook>, 0},
-    };
-    for (const HookRow& row : rows)
-        m_gameUI->RegisterHook(row.kind, row.callback, GetId(), row.controlId, 0, 0, 0);
+    RegisterHooks(m_gameUI, hooks);
 }
 
 // Images are made only with the display present: the factory draws through it.
@@ -270,22 +257,19 @@ void CFamilyDineUILogic::RaiseEnterTalkRoom(int room) { Raise(host_events::kEnte
 
 int CFamilyDineUILogic::AgateAddUpperLimit(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->AskMemberPlaces(kinhall::ScriptInteger(state, 1));
+    AskMemberPlaces(kinhall::ScriptInteger(state, 1));
     return 0;
 }
 
 int CFamilyDineUILogic::SetTalkRoomId(lua_State* state)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->SetTalkRoomId(static_cast<uint32_t>(kinhall::ScriptInteger(state, 1)));
+    if (m_protocol != nullptr)
+        m_protocol->SetTalkRoomId(static_cast<uint32_t>(kinhall::ScriptInteger(state, 1)));
     return 0;
 }
 
 int CFamilyDineUILogic::EnterFamilyTalkRoom(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->RaiseEnterTalkRoom(kinhall::ScriptInteger(state, 1));
+    RaiseEnterTalkRoom(kinhall::ScriptInteger(state, 1));
     return 0;
 }

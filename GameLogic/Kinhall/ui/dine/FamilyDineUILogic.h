@@ -38,7 +38,6 @@ class ISync;
 struct CellDraw;
 struct CellFlagsQuery;
 struct WidgetDraw;
-class IUIWidget;
 struct ItemDropped;
 struct ItemRightClicked;
 struct NumberChosen;
@@ -70,40 +69,33 @@ public:
     void OnFamilyDineFailed(const DineMessage* message) override;
     void OnFamilyUpgradeMessage(const FamilyUpgradeMessage* message) override;
 
-    // Script functions reach the module through the single instance.
-    static int AgateAddUpperLimit(lua_State* state);
-    static int SetTalkRoomId(lua_State* state);
-    static int EnterFamilyTalkRoom(lua_State* state);
-    static int RequestDineInfo(lua_State* state);
-    static int SetDineTimeScript(lua_State* state);
-    static int SendDineChoice(lua_State* state);
-    static int SetDineDays(lua_State* state);
-    static int GetDineTimeTable(lua_State* state);
-    static int SendGuessAnswer(lua_State* state);
-    static int GetGuessResult(lua_State* state);
-    static int GetGuessCounts(lua_State* state);
-    static int CommitStuffItems(lua_State* state);
-    static int CommitMaterials(lua_State* state);
-    static int ClearStuffBag(lua_State* state);
-    static int ClearMaterialBag(lua_State* state);
-    static int ExchangeMaterial(lua_State* state);
-    static int UpdateMaterialSum(lua_State* state);
-    static int GetMaterialAward(lua_State* state);
-    static int GetStuffAward(lua_State* state);
-    static int GetKitchenInfo(lua_State* state);
-    static int GetMenuInfo(lua_State* state);
-    static int GetStuffItemInfo(lua_State* state);
-
-    // UI hooks
-    static int DrawGuessCountdownHook(void* data, void* target);
-    static int ItemDroppedHook(void* data, void* target);
-    static int DrawCellHook(void* data, void* target);
-    static int ItemRightClickedHook(void* data, void* target);
-    static int QueryCellFlagsHook(void* data, void* target);
-    static int CellTooltipHook(void* data, void* target);
-    static int NumberChosenHook(void* data, void* target);
-
 private:
+    using Self = CFamilyDineUILogic;
+
+    // Script functions, in the order they are registered.
+    int CommitStuffItems(lua_State* state);
+    int RequestDineInfo(lua_State* state);
+    int SendGuessAnswer(lua_State* state);
+    int SetDineTime(lua_State* state);
+    int SendDineChoice(lua_State* state);
+    int SetDineDays(lua_State* state);
+    int GetDineTimeTable(lua_State* state);
+    int GetMenuInfo(lua_State* state);
+    int GetKitchenInfo(lua_State* state);
+    int GetStuffItemInfo(lua_State* state);
+    int GetStuffAward(lua_State* state);
+    int GetGuessResult(lua_State* state);
+    int GetGuessCounts(lua_State* state);
+    int ClearStuffBag(lua_State* state);
+    int ExchangeMaterial(lua_State* state);
+    int CommitMaterials(lua_State* state);
+    int ClearMaterialBag(lua_State* state);
+    int UpdateMaterialSum(lua_State* state);
+    int GetMaterialAward(lua_State* state);
+    int AgateAddUpperLimit(lua_State* state);
+    int SetTalkRoomId(lua_State* state);
+    int EnterFamilyTalkRoom(lua_State* state);
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
     int OnNothingToDo(SystemEvent* event);
@@ -111,8 +103,7 @@ private:
     int OnMapChanged(SystemEvent* event);
 
     // Module frame
-    void RegisterScriptFunctions();
-    void RegisterHooks();
+    void Register();
     void MakeDigitImages();
     void ReleaseDigitImages();
     void TakeTables();
@@ -133,12 +124,9 @@ private:
     void SelectDineDishes(int count, const uint32_t* dishes);
     void ChooseDishFromCell(int cell);
     bool IsLocalPlayerLeading();
-    int DrawGuessCountdown(const WidgetDraw& record, IUIWidget* widget);
+    int DrawGuessCountdown(const WidgetDraw& record, void* target);
     void DrawDigit(int digit, int x, int y);
     void AnswerGuess(uint8_t answer);
-    void PushDineTimeTable(lua_State* state);
-    void PushGuessResult(lua_State* state);
-    void PushGuessCounts(lua_State* state);
 
     // Hand-in bags
     IBag* Bag(int bag);
@@ -156,16 +144,11 @@ private:
     bool IsWindowShown(const char* windowPath);
     void HandIn(int bag);
     int AwardFactor();
-    void PushMaterialAward(lua_State* state);
-    void PushStuffAward(lua_State* state);
 
     // Kitchen, menu and cell views
     int KitchenLevel() const;
     int FamilyStuffCount(int itemId) const;
     int StuffCount() const;
-    void PushKitchenInfo(lua_State* state);
-    void PushMenuInfo(lua_State* state, int index);
-    void PushStuffItemInfo(lua_State* state, int index);
     int DrawCell(const CellDraw& record);
     int DrawCachedCell(const CellDraw& record);
     int GetCellTooltip(TooltipQuery& record);

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "ByteStream.h"
+#include "MaterialItems.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Items.h"
@@ -52,7 +54,8 @@ constexpr int kMaxStuffAwards = 2;
 constexpr int kStuffExtraDivisor = 10;
 
 // The exchangeable materials, by the window's index 1 to 3.
-constexpr uint32_t kExchangeItems[] = {20200423, 20200425, 20200424};
+constexpr uint32_t kExchangeItems[] = {kinhall::material_items::kWood, kinhall::material_items::kMortar,
+                                       kinhall::material_items::kStone};
 constexpr int kFirstExchangeIndex = 1;
 
 bool IsStuffKind(int kind) { return kind == kStuffKind || kind == kOtherStuffKind; }
@@ -132,12 +135,6 @@ int CappedAward(int64_t earned, int64_t room)
     return shown < 1 ? 0 : static_cast<int>(std::min<int64_t>(shown, INT32_MAX));
 }
 
-void SetIntField(ILuaTableHelper* helper, lua_State* state, const char* key, int value)
-{
-    if (helper != nullptr)
-        helper->SetIntField(state, key, value, -1);
-}
-
 }  // namespace
 
 IBag* CFamilyDineUILogic::Bag(int bag)
@@ -189,14 +186,6 @@ bool CFamilyDineUILogic::PlaceProxy(int targetBag, int targetCell, IItem* source
     return true;
 }
 
-int CFamilyDineUILogic::ItemDroppedHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->OnItemDropped(*static_cast<const ItemDropped*>(data));
-}
-
 // Without the item system there is no bag: nothing is placed, the windows still refresh.
 int CFamilyDineUILogic::OnItemDropped(const ItemDropped& record)
 {
@@ -241,14 +230,6 @@ void CFamilyDineUILogic::OpenNumberBox(int stack, int sourceCell, int targetBag,
                               1, sourceCell, targetBag, targetCell, x, y);
 }
 
-int CFamilyDineUILogic::NumberChosenHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->OnNumberChosen(*static_cast<const NumberChosen*>(data));
-}
-
 // The box may answer long after it opened: everything the drop checked is checked again.
 int CFamilyDineUILogic::OnNumberChosen(const NumberChosen& record)
 {
@@ -268,14 +249,6 @@ int CFamilyDineUILogic::OnNumberChosen(const NumberChosen& record)
         ClearBag(record.targetCell, record.targetBag);
     PlaceProxy(record.targetBag, record.targetCell, source, record.sourceCell, record.count);
     return 1;
-}
-
-int CFamilyDineUILogic::ItemRightClickedHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->OnItemRightClicked(*static_cast<const ItemRightClicked*>(data));
 }
 
 int CFamilyDineUILogic::OnItemRightClicked(const ItemRightClicked& record)
@@ -371,7 +344,7 @@ int CFamilyDineUILogic::AwardFactor()
     return 0;
 }
 
-void CFamilyDineUILogic::PushMaterialAward(lua_State* state)
+int CFamilyDineUILogic::GetMaterialAward(lua_State* state)
 {
     int sum = 0;
     int64_t points = 0;
@@ -392,13 +365,13 @@ void CFamilyDineUILogic::PushMaterialAward(lua_State* state)
             points += static_cast<int64_t>(kinhall::LoadField<uint16_t>(row->points)) * n;
         }
     }
-    lua_createtable(state, 0, 0);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nSum"), sum);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nPoint"),
-                CappedAward(points, static_cast<int64_t>(kMaxMaterialPoints) - m_materialPoints));
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nSum"), sum);
+    table.Int(UNSCRAMBLED("nPoint"), CappedAward(points, static_cast<int64_t>(kMaxMaterialPoints) - m_materialPoints));
+    return table.Pushed();
 }
 
-void CFamilyDineUILogic::PushStuffAward(lua_State* state)
+int CFamilyDineUILogic::GetStuffAward(lua_State* state)
 {
     int sum = 0;
     int64_t count = 0;
@@ -420,71 +393,55 @@ void CFamilyDineUILogic::PushStuffAward(lua_State* state)
             extra += static_cast<int64_t>(kinhall::LoadField<uint16_t>(row->extra)) * n;
         }
     }
-    lua_createtable(state, 0, 0);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nSum"), sum);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nPoint"),
-                CappedAward(count, static_cast<int64_t>(kMaxStuffAwards) - m_stuffAwardCount));
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nExtra"),
-                static_cast<int>(std::clamp<int64_t>(extra / kStuffExtraDivisor, INT32_MIN, INT32_MAX)));
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nSum"), sum);
+    table.Int(UNSCRAMBLED("nPoint"), CappedAward(count, static_cast<int64_t>(kMaxStuffAwards) - m_stuffAwardCount));
+    table.Int(UNSCRAMBLED("nExtra"),
+              static_cast<int>(std::clamp<int64_t>(extra / kStuffExtraDivisor, INT32_MIN, INT32_MAX)));
+    return table.Pushed();
 }
 
 int CFamilyDineUILogic::CommitStuffItems(lua_State*)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->HandIn(dine_bags::kStuff);
+    HandIn(dine_bags::kStuff);
     return 0;
 }
 
 int CFamilyDineUILogic::CommitMaterials(lua_State*)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->HandIn(dine_bags::kMaterial);
+    HandIn(dine_bags::kMaterial);
     return 0;
 }
 
 int CFamilyDineUILogic::ClearStuffBag(lua_State*)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->ClearBag(kAllCells, dine_bags::kStuff);
+    ClearBag(kAllCells, dine_bags::kStuff);
     return 0;
 }
 
 int CFamilyDineUILogic::ClearMaterialBag(lua_State*)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->ClearBag(kAllCells, dine_bags::kMaterial);
+    ClearBag(kAllCells, dine_bags::kMaterial);
     return 0;
 }
 
 // The same index twice, and any count, go to the server as they are.
 int CFamilyDineUILogic::ExchangeMaterial(lua_State* state)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr)
+    if (m_protocol == nullptr)
         return 0;
     const std::optional<uint32_t> from = ExchangeItemAt(state, 1);
     const std::optional<uint32_t> to = ExchangeItemAt(state, 2);
     const int count = ScriptInteger(state, 3);
     if (!from || !to)
         return 0;
-    self->m_protocol->ExchangeMaterial(*from, *to, static_cast<uint32_t>(count));
+    m_protocol->ExchangeMaterial(*from, *to, static_cast<uint32_t>(count));
     return 0;
 }
 
 int CFamilyDineUILogic::UpdateMaterialSum(lua_State*)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->RequestMaterialSum();
+    if (m_protocol != nullptr)
+        m_protocol->RequestMaterialSum();
     return 0;
-}
-
-int CFamilyDineUILogic::GetMaterialAward(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushMaterialAward);
-}
-
-int CFamilyDineUILogic::GetStuffAward(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushStuffAward);
 }

@@ -5,8 +5,10 @@
 
 #include "ByteStream.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
 #include "frame/ServerTime.h"
 #include "host/Actors.h"
 #include "host/Display.h"
@@ -21,7 +23,7 @@
 #include "texts/GbkTexts.h"
 #include "ui/dine/DineScript.h"
 #include "ui/dine/FamilyDineUILogic.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -43,7 +45,6 @@ constexpr int kTipGuessWon = 22223;
 constexpr int kTipGuessDraw = 22225;
 
 // The countdown shows whole seconds in two digits.
-constexpr int32_t kMsPerSecond = 1000;
 constexpr int32_t kLongestShownMs = 98999;
 constexpr int kDigitBase = 10;
 constexpr int kUnitsOffsetX = 22;
@@ -60,18 +61,6 @@ constexpr double kPercent = 100.0;
 int32_t TicksUntil(uint32_t deadline, uint32_t now) { return static_cast<int32_t>(deadline - now); }
 
 uint32_t EarlierTick(uint32_t a, uint32_t b) { return TicksUntil(a, b) <= 0 ? a : b; }
-
-void SetIntField(ILuaTableHelper* helper, lua_State* state, const char* key, int value)
-{
-    if (helper != nullptr)
-        helper->SetIntField(state, key, value, -1);
-}
-
-void SetTextField(ILuaTableHelper* helper, lua_State* state, const char* key, const char* value)
-{
-    if (helper != nullptr)
-        helper->SetTextField(state, key, value, -1);
-}
 
 // hits x 100 / count as the window shows it, or the fixed text for a count of 0.
 const char* FormatRate(char (&text)[kRateTextSize], int hits, int count)
@@ -191,16 +180,9 @@ void CFamilyDineUILogic::AnswerGuess(uint8_t answer)
         m_protocol->AnswerGuess(m_guessRound.roundKey, answer);
 }
 
-int CFamilyDineUILogic::DrawGuessCountdownHook(void* data, void* target)
+int CFamilyDineUILogic::DrawGuessCountdown(const WidgetDraw& record, void* target)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->DrawGuessCountdown(*static_cast<const WidgetDraw*>(data), static_cast<IUIWidget*>(target));
-}
-
-int CFamilyDineUILogic::DrawGuessCountdown(const WidgetDraw& record, IUIWidget* widget)
-{
+    auto* widget = static_cast<IUIWidget*>(target);
     if (widget == nullptr || record.widgetId != dine_controls::kCountdown)
         return 0;
     int x = 0;
@@ -210,7 +192,7 @@ int CFamilyDineUILogic::DrawGuessCountdown(const WidgetDraw& record, IUIWidget* 
     if (m_guessState != GuessState::kClosed)
         m_guessTimeLeft = TicksUntil(m_guessDeadline, kinhall::platform::TickCount());
     if (m_guessTimeLeft >= 1 && m_guessTimeLeft <= kLongestShownMs) {
-        const int seconds = m_guessTimeLeft / kMsPerSecond;
+        const int seconds = m_guessTimeLeft / kinhall::kMsPerSecond;
         const int tens = seconds / kDigitBase;
         if (tens > 0)
             DrawDigit(tens, x, y);
@@ -241,7 +223,7 @@ void CFamilyDineUILogic::SelectDineDishes(int count, const uint32_t* dishes)
 
 bool CFamilyDineUILogic::IsLocalPlayerLeading()
 {
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     IPlayer* player = m_actorMgr != nullptr ? m_actorMgr->GetMainPlayer() : nullptr;
     if (family == nullptr || player == nullptr)
         return false;
@@ -260,7 +242,7 @@ void CFamilyDineUILogic::ChooseDishFromCell(int cell)
         SelectDineDishes(kOneDish, &dish);
 }
 
-void CFamilyDineUILogic::PushDineTimeTable(lua_State* state)
+int CFamilyDineUILogic::GetDineTimeTable(lua_State* state)
 {
     static char hourText[kNumberTextSize];
     static char minuteText[kNumberTextSize];
@@ -269,13 +251,14 @@ void CFamilyDineUILogic::PushDineTimeTable(lua_State* state)
     kinhall::platform::LocalDateTime local {};
     const bool weekend = kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_serverTime).seconds, local) &&
         kinhall::IsWeekend(kinhall::WeekdayOf(local.year, local.month, local.day));
-    lua_createtable(state, 0, 0);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szHour"), hourText);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMinute"), minuteText);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nDinnerDay"), weekend ? m_dineState : 0);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Text(UNSCRAMBLED("szHour"), hourText);
+    table.Text(UNSCRAMBLED("szMinute"), minuteText);
+    table.Int(UNSCRAMBLED("nDinnerDay"), weekend ? m_dineState : 0);
+    return table.Pushed();
 }
 
-void CFamilyDineUILogic::PushGuessResult(lua_State* state)
+int CFamilyDineUILogic::GetGuessResult(lua_State* state)
 {
     static char myFirstRate[kRateTextSize];
     static char mySecondRate[kRateTextSize];
@@ -293,61 +276,55 @@ void CFamilyDineUILogic::PushGuessResult(lua_State* state)
     }
     const GuessScore& mine = m_guessRound.mine;
     const GuessScore& theirs = m_guessRound.other;
-    lua_createtable(state, 0, 0);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMyName"), myName);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMySecondRate"),
-                 FormatRate(mySecondRate, mine.secondHits, mine.secondCount));
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szMyFirstRate"),
-                 FormatRate(myFirstRate, mine.firstHits.get(), mine.firstCount.get()));
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherName"), otherName);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherSecondRate"),
-                 FormatRate(otherSecondRate, theirs.secondHits, theirs.secondCount));
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szOtherFirstRate"),
-                 FormatRate(otherFirstRate, theirs.firstHits.get(), theirs.firstCount.get()));
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Text(UNSCRAMBLED("szMyName"), myName);
+    table.Text(UNSCRAMBLED("szMySecondRate"), FormatRate(mySecondRate, mine.secondHits, mine.secondCount));
+    table.Text(UNSCRAMBLED("szMyFirstRate"), FormatRate(myFirstRate, mine.firstHits.get(), mine.firstCount.get()));
+    table.Text(UNSCRAMBLED("szOtherName"), otherName);
+    table.Text(UNSCRAMBLED("szOtherSecondRate"), FormatRate(otherSecondRate, theirs.secondHits, theirs.secondCount));
+    table.Text(UNSCRAMBLED("szOtherFirstRate"),
+               FormatRate(otherFirstRate, theirs.firstHits.get(), theirs.firstCount.get()));
+    return table.Pushed();
 }
 
-void CFamilyDineUILogic::PushGuessCounts(lua_State* state)
+int CFamilyDineUILogic::GetGuessCounts(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nResult"), m_guessResult);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nGuessAnswer"), m_guessAnswer);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nValue"), m_guessValue);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nState"), static_cast<int8_t>(m_guessState));
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nResult"), m_guessResult);
+    table.Int(UNSCRAMBLED("nGuessAnswer"), m_guessAnswer);
+    table.Int(UNSCRAMBLED("nValue"), m_guessValue);
+    table.Int(UNSCRAMBLED("nState"), static_cast<int8_t>(m_guessState));
+    return table.Pushed();
 }
 
 int CFamilyDineUILogic::RequestDineInfo(lua_State*)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->RequestDineInfo();
+    if (m_protocol != nullptr)
+        m_protocol->RequestDineInfo();
     return 0;
 }
 
 // Each value goes as its low byte, unchecked: the server judges the time.
-int CFamilyDineUILogic::SetDineTimeScript(lua_State* state)
+int CFamilyDineUILogic::SetDineTime(lua_State* state)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr)
+    if (m_protocol == nullptr)
         return 0;
-    const FamilyDineTime time {0, static_cast<uint8_t>(ScriptInteger(state, 1)), static_cast<uint8_t>(ScriptInteger(state, 2))};
-    self->m_protocol->SetDineTime(time);
+    const FamilyDineTime time {0, static_cast<uint8_t>(ScriptInteger(state, 1)),
+                               static_cast<uint8_t>(ScriptInteger(state, 2))};
+    m_protocol->SetDineTime(time);
     return 0;
 }
 
 int CFamilyDineUILogic::SendDineChoice(lua_State* state)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->SendDineChoice(static_cast<uint32_t>(ScriptInteger(state, 1)));
+    if (m_protocol != nullptr)
+        m_protocol->SendDineChoice(static_cast<uint32_t>(ScriptInteger(state, 1)));
     return 0;
 }
 
 // One value is sent as it is; seven are the weekdays, each chosen when it is 1.
 int CFamilyDineUILogic::SetDineDays(lua_State* state)
 {
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr)
-        return 0;
     uint32_t list[kWeekDayCount] = {};
     int count = 0;
     const int given = lua_gettop(state);
@@ -360,29 +337,13 @@ int CFamilyDineUILogic::SetDineDays(lua_State* state)
     } else {
         return 0;
     }
-    self->SelectDineDishes(count, list);
+    SelectDineDishes(count, list);
     return 0;
-}
-
-int CFamilyDineUILogic::GetDineTimeTable(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushDineTimeTable);
 }
 
 // Sent whatever the round's state: the server judges a late answer.
 int CFamilyDineUILogic::SendGuessAnswer(lua_State* state)
 {
-    if (CFamilyDineUILogic* self = Instance())
-        self->AnswerGuess(static_cast<uint8_t>(ScriptInteger(state, 1)));
+    AnswerGuess(static_cast<uint8_t>(ScriptInteger(state, 1)));
     return 0;
-}
-
-int CFamilyDineUILogic::GetGuessResult(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushGuessResult);
-}
-
-int CFamilyDineUILogic::GetGuessCounts(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushGuessCounts);
 }

@@ -6,8 +6,10 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "Scramble.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
 #include "host/GameUI.h"
 #include "host/Items.h"
 #include "host/Tables.h"
@@ -15,7 +17,7 @@
 #include "ui/dine/DineScript.h"
 #include "ui/dine/DineTables.h"
 #include "ui/dine/FamilyDineUILogic.h"
-#include "ui/upgrade/FamilyUpgradeUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -81,18 +83,6 @@ bool IsTableControl(int control)
         control == dine_controls::kDimmableCells;
 }
 
-void SetIntField(ILuaTableHelper* helper, lua_State* state, const char* key, int value)
-{
-    if (helper != nullptr)
-        helper->SetIntField(state, key, value, -1);
-}
-
-void SetTextField(ILuaTableHelper* helper, lua_State* state, const char* key, const char* value)
-{
-    if (helper != nullptr)
-        helper->SetTextField(state, key, value, -1);
-}
-
 struct StuffFieldNames {
     const char* id;
     const char* needed;
@@ -104,8 +94,7 @@ struct StuffFieldNames {
 // Without the upgrade logic the kitchen counts as not built.
 int CFamilyDineUILogic::KitchenLevel() const
 {
-    CFamilyUpgradeUILogic* upgrade = CFamilyUpgradeUILogic::Instance();
-    return upgrade != nullptr ? upgrade->GetValidItemLevel(kKitchenItemId) : 0;
+    return kinhall::peers::ValidItemLevel(kKitchenItemId);
 }
 
 int CFamilyDineUILogic::StuffCount() const { return std::min<int>(m_dineInfo.stuffCount, kMaxDineStuff); }
@@ -121,23 +110,25 @@ int CFamilyDineUILogic::FamilyStuffCount(int itemId) const
     return count;
 }
 
-void CFamilyDineUILogic::PushKitchenInfo(lua_State* state)
+int CFamilyDineUILogic::GetKitchenInfo(lua_State* state)
 {
     const int menuCount = m_recipeTable != nullptr ? m_recipeTable->GetRowCount() : m_dineInfo.menuCount;
     const char* const valueNames[kDineKitchenValues] = {
         UNSCRAMBLED("nValue1"), UNSCRAMBLED("nValue2"), UNSCRAMBLED("nValue3"), UNSCRAMBLED("nValue4"),
         UNSCRAMBLED("nValue5"), UNSCRAMBLED("nValue6"), UNSCRAMBLED("nValue7"),
     };
-    lua_createtable(state, 0, 0);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nMenuCount"), menuCount);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nStuffCount"), m_dineInfo.stuffCount);
-    SetIntField(m_tableHelper, state, "nValidKitchenLevel", KitchenLevel());
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nMenuCount"), menuCount);
+    table.Int(UNSCRAMBLED("nStuffCount"), m_dineInfo.stuffCount);
+    table.Int("nValidKitchenLevel", KitchenLevel());
     for (int i = 0; i < kDineKitchenValues; ++i)
-        SetIntField(m_tableHelper, state, valueNames[i], m_dineInfo.kitchenValues[i].value.get());
+        table.Int(valueNames[i], m_dineInfo.kitchenValues[i].value.get());
+    return table.Pushed();
 }
 
-void CFamilyDineUILogic::PushMenuInfo(lua_State* state, int index)
+int CFamilyDineUILogic::GetMenuInfo(lua_State* state)
 {
+    const int index = ScriptInteger(state, 1);
     static char nameText[kMenuTextSize];
     static char qualityText[kMenuTextSize];
     const StuffFieldNames stuffNames[kRecipeStuffs] = {
@@ -147,17 +138,17 @@ void CFamilyDineUILogic::PushMenuInfo(lua_State* state, int index)
     };
     const bool inTable = m_recipeTable != nullptr && index >= 0 && index < m_recipeTable->GetRowCount();
     const auto row = inTable ? kinhall::ReadRow<DineRecipeRow>(m_recipeTable->GetRowAt(index)) : std::nullopt;
-    lua_createtable(state, 0, 0);
+    kinhall::ScriptTable table(m_tableHelper, state);
     if (!row) {
-        SetIntField(m_tableHelper, state, UNSCRAMBLED("nId"), 0);
-        SetTextField(m_tableHelper, state, UNSCRAMBLED("szName"), "");
-        SetTextField(m_tableHelper, state, UNSCRAMBLED("szQuality"), "");
+        table.Int(UNSCRAMBLED("nId"), 0);
+        table.Text(UNSCRAMBLED("szName"), "");
+        table.Text(UNSCRAMBLED("szQuality"), "");
         for (const StuffFieldNames& names : stuffNames) {
-            SetIntField(m_tableHelper, state, names.id, 0);
-            SetIntField(m_tableHelper, state, names.needed, 0);
-            SetIntField(m_tableHelper, state, names.had, 0);
+            table.Int(names.id, 0);
+            table.Int(names.needed, 0);
+            table.Int(names.had, 0);
         }
-        return;
+        return table.Pushed();
     }
     nameText[0] = '\0';
     kinhall::CopyTruncated(qualityText, static_cast<int>(sizeof qualityText) - 1, UNSCRAMBLED(gbk::kDineNoQuality), false);
@@ -175,20 +166,22 @@ void CFamilyDineUILogic::PushMenuInfo(lua_State* state, int index)
         if (const char* quality = DishQualityText(row->quality))
             JoinColoured(qualityText, sizeof qualityText, shownColour, quality);
     }
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nId"), kinhall::LoadField<int32_t>(row->rowId));
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szName"), nameText);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szQuality"), qualityText);
-    SetIntField(m_tableHelper, state, "nNeedValidKitchenLevel", row->kitchenLevel);
+    table.Int(UNSCRAMBLED("nId"), kinhall::LoadField<int32_t>(row->rowId));
+    table.Text(UNSCRAMBLED("szName"), nameText);
+    table.Text(UNSCRAMBLED("szQuality"), qualityText);
+    table.Int("nNeedValidKitchenLevel", row->kitchenLevel);
     for (int i = 0; i < kRecipeStuffs; ++i) {
         const int stuffId = kinhall::LoadField<int32_t>(row->stuff[i].itemId);
-        SetIntField(m_tableHelper, state, stuffNames[i].id, stuffId);
-        SetIntField(m_tableHelper, state, stuffNames[i].needed, kinhall::LoadField<uint16_t>(row->stuff[i].needed));
-        SetIntField(m_tableHelper, state, stuffNames[i].had, FamilyStuffCount(stuffId));
+        table.Int(stuffNames[i].id, stuffId);
+        table.Int(stuffNames[i].needed, kinhall::LoadField<uint16_t>(row->stuff[i].needed));
+        table.Int(stuffNames[i].had, FamilyStuffCount(stuffId));
     }
+    return table.Pushed();
 }
 
-void CFamilyDineUILogic::PushStuffItemInfo(lua_State* state, int index)
+int CFamilyDineUILogic::GetStuffItemInfo(lua_State* state)
 {
+    const int index = ScriptInteger(state, 1);
     static char nameText[kStuffTextSize];
     nameText[0] = '\0';
     int itemId = 0;
@@ -199,14 +192,15 @@ void CFamilyDineUILogic::PushStuffItemInfo(lua_State* state, int index)
         count = entry.count.get();
         if (const auto row = kinhall::ReadRow<ItemTableRow>(m_itemTable->FindRow(itemId, kItemIdColumn))) {
             const int quality = row->quality >= 0 && row->quality < kStuffQualities ? row->quality : 0;
-            const std::string name(row->name, strnlen(row->name, sizeof row->name));
+            const std::string name = kinhall::FullWidthFieldText(row->name);
             JoinColoured(nameText, sizeof nameText, StuffColour(quality), name.c_str());
         }
     }
-    lua_createtable(state, 0, 0);
-    SetTextField(m_tableHelper, state, UNSCRAMBLED("szName"), nameText);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nId"), itemId);
-    SetIntField(m_tableHelper, state, UNSCRAMBLED("nCount"), count);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Text(UNSCRAMBLED("szName"), nameText);
+    table.Int(UNSCRAMBLED("nId"), itemId);
+    table.Int(UNSCRAMBLED("nCount"), count);
+    return table.Pushed();
 }
 
 IItem* CFamilyDineUILogic::DishItemOfRow(int rowId)
@@ -217,14 +211,6 @@ IItem* CFamilyDineUILogic::DishItemOfRow(int rowId)
     if (!row || m_itemSystem == nullptr)
         return nullptr;
     return FindItem(kinhall::LoadField<int32_t>(row->dishItemId));
-}
-
-int CFamilyDineUILogic::DrawCellHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->DrawCell(*static_cast<const CellDraw*>(data));
 }
 
 int CFamilyDineUILogic::DrawCell(const CellDraw& record)
@@ -276,14 +262,6 @@ int CFamilyDineUILogic::DrawCachedCell(const CellDraw& record)
     return 0;
 }
 
-int CFamilyDineUILogic::CellTooltipHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->GetCellTooltip(*static_cast<TooltipQuery*>(data));
-}
-
 int CFamilyDineUILogic::GetCellTooltip(TooltipQuery& record)
 {
     IItem* item = nullptr;
@@ -299,14 +277,6 @@ int CFamilyDineUILogic::GetCellTooltip(TooltipQuery& record)
     return 1;
 }
 
-int CFamilyDineUILogic::QueryCellFlagsHook(void* data, void*)
-{
-    CFamilyDineUILogic* self = Instance();
-    if (self == nullptr || data == nullptr)
-        return 0;
-    return self->QueryCellFlags(*static_cast<CellFlagsQuery*>(data));
-}
-
 int CFamilyDineUILogic::QueryCellFlags(CellFlagsQuery& record)
 {
     if (IsTableControl(record.controlId)) {
@@ -318,19 +288,4 @@ int CFamilyDineUILogic::QueryCellFlags(CellFlagsQuery& record)
         return 1;
     }
     return 0;
-}
-
-int CFamilyDineUILogic::GetKitchenInfo(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushKitchenInfo);
-}
-
-int CFamilyDineUILogic::GetMenuInfo(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushMenuInfo, ScriptInteger(state, 1));
-}
-
-int CFamilyDineUILogic::GetStuffItemInfo(lua_State* state)
-{
-    return PushTableOf(state, &CFamilyDineUILogic::PushStuffItemInfo, ScriptInteger(state, 1));
 }

@@ -15,6 +15,7 @@
 #include "frame/Entries.h"
 #include "frame/OpenQuestions.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
@@ -22,7 +23,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "ui/MemberPlaceQuestions.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -42,9 +43,6 @@ constexpr int kDialogRefreshed = 2;
 constexpr uint32_t kHundredMillion = 100000000;
 constexpr uint32_t kTenThousand = 10000;
 
-// The table a query fills: the one it just pushed, on top of the stack.
-constexpr int kNewTable = -1;
-
 // The validity field every treasury table starts with; a table that has it holds data.
 constexpr int kTableValid = 1;
 
@@ -55,15 +53,6 @@ const MemberPlaceQuestion* FindMemberPlaceQuestion(int textId)
             return &question;
     }
     return nullptr;
-}
-
-// A query pushes a new table whatever happens, filled only when the module is there.
-int PushTable(lua_State* state, void (CFamilyFinanceUILogic::*fill)(lua_State*))
-{
-    lua_createtable(state, 0, 0);
-    if (CFamilyFinanceUILogic* self = CFamilyFinanceUILogic::Instance())
-        (self->*fill)(state);
-    return 1;
 }
 
 // A money text: the amount grouped by 10^8 and 10^4 for display, always terminated inside.
@@ -92,10 +81,12 @@ const char* FormatMoneyAmount(uint32_t amount, MoneyText& text)
 
 MoneyText g_moneyText;
 
-struct ScriptFunctionRow {
-    const char* name;
-    ScriptFunction function;
-};
+void SetValidField(kinhall::ScriptTable& table) { table.Int(UNSCRAMBLED("nFinanceValid"), kTableValid); }
+
+void SetMoneyField(kinhall::ScriptTable& table, const char* key, uint32_t amount)
+{
+    table.Text(key, FormatMoneyAmount(amount, g_moneyText));
+}
 
 }  // namespace
 
@@ -128,17 +119,18 @@ int CFamilyFinanceUILogic::OnModulesReady(SystemEvent*)
 
 void CFamilyFinanceUILogic::RegisterScriptFunctions()
 {
-    const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_Finance_GetWageSettingInfo"), &kinhall::ScriptQuery<&GetWageSettingInfo>},
-        {UNSCRAMBLED("lua_Finance_GetJadeExchangeInfo"), &kinhall::ScriptQuery<&GetJadeExchangeInfo>},
-        {UNSCRAMBLED("lua_Finance_GetWageInfo"), &kinhall::ScriptQuery<&GetWageInfo>},
-        {UNSCRAMBLED("lua_Finance_ReqWageSetting"), &kinhall::ScriptChange<&RequestWageSetting>},
-        {UNSCRAMBLED("lua_Finance_ReqClaimableWage"), &kinhall::ScriptChange<&RequestClaimableWage>},
-        {UNSCRAMBLED("lua_Finance_ConfirmJadeExchange"), &kinhall::ScriptChange<&ConfirmJadeExchange>},
-        {UNSCRAMBLED("lua_Finance_SetWage"), &kinhall::ScriptChange<&SetWage>},
+    using enum kinhall::WithoutLogic;
+    // All scrambled: the treasury's names are texts the library would rather not show in its binary.
+    const kinhall::ScriptRow scripts[] = {
+        Query<&Self::GetWageSettingInfo, EmptyTable>(UNSCRAMBLED("lua_Finance_GetWageSettingInfo")),
+        Query<&Self::GetJadeExchangeInfo, EmptyTable>(UNSCRAMBLED("lua_Finance_GetJadeExchangeInfo")),
+        Query<&Self::GetWageInfo, EmptyTable>(UNSCRAMBLED("lua_Finance_GetWageInfo")),
+        Change<&Self::RequestWageSetting>(UNSCRAMBLED("lua_Finance_ReqWageSetting")),
+        Change<&Self::RequestClaimableWage>(UNSCRAMBLED("lua_Finance_ReqClaimableWage")),
+        Change<&Self::ConfirmJadeExchange>(UNSCRAMBLED("lua_Finance_ConfirmJadeExchange")),
+        Change<&Self::SetWage>(UNSCRAMBLED("lua_Finance_SetWage")),
     };
-    for (const ScriptFunctionRow& row : rows)
-        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
+    RegisterScripts(m_gameUI, scripts);
 }
 
 int CFamilyFinanceUILogic::OnMessageBoxResult(SystemEvent* event)
@@ -211,99 +203,64 @@ void CFamilyFinanceUILogic::OpenDialog(int callbackId, int stage)
 
 int CFamilyFinanceUILogic::GetWageSettingInfo(lua_State* state)
 {
-    return PushTable(state, &CFamilyFinanceUILogic::FillWageSettingTable);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    SetValidField(table);
+    SetMoneyField(table, UNSCRAMBLED("strWage"), m_wage.wageAmount.get());
+    table.Int(UNSCRAMBLED("nWageSetting"), m_wage.wageSetting);
+    return table.Pushed();
 }
 
 int CFamilyFinanceUILogic::GetJadeExchangeInfo(lua_State* state)
 {
-    return PushTable(state, &CFamilyFinanceUILogic::FillJadeExchangeTable);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    SetValidField(table);
+    SetMoneyField(table, UNSCRAMBLED("strFirstJade"), m_wage.firstJadeAmount.get());
+    SetMoneyField(table, UNSCRAMBLED("strSecondJade"), m_wage.secondJadeAmount.get());
+    return table.Pushed();
 }
 
 int CFamilyFinanceUILogic::GetWageInfo(lua_State* state)
 {
-    return PushTable(state, &CFamilyFinanceUILogic::FillWageTable);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    SetValidField(table);
+    SetMoneyField(table, UNSCRAMBLED("strWage"), m_claimableWage);
+    if (IFamily* family = kinhall::peers::FamilyOf(m_mainLogic))
+        table.Int(UNSCRAMBLED("nFamilyLevel"), family->GetFamilyLevel());
+    return table.Pushed();
 }
 
 // Any mode is taken: one that names no dialog lets the wage info arrive without opening one.
 int CFamilyFinanceUILogic::RequestWageSetting(lua_State* state)
 {
-    CFamilyFinanceUILogic* self = Instance();
-    if (self == nullptr)
-        return 0;
-    self->m_dialogMode = static_cast<DialogMode>(ScriptInteger(state, 1));
-    if (self->m_protocol != nullptr)
-        self->m_protocol->RequestWageInfo();
+    m_dialogMode = static_cast<DialogMode>(ScriptInteger(state, 1));
+    if (m_protocol != nullptr)
+        m_protocol->RequestWageInfo();
     return 0;
 }
 
 int CFamilyFinanceUILogic::RequestClaimableWage(lua_State*)
 {
-    CFamilyFinanceUILogic* self = Instance();
-    if (self == nullptr)
-        return 0;
-    self->m_dialogMode = DialogMode::GetWage;
-    if (self->m_protocol != nullptr)
-        self->m_protocol->RequestClaimableWage();
+    m_dialogMode = DialogMode::GetWage;
+    if (m_protocol != nullptr)
+        m_protocol->RequestClaimableWage();
     return 0;
 }
 
 int CFamilyFinanceUILogic::ConfirmJadeExchange(lua_State* state)
 {
-    CFamilyFinanceUILogic* self = Instance();
     const int amount = ScriptInteger(state, 1);
-    if (self == nullptr || self->m_tipHost == nullptr || amount <= 0)
+    if (m_tipHost == nullptr || amount <= 0)
         return 0;
     kinhall::OpenQuestions::OfLibrary().Ask(kJadeExchangeQuestion, amount);
-    self->m_tipHost->ShowConfirm(kQuestionReserved, kJadeExchangeQuestion, amount, kQuestionReserved,
-                                 UNSCRAMBLED("%d,%d"), amount, amount);
+    m_tipHost->ShowConfirm(kQuestionReserved, kJadeExchangeQuestion, amount, kQuestionReserved, UNSCRAMBLED("%d,%d"),
+                           amount, amount);
     return 0;
 }
 
 // The wage setting travels as one byte: the low byte of the number.
 int CFamilyFinanceUILogic::SetWage(lua_State* state)
 {
-    CFamilyFinanceUILogic* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr)
-        return 0;
-    self->m_protocol->SetWageSetting(static_cast<uint8_t>(ScriptInteger(state, 1)));
+    if (m_protocol != nullptr)
+        m_protocol->SetWageSetting(static_cast<uint8_t>(ScriptInteger(state, 1)));
     return 0;
-}
-
-void CFamilyFinanceUILogic::FillWageSettingTable(lua_State* state)
-{
-    if (m_tableHelper == nullptr)
-        return;
-    SetValidField(state);
-    SetMoneyField(state, UNSCRAMBLED("strWage"), m_wage.wageAmount.get());
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nWageSetting"), m_wage.wageSetting, kNewTable);
-}
-
-void CFamilyFinanceUILogic::FillJadeExchangeTable(lua_State* state)
-{
-    if (m_tableHelper == nullptr)
-        return;
-    SetValidField(state);
-    SetMoneyField(state, UNSCRAMBLED("strFirstJade"), m_wage.firstJadeAmount.get());
-    SetMoneyField(state, UNSCRAMBLED("strSecondJade"), m_wage.secondJadeAmount.get());
-}
-
-void CFamilyFinanceUILogic::FillWageTable(lua_State* state)
-{
-    if (m_tableHelper == nullptr)
-        return;
-    SetValidField(state);
-    SetMoneyField(state, UNSCRAMBLED("strWage"), m_claimableWage);
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
-    if (family != nullptr)
-        m_tableHelper->SetIntField(state, UNSCRAMBLED("nFamilyLevel"), family->GetFamilyLevel(), kNewTable);
-}
-
-void CFamilyFinanceUILogic::SetValidField(lua_State* state)
-{
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nFinanceValid"), kTableValid, kNewTable);
-}
-
-void CFamilyFinanceUILogic::SetMoneyField(lua_State* state, const char* key, uint32_t amount)
-{
-    m_tableHelper->SetTextField(state, key, FormatMoneyAmount(amount, g_moneyText), kNewTable);
 }

@@ -16,6 +16,9 @@ class ILuaTableHelper;
 class IRemindSystem;
 struct lua_State;
 
+// Its interface is the create window's: every module class derives from an interface over
+// IModule, and the treasury, like the create window, adds no operation to IModule's, so it
+// shares that one rather than declaring an empty twin.
 class CFamilyFinanceUILogic final : public kinhall::UILogic<CFamilyFinanceUILogic, ICreateFamilyUILogic> {
 public:
     // The questions this module answers cannot be spent on once it is gone.
@@ -23,19 +26,21 @@ public:
 
     void OnFamilyFinanceMessage(const FinanceMessage* message) override;
 
-    // The script functions, through the single instance; each gives its empty answer
-    // without it.
-    static int GetWageSettingInfo(lua_State* state);
-    static int GetJadeExchangeInfo(lua_State* state);
-    static int GetWageInfo(lua_State* state);
-    static int RequestWageSetting(lua_State* state);
-    static int RequestClaimableWage(lua_State* state);
-    static int ConfirmJadeExchange(lua_State* state);
-    static int SetWage(lua_State* state);
-
 private:
+    using Self = CFamilyFinanceUILogic;
+
     // Which dialog the next wage-info message opens.
     enum class DialogMode : int32_t { WageSetting = 0, JadeExchange = 1, GetWage = 2 };
+
+    // Script functions; they outlive the module in the host's script state, and each gives
+    // its empty answer without it.
+    int GetWageSettingInfo(lua_State* state);
+    int GetJadeExchangeInfo(lua_State* state);
+    int GetWageInfo(lua_State* state);
+    int RequestWageSetting(lua_State* state);
+    int RequestClaimableWage(lua_State* state);
+    int ConfirmJadeExchange(lua_State* state);
+    int SetWage(lua_State* state);
 
     int OnModulesReady(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);
@@ -47,12 +52,6 @@ private:
     void TakeWageInfo(const WageInfoMessage& message);
     void TakeJadeAmounts(const JadeExchangeMessage& message);
     void OpenDialog(int callbackId, int stage);
-
-    void FillWageSettingTable(lua_State* state);
-    void FillJadeExchangeTable(lua_State* state);
-    void FillWageTable(lua_State* state);
-    void SetMoneyField(lua_State* state, const char* key, uint32_t amount);
-    void SetValidField(lua_State* state);
 
     IGameUI* m_gameUI = nullptr;
     IActorMgr* m_actorMgr = nullptr;

@@ -8,11 +8,14 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "HostEvents.h"
 #include "ModuleNames.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "UICallbackNames.h"
 #include "frame/Entries.h"
+#include "frame/MessageBoxNames.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -27,7 +30,7 @@
 #include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -36,11 +39,9 @@ constexpr int kProtocolHandlerLine = 57;
 constexpr int kProtocolEventsLine = 61;
 constexpr int kUIEventsLine = 65;
 constexpr int kMainLogicLine = 68;
-constexpr int kListenerTag = 0;
 constexpr int kResourceModuleLine = 71;
 constexpr int kSyncLine = 74;
 
-constexpr char kMessageBoxName[] = "Check Message";
 constexpr int kBonusBoxStyle = 0;
 
 constexpr uint32_t kFirstHonourObject = 48009001;
@@ -65,9 +66,11 @@ constexpr int kRankKindByCount = 3;
 constexpr int kEnemyLogPart = 6;
 constexpr int kRankDialogShown = 1;
 constexpr int kLampRequestInterval = 15;  // seconds between two requests of one kind
-constexpr uint8_t kBonusRequest = 9;
-constexpr uint8_t kLampRequest7 = 7;
-constexpr uint8_t kLampRequest8 = 8;
+// The server answers a lamp request with the lamp message of its type: the ranking with
+// its dialog, the reward dialog, and the reward collected.
+constexpr uint8_t kRankingRequest = 7;
+constexpr uint8_t kBonusRequest = 8;
+constexpr uint8_t kCollectBonusRequest = 9;
 
 constexpr int kCountQuery = -1;
 constexpr int kEnemyKindLampOut = 0;
@@ -102,8 +105,6 @@ constexpr int kEnemyNameX = 113;
 constexpr int kEnemyNameWidth = 82;
 constexpr int kOwnPlaceWidth = 253;
 
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kDurationSize = 260;
 constexpr int kDateSize = 32;
 constexpr int kEnemyLineSize = 1024;
@@ -118,21 +119,11 @@ const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; 
 
 int ReadInt(lua_State* state) { return kinhall::ScriptInteger(state, 1); }
 
-// A server text of a fixed field, as it reads once ended inside the field.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    char text[N];
-    std::memcpy(text, field, N);
-    TerminateField(text);
-    return text;
-}
-
 void FormatDuration(char (&text)[kDurationSize], int seconds)
 {
-    const int hours = seconds / kSecondsPerHour;
-    const int minutes = (seconds % kSecondsPerHour) / kSecondsPerMinute;
-    const int rest = seconds % kSecondsPerMinute;
+    const int hours = seconds / kinhall::kSecondsPerHour;
+    const int minutes = (seconds % kinhall::kSecondsPerHour) / kinhall::kSecondsPerMinute;
+    const int rest = seconds % kinhall::kSecondsPerMinute;
     if (hours >= 1)
         std::snprintf(text, sizeof text, UNSCRAMBLED(gbk::kLampHoursFormat), hours, minutes, rest);
     else if (minutes > 0)
@@ -200,10 +191,8 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
         {module_names::kMapData, &m_mapData},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
          kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
-        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
-         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
-        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
-        kinhall::PartnerLookUp::OwnStep<&CFamilyLampUILogic::Listen>(this),
+        JoinProtocolEvents({kSourceFile, kProtocolEventsLine}),
+        JoinUIEvents({kSourceFile, kUIEventsLine}),
         {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
          kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
         {UNSCRAMBLED(module_names::kResourceMgr), &m_resources,
@@ -215,16 +204,9 @@ int CFamilyLampUILogic::OnModulesReady(SystemEvent*)
     return 0;
 }
 
-void CFamilyLampUILogic::Listen(IModuleManager*)
-{
-    if (m_protocolEvents != nullptr)
-        m_protocolEvents->AddListener(this, kListenerTag);
-    if (m_uiEvents != nullptr)
-        m_uiEvents->AddListener(this, kListenerTag);
-}
-
 void CFamilyLampUILogic::Register()
 {
+    // Plain names: the host's own scripts spell them plainly.
     const kinhall::ScriptRow scripts[] = {
         Change<&Self::ReqFamilyLampInfo>("lua_ReqFamilyLampInfo"),
         Query<&Self::GetFamilyLampLog>("lua_GetFamilyLampLog"),
@@ -262,15 +244,15 @@ int CFamilyLampUILogic::OnMapChanged(SystemEvent*)
 }
 
 // The host's own lamp requests skip the throttle of the script's.
-int CFamilyLampUILogic::OnLampRequestSubType8(SystemEvent*)
+int CFamilyLampUILogic::OnBonusAsked(SystemEvent*)
 {
-    RequestLamp(kLampRequest8);
+    RequestLamp(kBonusRequest);
     return 0;
 }
 
-int CFamilyLampUILogic::OnLampRequestSubType7(SystemEvent*)
+int CFamilyLampUILogic::OnRankingAsked(SystemEvent*)
 {
-    RequestLamp(kLampRequest7);
+    RequestLamp(kRankingRequest);
     return 0;
 }
 
@@ -280,7 +262,7 @@ void CFamilyLampUILogic::RequestLamp(uint8_t subOperation)
         m_protocol->RequestFamilyLamp(subOperation);
 }
 
-IFamily* CFamilyLampUILogic::Family() const { return m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr; }
+IFamily* CFamilyLampUILogic::Family() const { return kinhall::peers::FamilyOf(m_mainLogic); }
 
 uint64_t CFamilyLampUILogic::LocalFamilyId() const
 {
@@ -327,8 +309,7 @@ void CFamilyLampUILogic::OnFamilyLampMessage(const FamilyLampMessage* message)
     case FamilyLampType::kTitles: return TakeTitles(message->titles);
     case FamilyLampType::kTitle: return TakeTitle(message->title);
     case FamilyLampType::kNotice:
-        PostEvent(host_events::kLoyaltyLampNotice.category, host_events::kLoyaltyLampNotice.id,
-                  message->notice.notice, 0, 0, 0);
+        Raise(host_events::kLoyaltyLampNotice, message->notice.notice);
         return;
     case FamilyLampType::kEnemyLog: return TakeEnemyLog(message->enemyLog.enemyLog);
     case FamilyLampType::kRecentLogs: return TakeRecentLogs(message->recentLogs.logs);
@@ -391,7 +372,7 @@ void CFamilyLampUILogic::TakeHonourRanking(const RankingBlock& ranking)
 void CFamilyLampUILogic::NameHonourObject(int templateId, const RankGroup& group, int entry)
 {
     if (entry < std::min<int>(group.entryCount, kMaxRankEntries))
-        m_honourNames[templateId] = FieldText(group.entries[entry].familyName);
+        m_honourNames[templateId] = kinhall::TerminatedFieldText(group.entries[entry].familyName);
 }
 
 void CFamilyLampUILogic::TakeEnemyLog(const EnemyLogBlock& block)
@@ -457,7 +438,7 @@ void CFamilyLampUILogic::ShowBonus(const LampBonusMessage& message)
         return;
     if (message.count == 0) {
         m_gameUI->ShowMessageBox(UNSCRAMBLED(gbk::kLampNoBonus), "Message", kBonusBoxStyle, 0, 0, 0, 0, 0,
-                                 kMessageBoxName);
+                                 kinhall::kCheckMessageBox);
         return;
     }
     if (message.count > kMaxLampBonusEntries)
@@ -493,7 +474,7 @@ void CFamilyLampUILogic::ShowBonusCollected()
     m_gameUI->FireUIEvent(ui_callback::kShowFamilyLampBonusDialog, "%d, %d, %d, %d, %d, '%s'", kBonusClosed, 0, 0, 0,
                           0, "");
     m_gameUI->ShowMessageBox(UNSCRAMBLED(gbk::kLampBonusCollected), UNSCRAMBLED(gbk::kHintCaption), kBonusBoxStyle,
-                             0, 0, 0, 0, 0, kMessageBoxName);
+                             0, 0, 0, 0, 0, kinhall::kCheckMessageBox);
 }
 
 void CFamilyLampUILogic::RequestLampInfo(int kind)
@@ -591,7 +572,7 @@ int CFamilyLampUILogic::SetLampRankType(lua_State* state)
 
 int CFamilyLampUILogic::FamilyLampRequestBonus(lua_State*)
 {
-    RequestLamp(kBonusRequest);
+    RequestLamp(kCollectBonusRequest);
     return 0;
 }
 

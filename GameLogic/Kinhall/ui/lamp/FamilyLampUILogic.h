@@ -55,11 +55,9 @@ private:
     int OnShutdown(SystemEvent* event);
     int OnMapEntered(SystemEvent* event);
     int OnMapChanged(SystemEvent* event);
-    int OnLampRequestSubType8(SystemEvent* event);
-    int OnLampRequestSubType7(SystemEvent* event);
+    int OnBonusAsked(SystemEvent* event);
+    int OnRankingAsked(SystemEvent* event);
 
-    // Joins both publishers, each when found; their look-ups are logged.
-    void Listen(IModuleManager* manager);
     void Register();
     IFamily* Family() const;
     uint64_t LocalFamilyId() const;
@@ -100,8 +98,6 @@ private:
     IMapData* m_mapData = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
     IFamilyMainUILogicEx* m_mainLogic = nullptr;
-    IEventPublisher<IFamilyProtocolHandlerEvent>* m_protocolEvents = nullptr;
-    IEventPublisher<IFamilyUIEvent>* m_uiEvents = nullptr;
 
     std::unordered_map<int, LampTitle> m_titles;
     std::unordered_map<int, std::string> m_honourNames;
@@ -120,8 +116,8 @@ public:
         {host_events::kShutdown, &CFamilyLampUILogic::OnShutdown},
         {host_events::kMapEntered, &CFamilyLampUILogic::OnMapEntered},
         {host_events::kMapChanged, &CFamilyLampUILogic::OnMapChanged},
-        {host_events::kRequestLampSubType8, &CFamilyLampUILogic::OnLampRequestSubType8},
-        {host_events::kRequestLampSubType7, &CFamilyLampUILogic::OnLampRequestSubType7},
+        {host_events::kRequestLampBonus, &CFamilyLampUILogic::OnBonusAsked},
+        {host_events::kRequestLampRanking, &CFamilyLampUILogic::OnRankingAsked},
         {},
     };
 };

@@ -6,7 +6,7 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
-#include "frame/Entries.h"
+#include "frame/ScriptTable.h"
 #include "host/Actors.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -15,7 +15,7 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "ui/list/FamilyListTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -127,28 +127,30 @@ int CFamilyListUILogic::OnModulesReady(SystemEvent*)
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol},
         JoinPublishers(),
     };
-    if (!TakePartners(partners) || m_gameUI == nullptr)
-        return 0;
-    RegisterHooks();
-    RegisterScriptFunctions();
+    if (TakePartners(partners) && m_gameUI != nullptr)
+        Register();
     return 0;
 }
 
-void CFamilyListUILogic::RegisterHooks()
+// The hooks are registered before the script functions: the host sees the registrations
+// in their order.
+void CFamilyListUILogic::Register()
 {
-    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&CFamilyListUILogic::DrawFamilyRowHook>, GetId(), kFamilyListControl, 0, 0,
-                           0);
-    m_gameUI->RegisterHook(HookListRowClick, &kinhall::HookChange<HookListRowClick, &CFamilyListUILogic::FamilyRowClickedHook>, GetId(), kFamilyListControl,
-                           0, 0, 0);
-}
-
-void CFamilyListUILogic::RegisterScriptFunctions()
-{
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetSelectedFamilyInfo"), &kinhall::ScriptQuery<&GetSelectedFamilyInfo>, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilyListState"), &kinhall::ScriptQuery<&GetFamilyListState>, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_SetFamilySearchText"), &kinhall::ScriptChange<&SetFamilySearchText>, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_GetFamilySearchText"), &kinhall::ScriptQuery<&GetFamilySearchText>, GetId());
-    m_gameUI->RegisterLuaFunction(UNSCRAMBLED("lua_LoadSampleFamilyList"), &kinhall::ScriptChange<&LoadSampleFamilyList>, GetId());
+    const kinhall::HookRow hooks[] = {
+        Draw<HookDrawCell, &Self::DrawFamilyRow>(kFamilyListControl),
+        Act<HookListRowClick, &Self::OnFamilyRowClicked>(kFamilyListControl),
+    };
+    RegisterHooks(m_gameUI, hooks);
+    using enum kinhall::WithoutLogic;
+    // All scrambled: the list's names are texts the library would rather not show in its binary.
+    const kinhall::ScriptRow scripts[] = {
+        Query<&Self::GetSelectedFamilyInfo, EmptyTable>(UNSCRAMBLED("lua_GetSelectedFamilyInfo")),
+        Query<&Self::GetFamilyListState, EmptyTable>(UNSCRAMBLED("lua_GetFamilyListState")),
+        Change<&Self::SetFamilySearchText>(UNSCRAMBLED("lua_SetFamilySearchText")),
+        Query<&Self::GetFamilySearchText, EmptyText>(UNSCRAMBLED("lua_GetFamilySearchText")),
+        Change<&Self::LoadSampleFamilyList>(UNSCRAMBLED("lua_LoadSampleFamilyList")),
+    };
+    RegisterScripts(m_gameUI, scripts);
 }
 
 int CFamilyListUILogic::OnShutdown(SystemEvent*)
@@ -248,14 +250,6 @@ bool CFamilyListUILogic::IsShownRow(int32_t controlId, int32_t rowIndex) const
     return controlId == kFamilyListControl && rowIndex >= 0 && static_cast<size_t>(rowIndex) < m_shownFamilies.size();
 }
 
-int CFamilyListUILogic::DrawFamilyRowHook(void* data, void*)
-{
-    CFamilyListUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    return self->DrawFamilyRow(*static_cast<const CellDraw*>(data));
-}
-
 int CFamilyListUILogic::DrawFamilyRow(const CellDraw& record)
 {
     if (m_display == nullptr || !IsShownRow(record.controlId, record.index))
@@ -297,51 +291,39 @@ void CFamilyListUILogic::DrawCell(const CellDraw& record, int cellX, int width, 
 
 int CFamilyListUILogic::GetFamilyListState(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    CFamilyListUILogic* self = Instance();
-    if (self != nullptr && self->m_tableHelper != nullptr)
-        self->FillListState(state);
-    return 1;
-}
-
-void CFamilyListUILogic::FillListState(lua_State* state)
-{
     IPlayer* player = m_actorMgr != nullptr ? m_actorMgr->GetMainPlayer() : nullptr;
     const int selectedRow = m_selection.controlId == kFamilyListControl && m_selection.rowIndex >= 0
         ? m_selection.rowIndex
         : kNoSelectedRow;
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nShownCount"), static_cast<int>(m_shownFamilies.size()), -1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nCamp"), player != nullptr ? player->GetCamp() : 0, -1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nSelectedRow"), selectedRow, -1);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nShownCount"), static_cast<int>(m_shownFamilies.size()));
+    table.Int(UNSCRAMBLED("nCamp"), player != nullptr ? player->GetCamp() : 0);
+    table.Int(UNSCRAMBLED("nSelectedRow"), selectedRow);
+    return table.Pushed();
 }
 
 // Only a text argument is a search text: a number would read as one under lua_tolstring.
 int CFamilyListUILogic::SetFamilySearchText(lua_State* state)
 {
-    CFamilyListUILogic* self = Instance();
-    if (self != nullptr && lua_gettop(state) == 1 && lua_type(state, 1) == LUA_TSTRING)
-        self->m_pendingSearch = lua_tostring(state, 1);
+    if (lua_gettop(state) == 1 && lua_type(state, 1) == LUA_TSTRING)
+        m_pendingSearch = lua_tostring(state, 1);
     return 0;
 }
 
 int CFamilyListUILogic::GetFamilySearchText(lua_State* state)
 {
-    CFamilyListUILogic* self = Instance();
-    lua_pushstring(state, self != nullptr ? self->m_pendingSearch.c_str() : "");
+    lua_pushstring(state, m_pendingSearch.c_str());
     return 1;
 }
 
 int CFamilyListUILogic::LoadSampleFamilyList(lua_State*)
 {
-    CFamilyListUILogic* self = Instance();
-    if (self == nullptr)
-        return 0;
-    self->m_shownFamilies.clear();
-    self->m_allFamilies.clear();
+    m_shownFamilies.clear();
+    m_allFamilies.clear();
     for (const SampleFamily& sample : kSampleFamilies) {
-        self->m_shownFamilies.push_back(TakeSampleFamily(sample));
-        self->m_allFamilies.push_back(TakeSampleFamily(sample));
+        m_shownFamilies.push_back(TakeSampleFamily(sample));
+        m_allFamilies.push_back(TakeSampleFamily(sample));
     }
-    self->RefreshFamilyListUI();
+    RefreshFamilyListUI();
     return 0;
 }

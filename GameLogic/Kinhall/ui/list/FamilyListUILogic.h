@@ -49,18 +49,9 @@ public:
     void OnApplyJoinFamilyWithTextResult(const ApplyResultMessage* message) override;
     void OnApplyJoinFamilyFailed(int result) override;
 
-    // UI hooks on the family list control (kinds 17 and 13).
-    static int DrawFamilyRowHook(void* data, void* target);
-    static int FamilyRowClickedHook(void* data, void* target);
-
-    // Script functions
-    static int GetFamilyListState(lua_State* state);
-    static int SetFamilySearchText(lua_State* state);
-    static int GetFamilySearchText(lua_State* state);
-    static int LoadSampleFamilyList(lua_State* state);
-    static int GetSelectedFamilyInfo(lua_State* state);
-
 private:
+    using Self = CFamilyListUILogic;
+
     // The last click in a list, as the host reported it.
     struct Selection {
         int32_t controlId = 0;
@@ -68,23 +59,28 @@ private:
         int32_t further[2] = {};
     };
 
+    // Script functions
+    int GetSelectedFamilyInfo(lua_State* state);
+    int GetFamilyListState(lua_State* state);
+    int SetFamilySearchText(lua_State* state);
+    int GetFamilySearchText(lua_State* state);
+    int LoadSampleFamilyList(lua_State* state);
+
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
 
-    void RegisterHooks();
-    void RegisterScriptFunctions();
+    void Register();
     void RefreshFamilyListUI();
     void RefreshFamilyDetailUI();
     void ShowApplyTextWindow();
     void ShowTip(int textId);
     void ApplyPendingSearch();
     void TakeListPage(const FamilyListMessage& message);
+    // The family list control's two hooks, drawing a row and clicking one, with their parts.
     int DrawFamilyRow(const CellDraw& record);
     void DrawJoinCell(const CellDraw& record, const kinhall::ListedFamily& row);
     void DrawCell(const CellDraw& record, int cellX, int width, const char* text);
     int OnFamilyRowClicked(const ListRowClicked& record);
-    void FillSelectedFamilyInfo(lua_State* state);
-    void FillListState(lua_State* state);
 
     bool IsShownRow(int32_t controlId, int32_t rowIndex) const;
     // The selected row of the shown list; null without a valid selection.

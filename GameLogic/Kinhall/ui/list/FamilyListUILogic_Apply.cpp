@@ -6,14 +6,16 @@
 #include <lua.hpp>
 
 #include "ByteStream.h"
+#include "FieldText.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
+#include "frame/ScriptTable.h"
 #include "host/GameUI.h"
 #include "host/Remind.h"
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "ui/list/FamilyListTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ uint64_t CFamilyListUILogic::SelectedFamilyId() const
 // The family data module belongs to the main logic; it is asked for each time.
 bool CFamilyListUILogic::IsInFamily() const
 {
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     return family != nullptr && family->HasFamily() != 0;
 }
 
@@ -85,14 +87,6 @@ void CFamilyListUILogic::ShowApplyTextWindow()
         m_gameUI->FireUIEvent(ui_callback::kShowWindow, UNSCRAMBLED("'FamilyApplyText', 1"));
 }
 
-int CFamilyListUILogic::FamilyRowClickedHook(void* data, void*)
-{
-    CFamilyListUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    return self->OnFamilyRowClicked(*static_cast<const ListRowClicked*>(data));
-}
-
 int CFamilyListUILogic::OnFamilyRowClicked(const ListRowClicked& record)
 {
     if (m_protocol == nullptr || !IsShownRow(record.controlId, record.rowIndex))
@@ -111,20 +105,11 @@ void CFamilyListUILogic::OnFamilyDetailResult(const FamilyDetail* detail)
     const uint64_t id = detail->familyId.get();
     if (id == 0)
         return;
-    m_details[id] = std::string(detail->detail, strnlen(detail->detail, sizeof detail->detail));
+    m_details[id] = kinhall::FullWidthFieldText(detail->detail);
     RefreshFamilyDetailUI();
 }
 
 int CFamilyListUILogic::GetSelectedFamilyInfo(lua_State* state)
-{
-    lua_createtable(state, 0, 0);
-    CFamilyListUILogic* self = Instance();
-    if (self != nullptr && self->m_tableHelper != nullptr)
-        self->FillSelectedFamilyInfo(state);
-    return 1;
-}
-
-void CFamilyListUILogic::FillSelectedFamilyInfo(lua_State* state)
 {
     static const ListedFamily kNoFamily {};
     const ListedFamily* selected = SelectedRow();
@@ -136,17 +121,17 @@ void CFamilyListUILogic::FillSelectedFamilyInfo(lua_State* state)
         kinhall::FormatWeeklyTime(weeklyTime, row.weekday, row.hour, row.minute);
     }
     const auto detail = m_details.find(row.id);
-    ILuaTableHelper& table = *m_tableHelper;
-    table.SetIntField(state, UNSCRAMBLED("nJoinMode"), row.joinMode, -1);
-    table.SetIntField(state, UNSCRAMBLED("nValueB"), row.valueB, -1);
-    table.SetIntField(state, UNSCRAMBLED("nValueA"), row.valueA, -1);
-    table.SetTextField(state, UNSCRAMBLED("szSmallValues"), smallValues, -1);
-    table.SetTextField(state, UNSCRAMBLED("szWeeklyTime"), weeklyTime, -1);
-    table.SetTextField(state, UNSCRAMBLED("szFamilyName"), row.name.c_str(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szFamilyLeader"), row.leader.c_str(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nFamilyId"), static_cast<int32_t>(LowHalf(row.id)), -1);
-    table.SetTextField(state, UNSCRAMBLED("szFamilyDetail"), detail != m_details.end() ? detail->second.c_str() : "",
-                       -1);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nJoinMode"), row.joinMode);
+    table.Int(UNSCRAMBLED("nValueB"), row.valueB);
+    table.Int(UNSCRAMBLED("nValueA"), row.valueA);
+    table.Text(UNSCRAMBLED("szSmallValues"), smallValues);
+    table.Text(UNSCRAMBLED("szWeeklyTime"), weeklyTime);
+    table.Text(UNSCRAMBLED("szFamilyName"), row.name.c_str());
+    table.Text(UNSCRAMBLED("szFamilyLeader"), row.leader.c_str());
+    table.Int(UNSCRAMBLED("nFamilyId"), static_cast<int32_t>(LowHalf(row.id)));
+    table.Text(UNSCRAMBLED("szFamilyDetail"), detail != m_details.end() ? detail->second.c_str() : "");
+    return table.Pushed();
 }
 
 void CFamilyListUILogic::OnApplyJoinFamily()

@@ -5,13 +5,12 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "protocol/FamilyMessages.h"
 
 namespace kinhall {
 
 namespace {
-
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -32,8 +31,8 @@ ListedFamily TakeListedFamily(const FamilyListRow& row)
 {
     ListedFamily family;
     family.id = row.familyId.get();
-    family.name = FieldText(row.familyName, sizeof row.familyName);
-    family.leader = FieldText(row.leaderName, sizeof row.leaderName);
+    family.name = FullWidthFieldText(row.familyName);
+    family.leader = FullWidthFieldText(row.leaderName);
     family.joinMode = row.joinMode;
     family.valueA = row.valueA.get();
     family.valueB = row.valueB.get();

@@ -1,7 +1,6 @@
 #include "ui/main/FamilyMainUILogic.h"
 
 #include <cstring>
-#include <ctime>
 
 #include <lua.hpp>
 
@@ -9,7 +8,6 @@
 #include "ModuleNames.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
-#include "frame/Entries.h"
 #include "host/Actors.h"
 #include "host/Chat.h"
 #include "host/Display.h"
@@ -22,23 +20,16 @@
 #include "host/Tables.h"
 #include "host/Territory.h"
 #include "host/Time.h"
-#include "frame/ServerTime.h"
 #include "model/Family.h"
-#include "platform/Platform.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "texts/GbkTexts.h"
-#include "ui/star/FamilyStarUILogic.h"
 
 namespace {
-
-// The server clock of the date functions, which are plain functions; borrowed from the
-// host for the main logic's lifetime.
-ISync* g_timeSync = nullptr;
 
 constexpr char kSourceFile[] = "FamilyMainUILogic";
 constexpr int kMapDataLookUpLine = 178;
 
 constexpr int kMemberListControl = 1101;
+constexpr int kEveryControl = 0;
 constexpr int kFamilyInfoPart = 1;
 constexpr int kMemberListPart = 2;
 
@@ -46,32 +37,11 @@ constexpr int kInitialMemberListKind = 1;  // all members
 constexpr int kInitialExtraColumn = 6;
 constexpr int kNoSelectedMember = -1;
 
-// Script functions are plain functions of the host; each reaches the module through its
-// single instance.
-template <int (CFamilyMainUILogic::*Body)(lua_State*)>
-int OnInstance(lua_State* state)
-{
-    CFamilyMainUILogic* self = CFamilyMainUILogic::Instance();
-    return self != nullptr ? (self->*Body)(state) : 0;
-}
-
-int PushEmptyText(lua_State* state)
-{
-    lua_pushstring(state, "");
-    return 1;
-}
-
-struct ScriptFunctionRow {
-    const char* name;
-    ScriptFunction function;
-};
-
 }  // namespace
 
 CFamilyMainUILogic::CFamilyMainUILogic() { ResetSelection(); }
 
-// The server clock is the host's; it must not outlive the module that found it.
-CFamilyMainUILogic::~CFamilyMainUILogic() { g_timeSync = nullptr; }
+CFamilyMainUILogic::~CFamilyMainUILogic() = default;
 
 void CFamilyMainUILogic::ResetSelection()
 {
@@ -110,7 +80,7 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
         {UNSCRAMBLED(module_names::kConfig), &m_config},
         {UNSCRAMBLED(module_names::kEntitySystem), &m_entities},
         {module_names::kMapData, &m_mapData, kinhall::ReportedAt {kSourceFile, kMapDataLookUpLine}},
-        {module_names::kSync, &g_timeSync},
+        {module_names::kSync, &m_serverClock},
         {module_names::kItemLogic, &m_itemLogic},
         {module_names::kFamilyStarUILogic, &m_starLogic},
         {UNSCRAMBLED(module_names::kFamily), &m_family},
@@ -120,10 +90,8 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
     };
     if (!TakePartners(partners))
         return 0;
-    if (m_gameUI != nullptr) {
-        RegisterHooks();
-        RegisterScriptFunctions();
-    }
+    if (m_gameUI != nullptr)
+        Register();
     if (m_display != nullptr)
         MakeRowImages();
     if (m_config != nullptr)
@@ -131,44 +99,49 @@ int CFamilyMainUILogic::OnModulesReady(SystemEvent*)
     return 0;
 }
 
-void CFamilyMainUILogic::RegisterHooks()
+void CFamilyMainUILogic::Register()
 {
-    m_gameUI->RegisterHook(HookMessageBoxClosed, &kinhall::HookChange<HookMessageBoxClosed, &CFamilyMainUILogic::AppointConfirmationHook>, GetId(), 0, 0, 0, 0);
-    m_gameUI->RegisterHook(HookDrawCell, &kinhall::HookQuery<&CFamilyMainUILogic::DrawMemberRowHook>, GetId(), kMemberListControl, 0, 0,
-                           0);
+    const kinhall::HookRow hooks[] = {
+        Act<HookMessageBoxClosed, &Self::OnAppointConfirmed>(kEveryControl),
+        Draw<HookDrawCell, &Self::DrawMemberRow>(kMemberListControl),
+    };
+    RegisterHooks(m_gameUI, hooks);
+    // Scrambled: the window's own names, which the library would rather not show in its
+    // binary; plain: the last six, which the host's own scripts also spell plainly.
+    const kinhall::ScriptRow scripts[] = {
+        Query<&Self::GetFamilyInfo>(UNSCRAMBLED("lua_GetFamilyInfo")),
+        Query<&Self::GetFamilyAgateInfo>(UNSCRAMBLED("lua_GetFamilyAgateInfo")),
+        Query<&Self::GetSelectedMemberIndex>(UNSCRAMBLED("lua_GetSelectedMemberIndex")),
+        Change<&Self::SetSelectedMemberIndex>(UNSCRAMBLED("lua_SetSelectedMemberIndex")),
+        Query<&Self::GetSelectedMemberInfo>(UNSCRAMBLED("lua_GetSelectedMemberInfo")),
+        // Answers without its logic too.
+        {UNSCRAMBLED("lua_GetBlankText"), &kinhall::ScriptQuery<&Self::GetBlankText>},
+        Query<&Self::GetInvitationName>(UNSCRAMBLED("lua_GetInvitationName")),
+        Change<&Self::LoadSampleFamily>(UNSCRAMBLED("lua_LoadSampleFamily")),
+        Change<&Self::SetFamilySetting>(UNSCRAMBLED("lua_SetFamilySetting")),
+        Query<&Self::GetFamilyFlag>(UNSCRAMBLED("lua_GetFamilyFlag")),
+        Query<&Self::GetApplicantCount>(UNSCRAMBLED("lua_GetApplicantCount")),
+        Query<&Self::GetApplicantTitle>(UNSCRAMBLED("lua_GetApplicantTitle")),
+        Query<&Self::GetApplicantInfo>(UNSCRAMBLED("lua_GetApplicantInfo")),
+        Change<&Self::HandleApplicant>(UNSCRAMBLED("lua_HandleApplicant")),
+        Query<&Self::GetClientDirectory>(UNSCRAMBLED("lua_GetClientDirectory")),
+        Query<&Self::GetFamilyLog>(UNSCRAMBLED("lua_GetFamilyLog")),
+        Query<&Self::GetFamilyLogList>(UNSCRAMBLED("lua_GetFamilyLogList")),
+        Query<&Self::GetExtraColumn>(UNSCRAMBLED("lua_GetExtraColumn")),
+        Change<&Self::GuildMasterElect>("lua_GuildMasterElect"),
+        Query<&Self::GetMyGuildWarScore>("lua_GetMyGuildWarScore"),
+        Query<&Self::IsIamFamilyLeader>("lua_IsIamFamilyLeader"),
+        Change<&Self::ChangeFamilyName>("lua_ChangeFamilyName"),
+        Query<&Self::GetRecallState>("lua_GetFamilyMemberCallBackShowInfo"),
+        Change<&Self::CallMemberBack>("lua_CallFamilyMemberBack"),
+    };
+    RegisterScripts(m_gameUI, scripts);
 }
 
-void CFamilyMainUILogic::RegisterScriptFunctions()
+int CFamilyMainUILogic::GetBlankText(lua_State* state)
 {
-    using Self = CFamilyMainUILogic;
-    const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetFamilyInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyInfo>>},
-        {UNSCRAMBLED("lua_GetFamilyAgateInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyAgateInfo>>},
-        {UNSCRAMBLED("lua_GetSelectedMemberIndex"), &kinhall::ScriptQuery<&OnInstance<&Self::GetSelectedMemberIndex>>},
-        {UNSCRAMBLED("lua_SetSelectedMemberIndex"), &kinhall::ScriptChange<&OnInstance<&Self::SetSelectedMemberIndex>>},
-        {UNSCRAMBLED("lua_GetSelectedMemberInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetSelectedMemberInfo>>},
-        {UNSCRAMBLED("lua_GetBlankText"), &kinhall::ScriptQuery<&PushEmptyText>},
-        {UNSCRAMBLED("lua_GetInvitationName"), &kinhall::ScriptQuery<&OnInstance<&Self::GetInvitationName>>},
-        {UNSCRAMBLED("lua_LoadSampleFamily"), &kinhall::ScriptChange<&OnInstance<&Self::LoadSampleFamily>>},
-        {UNSCRAMBLED("lua_SetFamilySetting"), &kinhall::ScriptChange<&OnInstance<&Self::SetFamilySetting>>},
-        {UNSCRAMBLED("lua_GetFamilyFlag"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyFlag>>},
-        {UNSCRAMBLED("lua_GetApplicantCount"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantCount>>},
-        {UNSCRAMBLED("lua_GetApplicantTitle"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantTitle>>},
-        {UNSCRAMBLED("lua_GetApplicantInfo"), &kinhall::ScriptQuery<&OnInstance<&Self::GetApplicantInfo>>},
-        {UNSCRAMBLED("lua_HandleApplicant"), &kinhall::ScriptChange<&OnInstance<&Self::HandleApplicant>>},
-        {UNSCRAMBLED("lua_GetClientDirectory"), &kinhall::ScriptQuery<&OnInstance<&Self::GetClientDirectory>>},
-        {UNSCRAMBLED("lua_GetFamilyLog"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyLog>>},
-        {UNSCRAMBLED("lua_GetFamilyLogList"), &kinhall::ScriptQuery<&OnInstance<&Self::GetFamilyLogList>>},
-        {UNSCRAMBLED("lua_GetExtraColumn"), &kinhall::ScriptQuery<&OnInstance<&Self::GetExtraColumn>>},
-        {"lua_GuildMasterElect", &kinhall::ScriptChange<&OnInstance<&Self::GuildMasterElect>>},
-        {"lua_GetMyGuildWarScore", &kinhall::ScriptQuery<&OnInstance<&Self::GetMyGuildWarScore>>},
-        {"lua_IsIamFamilyLeader", &kinhall::ScriptQuery<&OnInstance<&Self::IsIamFamilyLeader>>},
-        {"lua_ChangeFamilyName", &kinhall::ScriptChange<&OnInstance<&Self::ChangeFamilyName>>},
-        {"lua_GetFamilyMemberCallBackShowInfo", &kinhall::ScriptQuery<&OnInstance<&Self::GetRecallState>>},
-        {"lua_CallFamilyMemberBack", &kinhall::ScriptChange<&OnInstance<&Self::CallMemberBack>>},
-    };
-    for (const ScriptFunctionRow& row : rows)
-        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
+    lua_pushstring(state, "");
+    return 1;
 }
 
 void CFamilyMainUILogic::MakeRowImages()
@@ -222,66 +195,4 @@ void CFamilyMainUILogic::RefreshMemberListUI()
 {
     if (m_gameUI != nullptr)
         m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kMemberListPart);
-}
-
-int CFamilyMainUILogic::DrawMemberRowHook(void* data, void*)
-{
-    CFamilyMainUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    return self->DrawMemberRow(data);
-}
-
-bool GetServerDateTime(DateTimeRecord* out)
-{
-    return g_timeSync != nullptr && TimeToDateTime(kinhall::ReadServerTime(g_timeSync).seconds, out);
-}
-
-bool TimeToDateTime(int32_t time, DateTimeRecord* out)
-{
-    kinhall::platform::LocalDateTime local {};
-    if (!kinhall::platform::ToLocalDateTime(time, local))
-        return false;
-    *out = {local.year, local.month, local.day, local.hour, local.minute, local.second};
-    return true;
-}
-
-bool PackedToDateTime(uint32_t packed, DateTimeRecord* out)
-{
-    constexpr uint32_t kYearPlace = 100000000;
-    constexpr uint32_t kMonthPlace = 1000000;
-    constexpr uint32_t kDayPlace = 10000;
-    constexpr uint32_t kHourPlace = 100;
-    constexpr int32_t kCentury = 2000;
-    const DateTimeRecord read {
-        static_cast<int32_t>(packed / kYearPlace) + kCentury,
-        static_cast<int32_t>((packed % kYearPlace) / kMonthPlace),
-        static_cast<int32_t>((packed % kMonthPlace) / kDayPlace),
-        static_cast<int32_t>((packed % kDayPlace) / kHourPlace),
-        static_cast<int32_t>(packed % kHourPlace),
-        0,
-    };
-    constexpr int kLastMonth = 12;
-    constexpr int kLastDay = 31;
-    constexpr int kLastHour = 23;
-    constexpr int kLastMinute = 59;
-    if (read.month < 1 || read.month > kLastMonth || read.day < 1 || read.day > kLastDay || read.hour > kLastHour
-        || read.minute > kLastMinute)
-        return false;
-    *out = read;
-    return true;
-}
-
-int64_t DateTimeToTime(const DateTimeRecord& record)
-{
-    constexpr int kTmYearBase = 1900;
-    std::tm calendar {};
-    calendar.tm_year = record.year - kTmYearBase;
-    calendar.tm_mon = record.month - 1;
-    calendar.tm_mday = record.day;
-    calendar.tm_hour = record.hour;
-    calendar.tm_min = record.minute;
-    calendar.tm_sec = record.second;
-    calendar.tm_isdst = 0;
-    return static_cast<int64_t>(std::mktime(&calendar));
 }

@@ -2,20 +2,21 @@
 // Its partners are also the way the family data module reaches the host.
 //
 // The class spreads over several files by concern: FamilyMainUILogic.cpp (partners,
-// registration, shutdown, dates), _Info.cpp (family-info intake), _Members.cpp (member
+// registration, shutdown), _Info.cpp (family-info intake), _Members.cpp (member
 // actions from UI commands), _Replies.cpp (reactions to the server's family replies),
 // _Tables.cpp (the window's script tables), _MemberList.cpp (the member list view and the
 // recall), _Applicants.cpp (applicants, logs and small script functions), _Election.cpp
 // (the election, the rename, the notice line and the member values), _LogTexts.cpp (the
-// family log lines).
+// family log lines). Its interface is FamilyMainUILogicEx.h; the texts that need none of
+// its state are MainWindowTexts.h.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "FamilyQueries.h"
 #include "ui/UILogic.h"
+#include "ui/main/FamilyMainUILogicEx.h"
 
 class IActorMgr;
 class IChatSystem;
@@ -36,56 +37,19 @@ class INetClient;
 class IPlayer;
 class IRemindSystem;
 class IResourceMgr;
+class ISync;
 class ITerritorySystem;
 class ITimer;
+struct CellDraw;
 struct ElectionAnswer;
 struct FamilyLogEntry;
 struct FamilyRecord;
 struct MessageBoxClosed;
 struct lua_State;
-
-// The main logic's whole interface as the library's windows use it: the operations the
-// host asks (FamilyQueries.h), then the log text, in the slot after them.
-class IFamilyMainUILogicEx : public IFamilyMainUILogic {
-public:
-    // One family log entry as the line the window shows; the text lives until the next call.
-    virtual const char* FormatFamilyLog(const FamilyLogEntry* entry) = 0;
-    virtual ~IFamilyMainUILogicEx() = default;
-};
-
-// A calendar time of the local time zone.
-struct DateTimeRecord {
-    int32_t year;  // full, e.g. 2009
-    int32_t month;  // 1..12
-    int32_t day;
-    int32_t hour;
-    int32_t minute;
-    int32_t second;
-};
-
-// Each is false, with `out` untouched, when the time has no local calendar time;
-// GetServerDateTime also without the server clock.
-bool GetServerDateTime(DateTimeRecord* out);
-bool TimeToDateTime(int32_t time, DateTimeRecord* out);
-// A decimal-packed yyMMddHHmm value; false, `out` untouched, for a month, day, hour or
-// minute out of its range.
-bool PackedToDateTime(uint32_t packed, DateTimeRecord* out);
-int64_t DateTimeToTime(const DateTimeRecord& record);
-
-// Texts of the window, each valid until its next call where it is a pointer.
-// A number of minutes as days, hours and minutes; "0" minutes for 0.
-const char* FormatMinutes(uint32_t minutes);
-// How long an upgrade has run, of how long it takes.
-std::string UpgradeTimeText(uint32_t elapsedMinutes, uint32_t totalMinutes);
-// A member's date (list column 15); empty for a time without calendar date.
-std::string MemberDateText(int32_t time);
-// The date and time in front of a log line; empty for a time without calendar date.
-std::string LogDateText(int32_t time);
-// The four building materials' names; the empty text for any other item.
-const char* GetMaterialName(int32_t itemId);
-const char* GetUpgradeItemName(int32_t itemId);
-// The resource-table key of a territory building of log code 39.
-std::optional<int> TerritoryBuildingKey(int32_t building);
+namespace kinhall {
+class ScriptTable;
+struct LogParts;
+}  // namespace kinhall
 
 class CFamilyMainUILogic final : public kinhall::UILogic<CFamilyMainUILogic, IFamilyMainUILogicEx> {
 public:
@@ -104,12 +68,6 @@ public:
     IActorMgr* ActorMgr() const { return m_actorMgr; }
     IRemindSystem* TipHost() const { return m_tipHost; }
     IChatSystem* ChatHost() const { return m_chatHost; }
-    // Fills the script tables of the window's queries; null until found.
-    ILuaTableHelper* TableHelper() const { return m_tableHelper; }
-
-    // The days the family's upkeep went unpaid, as the upgrade data last reported them.
-    int DaysUnmaintained() const { return m_daysUnmaintained; }
-    void SetDaysUnmaintained(int days) { m_daysUnmaintained = days; }
 
     // The local player's 64-bit role id; 0 without actor manager or main player.
     uint64_t GetMainPlayerId() const;
@@ -124,8 +82,6 @@ public:
     bool IsLeader();
     bool IsSubLeader();
     int GetMyPosition();
-    // The UI hook (kind 33) that answers the leader hand-over box.
-    static int AppointConfirmationHook(void* data, void* target);
 
     void OnRefreshFamily() override;
     void OnFamilyUINotify() override;
@@ -165,7 +121,15 @@ public:
     void OnFamilyTalkRoomChanged(const TalkRoomMessage* message) override;
     void OnFamilyLimitChanged(const FamilyLimitMessage* message) override;
 
+    // UI callback 179 for one part of the window; nothing without the UI host.
+    void RefreshFamilyInfoUI();
+    void RefreshMemberListUI();
+
+private:
+    using Self = CFamilyMainUILogic;
+
     // Script functions, each on the stack of the calling script.
+    static int GetBlankText(lua_State* state);
     int GetFamilyInfo(lua_State* state);
     int GetFamilyAgateInfo(lua_State* state);
     int GetSelectedMemberIndex(lua_State* state);
@@ -190,16 +154,7 @@ public:
     int GetRecallState(lua_State* state);
     int CallMemberBack(lua_State* state);
 
-private:
     void PostNotice();
-    // One log entry's parts as its sentence takes them.
-    struct LogLine {
-        uint16_t code;
-        const char* date;
-        const char* actor;
-        int32_t p1;
-        int32_t p2;
-    };
 
     int OnModulesReady(SystemEvent* event);
     int OnShutdown(SystemEvent* event);
@@ -210,14 +165,13 @@ private:
     void ResetSelection();
 
     // Main window script tables
-    void SetFamilyStar(lua_State* state);
-    void SetFamilyTexts(lua_State* state);
-    void SetOffices(lua_State* state);
-    void SetMaterials(lua_State* state);
-    void SetUpgradeProgress(lua_State* state);
-    void ClearUpgradeFields(lua_State* state);
-    void SetHallProgress(lua_State* state, const FamilyRecord& record, int level);
-    void SetQueueProgress(lua_State* state, const FamilyRecord& record);
+    void SetFamilyStar(kinhall::ScriptTable& table);
+    void SetFamilyTexts(kinhall::ScriptTable& table);
+    void SetOffices(kinhall::ScriptTable& table);
+    void SetMaterials(kinhall::ScriptTable& table);
+    void SetUpgradeProgress(kinhall::ScriptTable& table);
+    void SetHallProgress(kinhall::ScriptTable& table, const FamilyRecord& record, int level);
+    void SetQueueProgress(kinhall::ScriptTable& table, const FamilyRecord& record);
     // The upgrade-item row of the step to `targetLevel`; null when there is none.
     const void* FindUpgradeStep(int targetLevel, int itemId) const;
 
@@ -233,31 +187,26 @@ private:
     const IFamilyMember* MyMember();
 
     // Log texts
-    bool ComposeLogLine(const LogLine& line, char* out, size_t size) const;
+    bool ComposeLogLine(const kinhall::LogParts& parts, char* out, size_t size) const;
     // The upgraded building's name: `hallName` for 0; null when it cannot be named.
     const char* UpgradeTargetName(int32_t entityId, const char* hallName) const;
     const char* LampName(int32_t itemId) const;
 
     // Module frame and family-info intake
-    void RegisterHooks();
-    void RegisterScriptFunctions();
+    void Register();
     void MakeRowImages();
     void ReleaseRowImages();
     void TakeUpgradeTables();
-    // UI callback 179 for one part of the window; nothing without the UI host.
-    void RefreshFamilyInfoUI();
-    void RefreshMemberListUI();
-    // The draw hook of a member list row (kind 17, control 1101).
-    static int DrawMemberRowHook(void* data, void* target);
-    int DrawMemberRow(const void* record);
+    // The draw hook of a member list row (control 1101).
+    int DrawMemberRow(const CellDraw& record);
     void TakeFamilyInfo(const FamilyInfoRecord& record);
-    // Keeps a non-zero day count and warns in the family chat channel.
+    // Hands a non-zero day count to the family data and warns in the family chat channel.
     void WarnAboutUpkeep(int days);
     // A line of the family chat channel; nothing without the chat host.
     void AddFamilyChannelLine(const char* line);
 
     // Member actions and reply reactions
-    // The leader hand-over box's answer; 1 when it was this module's box, accepted.
+    // The hook of closed boxes: 1 when it was the leader hand-over box, accepted.
     int OnAppointConfirmed(const MessageBoxClosed& record);
     IPlayer* LocalPlayer() const;
     // False without a local player, so that no id from the server passes for the player's.
@@ -280,6 +229,7 @@ private:
     void ShowTwoNameTip(int textId, const char* first, const char* second);
 
     ITimer* m_clock = nullptr;
+    ISync* m_serverClock = nullptr;
     IGameUI* m_gameUI = nullptr;
     ILuaTableHelper* m_tableHelper = nullptr;
     IDisplay* m_display = nullptr;
@@ -306,7 +256,6 @@ private:
     IImage* m_gender1RowImage = nullptr;
     IImage* m_otherGenderRowImage = nullptr;
     IImage* m_rowMarkImage = nullptr;
-    int m_daysUnmaintained = 0;
     bool m_noticeSetByMe = false;
     bool m_declarationSetByMe = false;
     int m_selectedIndex = -1;

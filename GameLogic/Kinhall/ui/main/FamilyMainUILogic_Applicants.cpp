@@ -20,6 +20,8 @@
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
 #include "frame/ScriptArguments.h"
+#include "frame/ScriptTable.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace {
 
@@ -31,15 +33,6 @@ constexpr int kGender2 = 2;
 constexpr int kChangedLogsQuery = -1;
 constexpr int kLogsUnchanged = -1;
 constexpr char kPathSeparator = '\\';
-
-// A text field of the server's, up to its terminator or its end.
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
-
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return FieldText(field, N);
-}
 
 // The length of the path's directory part: up to its last separator, which a trail byte
 // of a double-byte character never counts as; the whole path without one.
@@ -74,7 +67,7 @@ int CFamilyMainUILogic::GetApplicantTitle(lua_State* state)
     const uint64_t id = applicant->playerId.get();
     const char* roleName = m_actorMgr != nullptr ? m_actorMgr->GetNameById(LowHalf(id), HighHalf(id)) : nullptr;
     char title[kApplicantTitleSize] = {};
-    kinhall::FormatTextSafe(title, sizeof title, true, "%s(%s)", FieldText(applicant->name).c_str(),
+    kinhall::FormatTextSafe(title, sizeof title, true, "%s(%s)", kinhall::FieldText(applicant->name).c_str(),
                             roleName != nullptr ? roleName : "");
     lua_pushstring(state, title);
     return 1;
@@ -84,26 +77,22 @@ int CFamilyMainUILogic::GetApplicantInfo(lua_State* state)
 {
     const FamilyApplicant* applicant =
         m_family != nullptr ? m_family->GetApplicantAt(kinhall::ScriptInteger(state, 1)) : nullptr;
-    lua_createtable(state, 0, 0);
-    if (m_tableHelper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
     if (applicant == nullptr) {
-        m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantValid"), 0, -1);
-        return 1;
+        table.Int(UNSCRAMBLED("nApplicantValid"), 0);
+        return table.Pushed();
     }
     // Unsigned, like every id of a command text, so that a script can hand it back.
     char id[kIdTextSize] = {};
     std::snprintf(id, sizeof id, "%" PRIu64, applicant->playerId.get());
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantValid"), 1, -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantName"), FieldText(applicant->name).c_str(), -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantId"), id, -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantJob"), FamilyJobText(applicant->job), -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantGender"),
-                                FamilyGenderText(applicant->gender == kGender1 ? kGender1 : kGender2), -1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplicantLevel"), applicant->level.get(),
-                               -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szApplicantText"), FieldText(applicant->text).c_str(), -1);
-    return 1;
+    table.Int(UNSCRAMBLED("nApplicantValid"), 1);
+    table.Text(UNSCRAMBLED("szApplicantName"), kinhall::FieldText(applicant->name).c_str());
+    table.Text(UNSCRAMBLED("szApplicantId"), id);
+    table.Text(UNSCRAMBLED("szApplicantJob"), FamilyJobText(applicant->job));
+    table.Text(UNSCRAMBLED("szApplicantGender"), FamilyGenderText(applicant->gender == kGender1 ? kGender1 : kGender2));
+    table.Int(UNSCRAMBLED("nApplicantLevel"), applicant->level.get());
+    table.Text(UNSCRAMBLED("szApplicantText"), kinhall::FieldText(applicant->text).c_str());
+    return table.Pushed();
 }
 
 // The applicant leaves the list only when the answer went out; otherwise the player can
@@ -145,19 +134,20 @@ int CFamilyMainUILogic::GetFamilyLog(lua_State* state)
 
 int CFamilyMainUILogic::GetFamilyLogList(lua_State* state)
 {
+    // Without the host's table filler the lists answer nothing, not an empty table.
     if (m_family == nullptr || lua_gettop(state) != 1 || m_tableHelper == nullptr)
         return 0;
     const FamilyLogList& logs = m_family->GetLogList(kinhall::ScriptInteger(state, 1));
-    lua_createtable(state, 0, 0);
-    m_tableHelper->SetIntField(state, "nSize", static_cast<int>(logs.size()), -1);
-    m_tableHelper->OpenNamedTable(state, "Msg");
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int("nSize", static_cast<int>(logs.size()));
+    table.OpenNamed("Msg");
     for (size_t i = 0; i < logs.size(); ++i) {
-        m_tableHelper->OpenIndexTable(state, static_cast<int>(i));
-        m_tableHelper->SetTextField(state, "szContent", FormatFamilyLog(logs[i]), -1);
-        m_tableHelper->CloseTable(state, -1);
+        table.OpenIndexed(static_cast<int>(i));
+        table.Text("szContent", FormatFamilyLog(logs[i]));
+        table.Close();
     }
-    m_tableHelper->CloseTable(state, -1);
-    return 1;
+    table.Close();
+    return table.Pushed();
 }
 
 int CFamilyMainUILogic::GetClientDirectory(lua_State* state)

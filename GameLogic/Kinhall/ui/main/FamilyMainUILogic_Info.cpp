@@ -74,7 +74,8 @@ void CFamilyMainUILogic::TakeFamilyInfo(const FamilyInfoRecord& record)
 // A paid-up family reports 0 days; the count of the last unpaid report stays.
 void CFamilyMainUILogic::WarnAboutUpkeep(int days)
 {
-    m_daysUnmaintained = days;
+    if (m_family != nullptr)
+        m_family->SetDaysUnmaintained(days);
     char line[kChatLineSize] = {};
     std::snprintf(line, sizeof line, gbk::kUnmaintainedFamilyFormat, days);
     AddFamilyChannelLine(line);

@@ -1,7 +1,6 @@
 #include "ui/main/FamilyMainUILogic.h"
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -15,10 +14,13 @@
 #include "host/GameUI.h"
 #include "host/Map.h"
 #include "host/Tables.h"
+#include "frame/CalendarTime.h"
+#include "frame/HostRow.h"
+#include "frame/ScriptArguments.h"
 #include "model/Family.h"
 #include "model/FamilyMember.h"
-#include "frame/ScriptArguments.h"
 #include "ui/main/MainWindowRows.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace {
 
@@ -99,10 +101,8 @@ IFamilyMember* CFamilyMainUILogic::ShownMemberAt(int index) const
     return m_memberListKind == kOnlineList ? m_family->GetOnlineMemberAt(index) : m_family->GetMemberAt(index);
 }
 
-int CFamilyMainUILogic::DrawMemberRow(const void* data)
+int CFamilyMainUILogic::DrawMemberRow(const CellDraw& record)
 {
-    CellDraw record {};
-    std::memcpy(&record, data, sizeof record);
     if (m_display == nullptr || m_family == nullptr || m_resources == nullptr || m_gender1RowImage == nullptr
         || m_otherGenderRowImage == nullptr || m_rowMarkImage == nullptr || record.controlId != kMemberListControl
         || !IsInFamily())
@@ -148,7 +148,7 @@ std::optional<std::string> CFamilyMainUILogic::ExtraColumnText(const IFamilyMemb
     case ExtraColumn::kColumn12: return Number(static_cast<int32_t>(record.column12.get()));
     case ExtraColumn::kColumn13: return Number(record.column13.get());
     case ExtraColumn::kColumn14: return Number(record.column14.get());
-    case ExtraColumn::kColumn15: return MemberDateText(record.column15Time.get());
+    case ExtraColumn::kColumn15: return kinhall::MemberDateText(record.column15Time.get());
     case ExtraColumn::kLastOnline: return std::string(member.GetLastOnlineText());
     case ExtraColumn::kColumn17: return Number(record.column17.get());
     case ExtraColumn::kColumn18: return Number(record.column18);
@@ -192,10 +192,11 @@ bool CFamilyMainUILogic::LoadRecallSettings()
     if (kinhall::LoadField<int32_t>(g_recallSettings.loaded) != 0)
         return true;
     IDataTable* table = m_resources != nullptr ? m_resources->GetTable(kRecallTable) : nullptr;
-    const void* row = table != nullptr ? table->FindRow(kRecallKey, kRecallColumn) : nullptr;
-    if (row == nullptr)
+    const auto row = table != nullptr ? kinhall::ReadRow<RecallSettingsRow>(table->FindRow(kRecallKey, kRecallColumn))
+                                      : std::nullopt;
+    if (!row)
         return false;
-    std::memcpy(&g_recallSettings, row, sizeof g_recallSettings);
+    g_recallSettings = *row;
     return true;
 }
 
@@ -211,29 +212,30 @@ int CFamilyMainUILogic::GetRecallState(lua_State* state)
         return 1;
     }
     const FamilyMemberRecord& record = *member->GetRecord();
-    DateTimeRecord last {};
-    TimeToDateTime(static_cast<int32_t>(record.lastOnline.get()), &last);
+    kinhall::DateTimeRecord last {};
+    kinhall::TimeToDateTime(static_cast<int32_t>(record.lastOnline.get()), &last);
     if (!LoadRecallSettings())
         return 0;
-    DateTimeRecord start {};
-    DateTimeRecord end {};
-    DateTimeRecord now {};
-    const bool windowKnown = PackedToDateTime(kinhall::LoadField<uint32_t>(g_recallSettings.windowStart), &start)
-        && PackedToDateTime(kinhall::LoadField<uint32_t>(g_recallSettings.windowEnd), &end);
+    kinhall::DateTimeRecord start {};
+    kinhall::DateTimeRecord end {};
+    kinhall::DateTimeRecord now {};
+    const bool windowKnown =
+        kinhall::PackedToDateTime(kinhall::LoadField<uint32_t>(g_recallSettings.windowStart), &start)
+        && kinhall::PackedToDateTime(kinhall::LoadField<uint32_t>(g_recallSettings.windowEnd), &end);
     // Without the server's time nobody can be called back now.
-    if (!windowKnown || !GetServerDateTime(&now)) {
+    if (!windowKnown || !kinhall::ServerDateTime(m_serverClock, &now)) {
         lua_pushnumber(state, kNotRecallable);
         return 1;
     }
-    const int64_t nowTime = DateTimeToTime(now);
-    const int64_t startTime = DateTimeToTime(start);
-    if (!(nowTime > startTime && nowTime < DateTimeToTime(end))) {
+    const int64_t nowTime = kinhall::DateTimeToTime(now);
+    const int64_t startTime = kinhall::DateTimeToTime(start);
+    if (!(nowTime > startTime && nowTime < kinhall::DateTimeToTime(end))) {
         lua_pushnumber(state, kNotRecallable);
         return 1;
     }
     const int64_t awaySince = startTime - kinhall::LoadField<int32_t>(g_recallSettings.leadDays) * kSecondsPerDay;
     const uint64_t id = member->GetId();
-    if (member->CheckOnline() || DateTimeToTime(last) >= awaySince
+    if (member->CheckOnline() || kinhall::DateTimeToTime(last) >= awaySince
         || record.level.get() < kinhall::LoadField<int32_t>(g_recallSettings.minimumLevel)) {
         m_chatHost->ReportNotRecallable(LowHalf(id), HighHalf(id), 0, 0);
         lua_pushnumber(state, kNotRecallable);

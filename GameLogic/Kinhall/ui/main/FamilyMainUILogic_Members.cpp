@@ -1,7 +1,6 @@
 #include "ui/main/FamilyMainUILogic.h"
 
 #include <array>
-#include <cstring>
 
 #include "ByteStream.h"
 #include "CharStr.h"
@@ -130,16 +129,6 @@ void CFamilyMainUILogic::ShowTip(int textId)
 {
     if (m_tipHost != nullptr)
         m_tipHost->ShowTip(textId, 0);
-}
-
-int CFamilyMainUILogic::AppointConfirmationHook(void* data, void*)
-{
-    CFamilyMainUILogic* self = Instance();
-    if (data == nullptr || self == nullptr)
-        return 0;
-    MessageBoxClosed record;
-    std::memcpy(&record, data, sizeof record);
-    return self->OnAppointConfirmed(record);
 }
 
 // A cleared hand-over is not sent: id 0 at position 0 would be the kick of nobody.

@@ -1,6 +1,5 @@
 #include "ui/main/FamilyMainUILogic.h"
 
-#include <cstring>
 #include <string>
 
 #include "ByteStream.h"
@@ -13,6 +12,7 @@
 #include "model/FamilyMember.h"
 #include "model/FamilyOffices.h"
 #include "protocol/FamilyProtocolHandler.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ constexpr uint8_t kNoticeTwoNamesSecondText = 3;
 const char* OneNumberFormat() { return UNSCRAMBLED("%d"); }
 const char* OneNameFormat() { return UNSCRAMBLED("%s"); }
 const char* TwoNameFormat() { return UNSCRAMBLED("%s, %s"); }
-
-// A name from the server may fill its field without a terminator.
-template <size_t N>
-std::string BoundedText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 }  // namespace
 
@@ -124,7 +117,7 @@ void CFamilyMainUILogic::OnMemberJoined(FamilyMemberRecord record)
         if (IsLocalPlayer(MemberIdOf(record)))
             ShowTip(kTipJoinedFamily);
         else
-            ShowNameTip(kTipMemberJoined, BoundedText(record.name).c_str());
+            ShowNameTip(kTipMemberJoined, kinhall::FieldText(record.name).c_str());
     }
     if (m_family->AddMember(record) != 0)
         RefreshBothParts();
@@ -145,7 +138,7 @@ void CFamilyMainUILogic::OnMemberLeft(MemberLeftRecord record)
         return;
     }
     if (LocalPlayer() != nullptr)
-        ShowNameTip(kTipMemberLeft, BoundedText(record.member.name).c_str());
+        ShowNameTip(kTipMemberLeft, kinhall::FieldText(record.member.name).c_str());
     if (m_family->RemoveMember(LowHalf(id), HighHalf(id)) != 0)
         RefreshBothParts();
 }
@@ -208,8 +201,8 @@ void CFamilyMainUILogic::OnApplicantFlagChanged(int flag)
 
 void CFamilyMainUILogic::OnMemberNotice(MemberNoticeRecord record)
 {
-    const std::string nameA = BoundedText(record.nameA);
-    const std::string nameB = BoundedText(record.nameB);
+    const std::string nameA = kinhall::FieldText(record.nameA);
+    const std::string nameB = kinhall::FieldText(record.nameB);
     switch (record.kind) {
     case kNoticeOneName: return ShowNameTip(kTipOneMemberNotice, nameA.c_str());
     case kNoticeTwoNames: return ShowTwoNameTip(kTipTwoMemberNotice, nameB.c_str(), nameA.c_str());

@@ -11,6 +11,8 @@
 #include "FamilyQueries.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
+#include "frame/HostRow.h"
+#include "frame/ScriptTable.h"
 #include "host/Actors.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
@@ -21,23 +23,19 @@
 #include "protocol/FamilyRecords.h"
 #include "texts/GbkTexts.h"
 #include "ui/main/MainWindowRows.h"
+#include "ui/main/MainWindowTexts.h"
 
 namespace {
 
-constexpr int32_t kAgateItemId = 20201260;
 constexpr int kNotAMemberPosition = 7;
 constexpr uint8_t kHallUpgradeRunning = 3;
 constexpr int kHallRowColumn = 2;
 constexpr int kNoNextHallRow = -1;
 constexpr size_t kShownQueueEntries = 2;
-constexpr size_t kPartTextSize = 32;
 constexpr size_t kUpgradeTextSize = 260;
 constexpr size_t kIdTextSize = 128;
-constexpr size_t kDateTextSize = 259;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kPercent = 100;
-constexpr uint32_t kMinutesPerDay = 1440;
-constexpr uint32_t kMinutesPerHour = 60;
 
 struct MaterialKeys {
     int32_t itemId;
@@ -45,6 +43,28 @@ struct MaterialKeys {
     const char* third;
     const char* second;
 };
+
+// The window's two progress slots: the hall or a building, and a technology. The keys
+// are kept scrambled until used.
+struct UpgradeSlotKeys {
+    const char* percent;
+    const char* name;
+    const char* time;
+};
+
+constexpr UpgradeSlotKeys kUpgradeSlots[] = {
+    {SCRAMBLED("nUpgradePercent1"), SCRAMBLED("szUpgrade1"), SCRAMBLED("szUpgradeTime1")},
+    {SCRAMBLED("nUpgradePercent2"), SCRAMBLED("szUpgrade2"), SCRAMBLED("szUpgradeTime2")},
+};
+constexpr size_t kBuildingSlot = 0;
+constexpr size_t kTechnologySlot = 1;
+
+void ClearUpgradeSlot(kinhall::ScriptTable& table, const UpgradeSlotKeys& slot)
+{
+    table.Int(kinhall::UnscrambleText(slot.percent), 0);
+    table.Text(kinhall::UnscrambleText(slot.name), "");
+    table.Text(kinhall::UnscrambleText(slot.time), "");
+}
 
 // The office keys by position index 1..3 (positions 3 to 5); the leader has none.
 const char* OfficeKey(int positionIndex)
@@ -76,14 +96,6 @@ const MaterialStockEntry* FindStock(const FamilyRecord& record, int32_t itemId)
     return nullptr;
 }
 
-template <class Row>
-Row ReadRow(const void* bytes)
-{
-    Row row {};
-    std::memcpy(&row, bytes, sizeof row);
-    return row;
-}
-
 // 0 for an upgrade without duration; computed in 64 bits, as the server's values may be
 // large enough to overflow the product.
 int32_t UnsignedPercent(uint32_t elapsedSeconds, int32_t minutes)
@@ -97,10 +109,6 @@ int32_t SignedPercent(int32_t elapsedSeconds, int32_t minutes)
     const int64_t total = static_cast<int64_t>(minutes) * kSecondsPerMinute;
     return total == 0 ? 0 : static_cast<int32_t>(static_cast<int64_t>(elapsedSeconds) * kPercent / total);
 }
-
-// Shown years up to 1950 are the clock's wrap-around of the next century.
-constexpr int kLastWrappedYear = 1950;
-constexpr int kCentury = 100;
 
 // The sample family, a debug aid for the window's scripts: seven members, of whom only
 // the fourth has an id (the local player's).
@@ -135,134 +143,80 @@ void CopyField(char (&field)[N], const char* text)
 
 }  // namespace
 
-const char* FormatMinutes(uint32_t minutes)
-{
-    static std::string text;
-    if (minutes == 0) {
-        text = UNSCRAMBLED(gbk::kZeroMinutes);
-        return text.c_str();
-    }
-    text.clear();
-    const auto append = [](const char* format, uint32_t value) {
-        char part[kPartTextSize] = {};
-        std::snprintf(part, sizeof part, format, value);
-        text += part;
-    };
-    const uint32_t withinDay = minutes % kMinutesPerDay;
-    if (minutes >= kMinutesPerDay)
-        append(UNSCRAMBLED(gbk::kDaysPartFormat), minutes / kMinutesPerDay);
-    if (withinDay >= kMinutesPerHour)
-        append(UNSCRAMBLED(gbk::kHoursPartFormat), withinDay / kMinutesPerHour);
-    if (withinDay % kMinutesPerHour >= 1)
-        append(UNSCRAMBLED(gbk::kMinutesPartFormat), withinDay % kMinutesPerHour);
-    return text.c_str();
-}
-
-std::string UpgradeTimeText(uint32_t elapsedMinutes, uint32_t totalMinutes)
-{
-    // FormatMinutes has one text for the process, so the elapsed part is copied out
-    // before the total is formatted, and each step writes a buffer of its own.
-    char elapsed[kUpgradeTextSize] = {};
-    kinhall::FormatTextSafe(elapsed, sizeof elapsed, true, UNSCRAMBLED(gbk::kElapsedTimeFormat),
-                            FormatMinutes(elapsedMinutes));
-    char whole[kUpgradeTextSize] = {};
-    kinhall::FormatTextSafe(whole, sizeof whole, true, UNSCRAMBLED(gbk::kUpgradeTimeFormat), elapsed,
-                            FormatMinutes(totalMinutes));
-    return whole;
-}
-
-std::string MemberDateText(int32_t time)
-{
-    DateTimeRecord date {};
-    if (!TimeToDateTime(time, &date))
-        return {};
-    if (date.year <= kLastWrappedYear)
-        date.year += kCentury;
-    char text[kDateTextSize] = {};
-    std::snprintf(text, sizeof text, UNSCRAMBLED("%04d-%02d-%02d"), date.year, date.month, date.day);
-    return text;
-}
-
 int CFamilyMainUILogic::GetFamilyAgateInfo(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    if (m_tableHelper == nullptr)
-        return 1;
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nInfoValid"), m_family != nullptr ? 1 : 0, -1);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nInfoValid"), m_family != nullptr ? 1 : 0);
     if (m_family != nullptr)
-        m_tableHelper->SetIntField(state, UNSCRAMBLED("nAgateAmount"), m_family->GetFamilyAgate(), -1);
-    return 1;
+        table.Int(UNSCRAMBLED("nAgateAmount"), m_family->GetFamilyAgate());
+    return table.Pushed();
 }
 
 int CFamilyMainUILogic::GetFamilyFlag(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    if (m_tableHelper != nullptr && m_family != nullptr && m_family->HasFamily())
-        m_tableHelper->SetIntField(state, UNSCRAMBLED("nApplySetting"), m_family->GetApplySetting(), -1);
-    return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_family != nullptr && m_family->HasFamily())
+        table.Int(UNSCRAMBLED("nApplySetting"), m_family->GetApplySetting());
+    return table.Pushed();
 }
 
 int CFamilyMainUILogic::GetFamilyInfo(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    if (m_tableHelper == nullptr)
-        return 1;
-    ILuaTableHelper& table = *m_tableHelper;
-    table.SetIntField(state, UNSCRAMBLED("nInfoValid"), 0, -1);
+    kinhall::ScriptTable table(m_tableHelper, state);
+    table.Int(UNSCRAMBLED("nInfoValid"), 0);
     if (m_family == nullptr)
-        return 1;
-    table.SetIntField(state, UNSCRAMBLED("nInfoValid"), 1, -1);
-    table.SetIntField(state, UNSCRAMBLED("nHasFamily"), 0, -1);
-    table.SetIntField(state, UNSCRAMBLED("nTalkRoomId"), m_talkRoomId, -1);
-    table.SetIntField(state, UNSCRAMBLED("nTerritoryFlag"), m_territoryFlag, -1);
+        return table.Pushed();
+    table.Int(UNSCRAMBLED("nInfoValid"), 1);
+    table.Int(UNSCRAMBLED("nHasFamily"), 0);
+    table.Int(UNSCRAMBLED("nTalkRoomId"), m_talkRoomId);
+    table.Int(UNSCRAMBLED("nTerritoryFlag"), m_territoryFlag);
     if (!m_family->HasFamily())
-        return 1;
-    SetFamilyTexts(state);
-    SetOffices(state);
-    SetFamilyStar(state);
-    SetMaterials(state);
-    SetUpgradeProgress(state);
-    return 1;
+        return table.Pushed();
+    SetFamilyTexts(table);
+    SetOffices(table);
+    SetFamilyStar(table);
+    SetMaterials(table);
+    SetUpgradeProgress(table);
+    return table.Pushed();
 }
 
 // The star's name and votes are the family-star window's; without it there is no star.
-void CFamilyMainUILogic::SetFamilyStar(lua_State* state)
+void CFamilyMainUILogic::SetFamilyStar(kinhall::ScriptTable& table)
 {
     const char* name = m_starLogic != nullptr ? m_starLogic->GetStarName() : nullptr;
-    m_tableHelper->SetTextField(state, "LastStar", name != nullptr ? name : "", -1);
-    m_tableHelper->SetIntField(state, "VoteSum", m_starLogic != nullptr ? m_starLogic->GetStarVoteCount() : 0, -1);
+    table.Text("LastStar", name != nullptr ? name : "");
+    table.Int("VoteSum", m_starLogic != nullptr ? m_starLogic->GetStarVoteCount() : 0);
 }
 
-void CFamilyMainUILogic::SetFamilyTexts(lua_State* state)
+void CFamilyMainUILogic::SetFamilyTexts(kinhall::ScriptTable& table)
 {
-    ILuaTableHelper& table = *m_tableHelper;
     IFamily& family = *m_family;
     const IFamilyMember* leader = family.GetLeader();
     const IFamilyMember* me = FindMember(GetMainPlayerId());
-    table.SetTextField(state, UNSCRAMBLED("szFamilyName"), family.GetFamilyName(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szLeaderName"), leader != nullptr ? leader->GetName() : "", -1);
-    table.SetIntField(state, UNSCRAMBLED("nFamilyLevel"), family.GetFamilyLevel(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue1"), family.GetInfoValue1(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue2"), family.GetInfoValue2(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue4"), family.GetInfoValue4(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue3"), family.GetInfoValue3(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nRecordHead"), family.GetRecordHead(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue6"), family.GetInfoValue6(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nInfoValue5"), family.GetInfoValue5(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szDeclaration"), family.GetDeclaration(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szNotice"), family.GetNotice(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szRecordLeaderName"), family.GetLeaderName(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nUpgradeState"), family.GetUpgradeState(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nMemberListKind"), m_memberListKind, -1);
-    table.SetIntField(state, UNSCRAMBLED("nMemberCount"), family.GetMemberCount(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nOnlineCount"), family.GetOnlineMemberCount(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nHasFamily"), 1, -1);
-    table.SetIntField(state, UNSCRAMBLED("nIsLeader"), IsLeader() ? 1 : 0, -1);
-    table.SetIntField(state, UNSCRAMBLED("nMyPosition"),
-                      me != nullptr && LocalPlayer() != nullptr ? me->GetPosition() : kNotAMemberPosition, -1);
+    table.Text(UNSCRAMBLED("szFamilyName"), family.GetFamilyName());
+    table.Text(UNSCRAMBLED("szLeaderName"), leader != nullptr ? leader->GetName() : "");
+    table.Int(UNSCRAMBLED("nFamilyLevel"), family.GetFamilyLevel());
+    table.Int(UNSCRAMBLED("nInfoValue1"), family.GetInfoValue1());
+    table.Int(UNSCRAMBLED("nInfoValue2"), family.GetInfoValue2());
+    table.Int(UNSCRAMBLED("nInfoValue4"), family.GetInfoValue4());
+    table.Int(UNSCRAMBLED("nInfoValue3"), family.GetInfoValue3());
+    table.Int(UNSCRAMBLED("nRecordHead"), family.GetRecordHead());
+    table.Int(UNSCRAMBLED("nInfoValue6"), family.GetInfoValue6());
+    table.Int(UNSCRAMBLED("nInfoValue5"), family.GetInfoValue5());
+    table.Text(UNSCRAMBLED("szDeclaration"), family.GetDeclaration());
+    table.Text(UNSCRAMBLED("szNotice"), family.GetNotice());
+    table.Text(UNSCRAMBLED("szRecordLeaderName"), family.GetLeaderName());
+    table.Int(UNSCRAMBLED("nUpgradeState"), family.GetUpgradeState());
+    table.Int(UNSCRAMBLED("nMemberListKind"), m_memberListKind);
+    table.Int(UNSCRAMBLED("nMemberCount"), family.GetMemberCount());
+    table.Int(UNSCRAMBLED("nOnlineCount"), family.GetOnlineMemberCount());
+    table.Int(UNSCRAMBLED("nHasFamily"), 1);
+    table.Int(UNSCRAMBLED("nIsLeader"), IsLeader() ? 1 : 0);
+    table.Int(UNSCRAMBLED("nMyPosition"),
+              me != nullptr && LocalPlayer() != nullptr ? me->GetPosition() : kNotAMemberPosition);
 }
 
-void CFamilyMainUILogic::SetOffices(lua_State* state)
+void CFamilyMainUILogic::SetOffices(kinhall::ScriptTable& table)
 {
     for (const FamilyOfficialSlot& slot : m_family->BuildOfficialList()) {
         const char* key = OfficeKey(slot.positionIndex);
@@ -270,85 +224,75 @@ void CFamilyMainUILogic::SetOffices(lua_State* state)
         if (key == nullptr || text == nullptr)
             continue;
         const std::string keyWithSlot = key + std::to_string(slot.slotIndex);
-        m_tableHelper->SetTextField(state, keyWithSlot.c_str(), text, -1);
+        table.Text(keyWithSlot.c_str(), text);
     }
 }
 
-void CFamilyMainUILogic::SetMaterials(lua_State* state)
+void CFamilyMainUILogic::SetMaterials(kinhall::ScriptTable& table)
 {
     const MaterialKeys materials[] = {
-        {20200423, UNSCRAMBLED("nMaterialA"), UNSCRAMBLED("nMaterialAValue3"), UNSCRAMBLED("nMaterialAValue2")},
-        {20200424, UNSCRAMBLED("nMaterialB"), UNSCRAMBLED("nMaterialBValue3"), UNSCRAMBLED("nMaterialBValue2")},
-        {20200425, UNSCRAMBLED("nMaterialC"), UNSCRAMBLED("nMaterialCValue3"), UNSCRAMBLED("nMaterialCValue2")},
-        {20200426, UNSCRAMBLED("nMaterialD"), UNSCRAMBLED("nMaterialDValue3"), UNSCRAMBLED("nMaterialDValue2")},
-        {kAgateItemId, UNSCRAMBLED("nAgateAmount"), UNSCRAMBLED("nAgateValue3"), UNSCRAMBLED("nAgateValue2")},
+        {kinhall::kWoodItem, UNSCRAMBLED("nMaterialA"), UNSCRAMBLED("nMaterialAValue3"),
+         UNSCRAMBLED("nMaterialAValue2")},
+        {kinhall::kStoneItem, UNSCRAMBLED("nMaterialB"), UNSCRAMBLED("nMaterialBValue3"),
+         UNSCRAMBLED("nMaterialBValue2")},
+        {kinhall::kMortarItem, UNSCRAMBLED("nMaterialC"), UNSCRAMBLED("nMaterialCValue3"),
+         UNSCRAMBLED("nMaterialCValue2")},
+        {kinhall::kCrystalItem, UNSCRAMBLED("nMaterialD"), UNSCRAMBLED("nMaterialDValue3"),
+         UNSCRAMBLED("nMaterialDValue2")},
+        {kinhall::kAgateItem, UNSCRAMBLED("nAgateAmount"), UNSCRAMBLED("nAgateValue3"), UNSCRAMBLED("nAgateValue2")},
     };
     const FamilyRecord* record = m_family->GetFamilyRecord();
     for (const MaterialKeys& material : materials) {
         const MaterialStockEntry* stock = record != nullptr ? FindStock(*record, material.itemId) : nullptr;
         const auto value = [&](kinhall::le::Int32 field) { return stock ? field.get() : 0; };
-        m_tableHelper->SetIntField(state, material.amount, stock ? value(stock->amount) : 0, -1);
-        m_tableHelper->SetIntField(state, material.third, stock ? value(stock->third) : 0, -1);
-        m_tableHelper->SetIntField(state, material.second, stock ? value(stock->second) : 0, -1);
+        table.Int(material.amount, stock ? value(stock->amount) : 0);
+        table.Int(material.third, stock ? value(stock->third) : 0);
+        table.Int(material.second, stock ? value(stock->second) : 0);
     }
 }
 
-void CFamilyMainUILogic::SetUpgradeProgress(lua_State* state)
+void CFamilyMainUILogic::SetUpgradeProgress(kinhall::ScriptTable& table)
 {
-    ILuaTableHelper& table = *m_tableHelper;
-    ClearUpgradeFields(state);
-    table.SetIntField(state, UNSCRAMBLED("nUnmaintained"), 0, -1);
-    if (m_daysUnmaintained > 0)
-        table.SetIntField(state, UNSCRAMBLED("nUnmaintained"), 1, -1);
+    for (const UpgradeSlotKeys& slot : kUpgradeSlots)
+        ClearUpgradeSlot(table, slot);
+    table.Int(UNSCRAMBLED("nUnmaintained"), 0);
+    if (m_family->GetDaysUnmaintained() > 0)
+        table.Int(UNSCRAMBLED("nUnmaintained"), 1);
     const int level = m_family->GetFamilyLevel();
     if (m_hallTable != nullptr) {
-        if (const void* row = m_hallTable->FindRow(level, kHallRowColumn))
-            table.SetIntField(state, UNSCRAMBLED("nHallRowValue"),
-                              kinhall::LoadField<int16_t>(ReadRow<HallLevelRow>(row).shownValue), -1);
-        const void* next = m_hallTable->FindRow(level + 1, kHallRowColumn);
-        table.SetIntField(state, UNSCRAMBLED("nNextHallRowValue"),
-                          next != nullptr ? kinhall::LoadField<int16_t>(ReadRow<HallLevelRow>(next).shownValue)
-                                          : kNoNextHallRow,
-                          -1);
+        if (const auto row = kinhall::ReadRow<HallLevelRow>(m_hallTable->FindRow(level, kHallRowColumn)))
+            table.Int(UNSCRAMBLED("nHallRowValue"), kinhall::LoadField<int16_t>(row->shownValue));
+        const auto next = kinhall::ReadRow<HallLevelRow>(m_hallTable->FindRow(level + 1, kHallRowColumn));
+        table.Int(UNSCRAMBLED("nNextHallRowValue"),
+                  next ? kinhall::LoadField<int16_t>(next->shownValue) : kNoNextHallRow);
     }
     const FamilyRecord* record = m_family->GetFamilyRecord();
     if (record == nullptr)
         return;
     if (record->upgradeState == kHallUpgradeRunning)
-        SetHallProgress(state, *record, level);
+        SetHallProgress(table, *record, level);
     else
-        SetQueueProgress(state, *record);
+        SetQueueProgress(table, *record);
 }
 
-void CFamilyMainUILogic::ClearUpgradeFields(lua_State* state)
+void CFamilyMainUILogic::SetHallProgress(kinhall::ScriptTable& table, const FamilyRecord& record, int level)
 {
-    ILuaTableHelper& table = *m_tableHelper;
-    table.SetIntField(state, UNSCRAMBLED("nUpgradePercent1"), 0, -1);
-    table.SetTextField(state, UNSCRAMBLED("szUpgrade1"), "", -1);
-    table.SetTextField(state, UNSCRAMBLED("szUpgradeTime1"), "", -1);
-    table.SetIntField(state, UNSCRAMBLED("nUpgradePercent2"), 0, -1);
-    table.SetTextField(state, UNSCRAMBLED("szUpgrade2"), "", -1);
-    table.SetTextField(state, UNSCRAMBLED("szUpgradeTime2"), "", -1);
-}
-
-void CFamilyMainUILogic::SetHallProgress(lua_State* state, const FamilyRecord& record, int level)
-{
-    const void* bytes = m_hallTable != nullptr ? m_hallTable->FindRow(level, kHallRowColumn) : nullptr;
-    if (bytes == nullptr)
+    const auto row = m_hallTable != nullptr
+        ? kinhall::ReadRow<HallLevelRow>(m_hallTable->FindRow(level, kHallRowColumn))
+        : std::nullopt;
+    if (!row)
         return;
-    const int32_t minutes = kinhall::LoadField<int32_t>(ReadRow<HallLevelRow>(bytes).durationMinutes);
+    const int32_t minutes = kinhall::LoadField<int32_t>(row->durationMinutes);
     const uint32_t elapsed = static_cast<uint32_t>(record.hallElapsedSeconds.get());
     char text[kUpgradeTextSize] = {};
     kinhall::FormatTextSafe(text, sizeof text, true, UNSCRAMBLED(gbk::kHallUpgradeFormat), level + 1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nUpgradePercent1"), UnsignedPercent(elapsed, minutes), -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szUpgrade1"), text, -1);
-    m_tableHelper->SetTextField(
-        state, UNSCRAMBLED("szUpgradeTime1"),
-        UpgradeTimeText(elapsed / static_cast<uint32_t>(kSecondsPerMinute), static_cast<uint32_t>(minutes)).c_str(),
-        -1);
-    m_tableHelper->SetIntField(state, UNSCRAMBLED("nUpgradePercent2"), 0, -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szUpgrade2"), "", -1);
-    m_tableHelper->SetTextField(state, UNSCRAMBLED("szUpgradeTime2"), "", -1);
+    const UpgradeSlotKeys& hall = kUpgradeSlots[kBuildingSlot];
+    table.Int(kinhall::UnscrambleText(hall.percent), UnsignedPercent(elapsed, minutes));
+    table.Text(kinhall::UnscrambleText(hall.name), text);
+    const std::string time =
+        kinhall::UpgradeTimeText(elapsed / static_cast<uint32_t>(kSecondsPerMinute), static_cast<uint32_t>(minutes));
+    table.Text(kinhall::UnscrambleText(hall.time), time.c_str());
+    ClearUpgradeSlot(table, kUpgradeSlots[kTechnologySlot]);
 }
 
 const void* CFamilyMainUILogic::FindUpgradeStep(int targetLevel, int itemId) const
@@ -356,17 +300,15 @@ const void* CFamilyMainUILogic::FindUpgradeStep(int targetLevel, int itemId) con
     const int rows = m_upgradeItemTable->GetRowCount();
     for (int i = 0; i < rows; ++i) {
         const void* bytes = m_upgradeItemTable->GetRowAt(i);
-        if (bytes == nullptr)
-            continue;
-        const UpgradeItemRow row = ReadRow<UpgradeItemRow>(bytes);
-        if (kinhall::LoadField<int16_t>(row.level) == targetLevel - 1
-            && kinhall::LoadField<uint16_t>(row.itemId) == itemId)
+        const auto row = kinhall::ReadRow<UpgradeItemRow>(bytes);
+        if (row && kinhall::LoadField<int16_t>(row->level) == targetLevel - 1
+            && kinhall::LoadField<uint16_t>(row->itemId) == itemId)
             return bytes;
     }
     return nullptr;
 }
 
-void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& record)
+void CFamilyMainUILogic::SetQueueProgress(kinhall::ScriptTable& table, const FamilyRecord& record)
 {
     if (m_entities == nullptr || m_upgradeItemTable == nullptr)
         return;
@@ -376,19 +318,18 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
         const int32_t itemId = entry.itemId.get();
         if (entry.targetLevel == 0)
             continue;
-        const void* bytes = FindUpgradeStep(entry.targetLevel, itemId);
-        if (bytes == nullptr)
+        const auto row = kinhall::ReadRow<UpgradeItemRow>(FindUpgradeStep(entry.targetLevel, itemId));
+        if (!row)
             continue;
-        const UpgradeItemRow row = ReadRow<UpgradeItemRow>(bytes);
-        const int32_t minutes = kinhall::LoadField<int32_t>(row.durationMinutes);
+        const int32_t minutes = kinhall::LoadField<int32_t>(row->durationMinutes);
         const int32_t elapsed = entry.elapsedSeconds.get();
         const int32_t percent = SignedPercent(elapsed, minutes);
-        const bool building = row.category == 1 || row.category == 3;
-        const bool technology = row.category == 2 || row.category == 4;
+        const bool building = row->category == 1 || row->category == 3;
+        const bool technology = row->category == 2 || row->category == 4;
         if (!building && !technology)
             continue;
-        m_tableHelper->SetIntField(state, building ? UNSCRAMBLED("nUpgradePercent1") : UNSCRAMBLED("nUpgradePercent2"),
-                                   percent, -1);
+        const UpgradeSlotKeys& slot = kUpgradeSlots[building ? kBuildingSlot : kTechnologySlot];
+        table.Int(kinhall::UnscrambleText(slot.percent), percent);
         IUpgradeEntity* entity = m_entities->GetEntity(itemId, 1, 0);
         if (entity == nullptr)
             continue;
@@ -396,51 +337,47 @@ void CFamilyMainUILogic::SetQueueProgress(lua_State* state, const FamilyRecord& 
             building ? UNSCRAMBLED(gbk::kBuildingUpgradeFormat) : UNSCRAMBLED(gbk::kTechnologyUpgradeFormat);
         char text[kUpgradeTextSize] = {};
         kinhall::FormatTextSafe(text, sizeof text, true, format, entry.targetLevel, entity->GetName(), percent);
-        m_tableHelper->SetTextField(state, building ? UNSCRAMBLED("szUpgrade1") : UNSCRAMBLED("szUpgrade2"), text, -1);
-        const std::string time = UpgradeTimeText(static_cast<uint32_t>(elapsed / kSecondsPerMinute),
-                                                 static_cast<uint32_t>(minutes));
-        m_tableHelper->SetTextField(state, building ? UNSCRAMBLED("szUpgradeTime1") : UNSCRAMBLED("szUpgradeTime2"),
-                                    time.c_str(), -1);
+        table.Text(kinhall::UnscrambleText(slot.name), text);
+        const std::string time = kinhall::UpgradeTimeText(static_cast<uint32_t>(elapsed / kSecondsPerMinute),
+                                                          static_cast<uint32_t>(minutes));
+        table.Text(kinhall::UnscrambleText(slot.time), time.c_str());
     }
 }
 
 int CFamilyMainUILogic::GetSelectedMemberInfo(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    if (m_tableHelper == nullptr)
-        return 1;
-    ILuaTableHelper& table = *m_tableHelper;
+    kinhall::ScriptTable table(m_tableHelper, state);
     IFamilyMember* member = LocalPlayer() != nullptr ? ShownMemberAt(m_selectedIndex) : nullptr;
     if (member == nullptr) {
-        table.SetIntField(state, UNSCRAMBLED("nMemberValid"), 0, -1);
-        return 1;
+        table.Int(UNSCRAMBLED("nMemberValid"), 0);
+        return table.Pushed();
     }
     const uint64_t id = member->GetId();
     const FamilyMemberRecord& record = *member->GetRecord();
     const char* roleName = m_actorMgr->GetNameById(LowHalf(id), HighHalf(id));
     char idText[kIdTextSize] = {};
     std::snprintf(idText, sizeof idText, UNSCRAMBLED("%" PRIu64), id);
-    table.SetIntField(state, UNSCRAMBLED("nMemberValid"), 1, -1);
-    table.SetIntField(state, UNSCRAMBLED("nIsMe"), IsLocalPlayer(id) ? 1 : 0, -1);
-    table.SetTextField(state, UNSCRAMBLED("szMemberName"), member->GetName(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szRoleName"), roleName != nullptr ? roleName : "", -1);
-    table.SetTextField(state, UNSCRAMBLED("szGender"), member->GetGenderText(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szJob"), member->GetJobText(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nMemberLevel"), member->GetLevel(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szPosition"), member->GetPositionName(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn8"), member->GetColumn8Value(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn7"), member->GetColumn7Value(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn14"), member->GetColumn14Value(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szLastOnline"), member->GetLastOnlineText(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szBlank"), member->GetEmptyText(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szMemberId"), idText, -1);
-    table.SetIntField(state, UNSCRAMBLED("nOnline"), member->IsOnline(), -1);
-    table.SetTextField(state, UNSCRAMBLED("szDate"),
-                       MemberDateText(record.column15Time.get()).c_str(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn10"), record.column10.get(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn11"), record.column11.get(), -1);
-    table.SetIntField(state, UNSCRAMBLED("nColumn17"), record.column17.get(), -1);
-    return 1;
+    table.Int(UNSCRAMBLED("nMemberValid"), 1);
+    table.Int(UNSCRAMBLED("nIsMe"), IsLocalPlayer(id) ? 1 : 0);
+    table.Text(UNSCRAMBLED("szMemberName"), member->GetName());
+    table.Text(UNSCRAMBLED("szRoleName"), roleName != nullptr ? roleName : "");
+    table.Text(UNSCRAMBLED("szGender"), member->GetGenderText());
+    table.Text(UNSCRAMBLED("szJob"), member->GetJobText());
+    table.Int(UNSCRAMBLED("nMemberLevel"), member->GetLevel());
+    table.Text(UNSCRAMBLED("szPosition"), member->GetPositionName());
+    table.Int(UNSCRAMBLED("nColumn8"), member->GetColumn8Value());
+    table.Int(UNSCRAMBLED("nColumn7"), member->GetColumn7Value());
+    table.Int(UNSCRAMBLED("nColumn14"), member->GetColumn14Value());
+    table.Text(UNSCRAMBLED("szLastOnline"), member->GetLastOnlineText());
+    table.Text(UNSCRAMBLED("szBlank"), member->GetEmptyText());
+    table.Text(UNSCRAMBLED("szMemberId"), idText);
+    table.Int(UNSCRAMBLED("nOnline"), member->IsOnline());
+    const std::string date = kinhall::MemberDateText(record.column15Time.get());
+    table.Text(UNSCRAMBLED("szDate"), date.c_str());
+    table.Int(UNSCRAMBLED("nColumn10"), record.column10.get());
+    table.Int(UNSCRAMBLED("nColumn11"), record.column11.get());
+    table.Int(UNSCRAMBLED("nColumn17"), record.column17.get());
+    return table.Pushed();
 }
 
 int CFamilyMainUILogic::LoadSampleFamily(lua_State*)

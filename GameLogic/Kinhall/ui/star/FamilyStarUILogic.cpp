@@ -12,6 +12,7 @@
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "frame/Entries.h"
+#include "frame/MessageBoxNames.h"
 #include "host/Actors.h"
 #include "host/GameUI.h"
 #include "host/Info.h"
@@ -23,7 +24,7 @@
 #include "protocol/StarMessages.h"
 #include "scene/ObjectListFile.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr int kProtocolHandlerLine = 64;
 constexpr int kProtocolEventsLine = 68;
 constexpr int kUIEventsLine = 72;
 constexpr int kMainLogicLine = 75;
-constexpr int kListenerTag = 0;
 
 constexpr char kStarListPattern[] = "map\\fw%08d.fstar";
 // The effect played on a star object as it is shown.
@@ -50,8 +50,10 @@ constexpr int kShowObjectEffect = 70;
 
 constexpr int kActorReadyStage = 2;
 constexpr int kRemoveReserved = 1;
-constexpr int kActorFlagOne = 1;
-constexpr int kActorFlagTwo = 2;
+// The flags the host wants set on the statue's actor once it stands, in this order; what
+// they do is the host's.
+constexpr int kStatueActorFlags[] = {1, 2};
+constexpr int kFlagSet = 1;
 
 constexpr int kDecimal = 10;
 
@@ -62,7 +64,6 @@ constexpr int kSpeechSize = 160;
 constexpr int kPortraitTip = 22275;
 constexpr int kSpeechTip = 22277;
 constexpr int kDialogShown = 1;
-constexpr char kMessageBoxName[] = "Check Message";
 constexpr int kStarBoxStyle = 4;
 
 // The statue's fixed place and look.
@@ -70,9 +71,11 @@ constexpr int32_t kStatueX = 1050;
 constexpr int32_t kStatueY = 2384;
 constexpr uint8_t kStatueActorType = 35;
 constexpr uint8_t kStatueKind = 100;
-constexpr uint16_t kStatueWord56 = 1;
 constexpr int32_t kStatueFullValue = 100;
-constexpr uint8_t kStatueByte786 = 1;
+// Two marks the host wants in a statue's spawn record, which the scene's own actors leave
+// 0: the word after the portrait and a byte past the look. What they mean is the host's.
+constexpr uint16_t kStatueWordMark = 1;
+constexpr uint8_t kStatueByteMark = 1;
 constexpr int kSpecialLookItemKind = 14;
 
 template <size_t N>
@@ -115,27 +118,21 @@ int CFamilyStarUILogic::OnModulesReady(SystemEvent*)
          kinhall::ReportedAt {kSourceFile, kSceneObjectsLine}},
         {UNSCRAMBLED(module_names::kProtocolHandler), &m_protocol,
          kinhall::ReportedAt {kSourceFile, kProtocolHandlerLine}},
-        {UNSCRAMBLED(module_names::kProtocolEventPublisher), &m_protocolEvents,
-         kinhall::ReportedAt {kSourceFile, kProtocolEventsLine}},
-        {UNSCRAMBLED(module_names::kUIEventPublisher), &m_uiEvents, kinhall::ReportedAt {kSourceFile, kUIEventsLine}},
-        kinhall::PartnerLookUp::OwnStep<&CFamilyStarUILogic::Listen>(this),
+        JoinProtocolEvents({kSourceFile, kProtocolEventsLine}),
+        JoinUIEvents({kSourceFile, kUIEventsLine}),
         {UNSCRAMBLED(module_names::kFamilyMainUILogic), &m_mainLogic,
          kinhall::ReportedAt {kSourceFile, kMainLogicLine}},
     };
     if (!TakePartners(partners) || m_gameUI == nullptr)
         return 0;
-    m_gameUI->RegisterLuaFunction("lua_GiveFlower", &kinhall::ScriptChange<&LuaGiveFlower>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyStarDrawPic", &kinhall::ScriptChange<&LuaFamilyStarDrawPic>, GetId());
-    m_gameUI->RegisterLuaFunction("lua_FamilyStarSetDialog", &kinhall::ScriptChange<&LuaFamilyStarSetDialog>, GetId());
+    // Plain names: the host's own scripts spell them plainly.
+    const kinhall::ScriptRow scripts[] = {
+        Change<&Self::GiveFlower>("lua_GiveFlower"),
+        Change<&Self::FamilyStarDrawPic>("lua_FamilyStarDrawPic"),
+        Change<&Self::FamilyStarSetDialog>("lua_FamilyStarSetDialog"),
+    };
+    RegisterScripts(m_gameUI, scripts);
     return 0;
-}
-
-void CFamilyStarUILogic::Listen(IModuleManager*)
-{
-    if (m_protocolEvents != nullptr)
-        m_protocolEvents->AddListener(this, kListenerTag);
-    if (m_uiEvents != nullptr)
-        m_uiEvents->AddListener(this, kListenerTag);
 }
 
 int CFamilyStarUILogic::OnShutdown(SystemEvent*)
@@ -283,7 +280,7 @@ void CFamilyStarUILogic::OnFamilyStarMessage(const FamilyStarMessage* message)
 void CFamilyStarUILogic::ShowBox(const char* text)
 {
     if (m_gameUI != nullptr)
-        m_gameUI->ShowMessageBox(text, UNSCRAMBLED(gbk::kHintCaption), kStarBoxStyle, 0, 0, 0, 0, 0, kMessageBoxName);
+        m_gameUI->ShowMessageBox(text, UNSCRAMBLED(gbk::kHintCaption), kStarBoxStyle, 0, 0, 0, 0, 0, kinhall::kCheckMessageBox);
 }
 
 // Without a star nobody is the star, and without a local player the local player is not.
@@ -343,12 +340,10 @@ void CFamilyStarUILogic::SpawnStatue()
     m_statueActor = actorId;
     m_statueRecord = std::make_unique<ActorSpawnRecord>();
     FillStatue(*m_statueRecord);
-    PostEvent(host_events::kPlaceSceneActor.category, host_events::kPlaceSceneActor.id, 0,
-              reinterpret_cast<intptr_t>(m_statueRecord.get()), 0, 0);
-    if (IActor* actor = m_actorMgr->FindActor(m_statueActor); actor != nullptr) {
-        actor->SetFlag(kActorFlagOne, 1);
-        actor->SetFlag(kActorFlagTwo, 1);
-    }
+    Raise(host_events::kPlaceSceneActor, 0, reinterpret_cast<intptr_t>(m_statueRecord.get()));
+    if (IActor* actor = m_actorMgr->FindActor(m_statueActor); actor != nullptr)
+        for (const int flag : kStatueActorFlags)
+            actor->SetFlag(flag, kFlagSet);
 }
 
 void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
@@ -361,7 +356,7 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
     record.kind = kStatueKind;
     CopyText(record.name, m_star.identity.name);
     std::memcpy(record.portrait, m_star.look.portrait, sizeof record.portrait);
-    StoreField(record.word56, kStatueWord56);
+    StoreField(record.word56, kStatueWordMark);
     for (auto& word : record.words58)
         StoreField(word, kStatueFullValue);
     int listed = LookCount();
@@ -376,8 +371,8 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
         StoreField(record.look[i].itemId, m_star.look.lookItemIds[i].get());
         record.look[i].value = m_star.look.lookValues[i];
     }
-    record.byte786 = kStatueByte786;
-    IFamily* family = m_mainLogic != nullptr ? m_mainLogic->GetFamily() : nullptr;
+    record.byte786 = kStatueByteMark;
+    IFamily* family = kinhall::peers::FamilyOf(m_mainLogic);
     if (family != nullptr)
         CopyText(record.familyName, family->GetFamilyName());
     IPlayer* player = m_actorMgr->GetMainPlayer();
@@ -385,30 +380,27 @@ void CFamilyStarUILogic::FillStatue(ActorSpawnRecord& record) const
     StoreField(record.lookId, m_star.look.lookId.get());
 }
 
-int CFamilyStarUILogic::LuaGiveFlower(lua_State* state)
+int CFamilyStarUILogic::GiveFlower(lua_State* state)
 {
-    CFamilyStarUILogic* self = Instance();
-    if (self == nullptr || self->m_protocol == nullptr)
+    if (m_protocol == nullptr)
         return 0;
     // Read as "%lld" reads it; a text without a number gives 0.
     const long long id = std::strtoll(ReadText(state), nullptr, kDecimal);
     const auto bits = static_cast<uint64_t>(id);
-    self->m_protocol->GiveFlower(static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
+    m_protocol->GiveFlower(static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
     return 0;
 }
 
-int CFamilyStarUILogic::LuaFamilyStarDrawPic(lua_State*)
+int CFamilyStarUILogic::FamilyStarDrawPic(lua_State*)
 {
-    CFamilyStarUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->DrawStarPortrait();
+    if (m_protocol != nullptr)
+        m_protocol->DrawStarPortrait();
     return 0;
 }
 
-int CFamilyStarUILogic::LuaFamilyStarSetDialog(lua_State* state)
+int CFamilyStarUILogic::FamilyStarSetDialog(lua_State* state)
 {
-    CFamilyStarUILogic* self = Instance();
-    if (self != nullptr && self->m_protocol != nullptr)
-        self->m_protocol->SetStarSpeech(ReadText(state));
+    if (m_protocol != nullptr)
+        m_protocol->SetStarSpeech(ReadText(state));
     return 0;
 }

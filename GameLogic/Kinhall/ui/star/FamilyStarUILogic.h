@@ -43,11 +43,14 @@ public:
     void OnMemberLeft(MemberLeftRecord record) override;
     void OnFamilyStarMessage(const FamilyStarMessage* message) override;
 
-    static int LuaGiveFlower(lua_State* state);
-    static int LuaFamilyStarDrawPic(lua_State* state);
-    static int LuaFamilyStarSetDialog(lua_State* state);
-
 private:
+    using Self = CFamilyStarUILogic;
+
+    // Script functions
+    int GiveFlower(lua_State* state);
+    int FamilyStarDrawPic(lua_State* state);
+    int FamilyStarSetDialog(lua_State* state);
+
     // One frame of the statue's speech bubble.
     void Advance(int elapsedMs);
     int OnModulesReady(SystemEvent* event);
@@ -57,8 +60,6 @@ private:
     int OnOpenPortraitDialog(SystemEvent* event);
     int OnOpenSpeechDialog(SystemEvent* event);
 
-    // Joins both publishers, each when found; their look-ups are logged.
-    void Listen(IModuleManager* manager);
     void TakeStar(const FamilyStarRecord& star);
     void EnterMap(const SystemEvent& event, bool territory);
     bool IsLocalPlayerStar() const;
@@ -86,8 +87,6 @@ private:
     int32_t m_mapId = 0;
     IFamilyProtocolHandler* m_protocol = nullptr;
     IFamilyMainUILogic* m_mainLogic = nullptr;
-    IEventPublisher<IFamilyProtocolHandlerEvent>* m_protocolEvents = nullptr;
-    IEventPublisher<IFamilyUIEvent>* m_uiEvents = nullptr;
     int32_t m_statueActor = 0;
 
 public:

@@ -14,7 +14,7 @@
 #include "host/Tables.h"
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 
 namespace {
 
@@ -39,33 +39,6 @@ constexpr uint32_t kIconImageGroup = 0xCA0000;
 constexpr uint32_t kIconNumberMask = 0xFFFF;
 constexpr int kNoModule = -1;
 
-using Self = CFamilyUpgradeUILogic;
-
-template <int (Self::*Function)(lua_State*)>
-int CallInstance(lua_State* state)
-{
-    Self* self = Self::Instance();
-    return self != nullptr ? (self->*Function)(state) : 0;
-}
-
-struct ScriptFunctionRow {
-    const char* name;
-    ScriptFunction function;
-};
-
-template <class Record, auto Hook>
-int CallHook(void* data, void*)
-{
-    Self* self = Self::Instance();
-    return self != nullptr ? (self->*Hook)(static_cast<Record*>(data)) : 0;
-}
-
-struct HookRow {
-    int kind;
-    int control;
-    UIHookCallback callback;
-};
-
 }  // namespace
 
 CFamilyUpgradeUILogic::CFamilyUpgradeUILogic() = default;
@@ -87,10 +60,8 @@ int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
     if (KernelManager() == nullptr)
         return 0;
     if (TakePartners(partners)) {
-        if (m_gameUI != nullptr) {
-            RegisterScriptFunctions();
-            RegisterHooks();
-        }
+        if (m_gameUI != nullptr)
+            Register();
         if (m_config != nullptr) {
             m_upgradeItemTable = m_config->GetTable(UNSCRAMBLED(table_names::kUpgradeItems));
             m_hallTable = m_config->GetTable(UNSCRAMBLED(table_names::kHallLevels));
@@ -100,40 +71,40 @@ int CFamilyUpgradeUILogic::OnInit(SystemEvent*)
     return 0;
 }
 
-void CFamilyUpgradeUILogic::RegisterScriptFunctions()
+void CFamilyUpgradeUILogic::Register()
 {
-    const ScriptFunctionRow rows[] = {
-        {UNSCRAMBLED("lua_GetHallInfo"), &kinhall::ScriptQuery<&CallInstance<&Self::GetHallInfo>>},
-        {UNSCRAMBLED("lua_GetItemDetail"), &kinhall::ScriptQuery<&CallInstance<&Self::GetItemDetail>>},
-        {UNSCRAMBLED("lua_GetUpgradeProgress"), &kinhall::ScriptQuery<&CallInstance<&Self::GetUpgradeProgress>>},
-        {UNSCRAMBLED("lua_SelectUpgradeItem"), &kinhall::ScriptChange<&CallInstance<&Self::SelectUpgradeItem>>},
-        {UNSCRAMBLED("lua_ConfirmUpgrade"), &kinhall::ScriptChange<&CallInstance<&Self::ConfirmUpgrade>>},
-        {UNSCRAMBLED("lua_RefreshUpgradeData"), &kinhall::ScriptChange<&CallInstance<&Self::RefreshUpgradeData>>},
-        {UNSCRAMBLED("lua_GetUpkeepList"), &kinhall::ScriptQuery<&CallInstance<&Self::GetUpkeepList>>},
-        {UNSCRAMBLED("lua_RequestFriendValues"), &kinhall::ScriptChange<&CallInstance<&Self::RequestFriendValues>>},
-        {UNSCRAMBLED("lua_GetFriendCount"), &kinhall::ScriptQuery<&CallInstance<&Self::GetFriendCount>>},
-        {UNSCRAMBLED("lua_GetFriendInfo"), &kinhall::ScriptQuery<&CallInstance<&Self::GetFriendInfo>>},
-        {UNSCRAMBLED("lua_ConfirmCancelUpgrade"), &kinhall::ScriptChange<&CallInstance<&Self::ConfirmCancelUpgrade>>},
-        {UNSCRAMBLED("lua_ShowOfficialInfo"), &kinhall::ScriptChange<&CallInstance<&Self::ShowOfficialInfo>>},
-        {UNSCRAMBLED("lua_AddOfficialSlot"), &kinhall::ScriptChange<&CallInstance<&Self::AddOfficialSlot>>},
+    // Scrambled names: texts the library would rather not show in its binary.
+    const kinhall::ScriptRow scripts[] = {
+        Query<&Self::GetHallInfo>(UNSCRAMBLED("lua_GetHallInfo")),
+        Query<&Self::GetItemDetail>(UNSCRAMBLED("lua_GetItemDetail")),
+        Query<&Self::GetUpgradeProgress>(UNSCRAMBLED("lua_GetUpgradeProgress")),
+        Change<&Self::SelectUpgradeItem>(UNSCRAMBLED("lua_SelectUpgradeItem")),
+        Change<&Self::ConfirmUpgrade>(UNSCRAMBLED("lua_ConfirmUpgrade")),
+        Change<&Self::RefreshUpgradeData>(UNSCRAMBLED("lua_RefreshUpgradeData")),
+        Query<&Self::GetUpkeepList>(UNSCRAMBLED("lua_GetUpkeepList")),
+        Change<&Self::RequestFriendValues>(UNSCRAMBLED("lua_RequestFriendValues")),
+        Query<&Self::GetFriendCount>(UNSCRAMBLED("lua_GetFriendCount")),
+        Query<&Self::GetFriendInfo>(UNSCRAMBLED("lua_GetFriendInfo")),
+        Change<&Self::ConfirmCancelUpgrade>(UNSCRAMBLED("lua_ConfirmCancelUpgrade")),
+        Change<&Self::ShowOfficialInfo>(UNSCRAMBLED("lua_ShowOfficialInfo")),
+        Change<&Self::AddOfficialSlot>(UNSCRAMBLED("lua_AddOfficialSlot")),
     };
-    for (const ScriptFunctionRow& row : rows)
-        m_gameUI->RegisterLuaFunction(row.name, row.function, GetId());
-}
-
-void CFamilyUpgradeUILogic::RegisterHooks()
-{
-    constexpr UIHookCallback flags = &kinhall::HookQuery<&CallHook<CellFlagsQuery, &Self::QueryCellFlags>>;
-    constexpr UIHookCallback tooltip = &kinhall::HookQuery<&CallHook<TooltipQuery, &Self::GetCellTooltip>>;
-    constexpr UIHookCallback draw = &kinhall::HookQuery<&CallHook<const CellDraw, &Self::DrawCell>>;
-    const HookRow rows[] = {
-        {HookQueryCellFlags, 1216, flags}, {HookQueryCellFlags, 1217, flags}, {HookQueryCellFlags, 1219, flags},
-        {HookQueryCellFlags, 1218, flags}, {HookTooltipText, 1216, tooltip},  {HookTooltipText, 1217, tooltip},
-        {HookTooltipText, 1219, tooltip},  {HookTooltipText, 1218, tooltip},  {HookDrawCell, 1216, draw},
-        {HookDrawCell, 1219, draw},        {HookDrawCell, 1218, draw},        {HookDrawCell, 1401, draw},
+    RegisterScripts(m_gameUI, scripts);
+    const kinhall::HookRow hooks[] = {
+        Draw<HookQueryCellFlags, &Self::QueryCellFlags>(kUpgradeCellControl),
+        Draw<HookQueryCellFlags, &Self::QueryCellFlags>(kUnansweredControlA),
+        Draw<HookQueryCellFlags, &Self::QueryCellFlags>(kUnansweredControlC),
+        Draw<HookQueryCellFlags, &Self::QueryCellFlags>(kUnansweredControlB),
+        Draw<HookTooltipText, &Self::GetCellTooltip>(kUpgradeCellControl),
+        Draw<HookTooltipText, &Self::GetCellTooltip>(kUnansweredControlA),
+        Draw<HookTooltipText, &Self::GetCellTooltip>(kUnansweredControlC),
+        Draw<HookTooltipText, &Self::GetCellTooltip>(kUnansweredControlB),
+        Draw<HookDrawCell, &Self::DrawCell>(kUpgradeCellControl),
+        Draw<HookDrawCell, &Self::DrawCell>(kUnansweredControlC),
+        Draw<HookDrawCell, &Self::DrawCell>(kUnansweredControlB),
+        Draw<HookDrawCell, &Self::DrawCell>(kFriendIconControl),
     };
-    for (const HookRow& row : rows)
-        m_gameUI->RegisterHook(row.kind, row.callback, GetId(), row.control, 0, 0, 0);
+    RegisterHooks(m_gameUI, hooks);
 }
 
 void CFamilyUpgradeUILogic::TakeFriendKinds()
@@ -271,8 +242,7 @@ int CFamilyUpgradeUILogic::GetValidItemLevel(int itemId)
 
 int CFamilyUpgradeUILogic::GetFamilyLevel()
 {
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    IFamily* family = main != nullptr ? main->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::MainFamily();
     return family != nullptr ? family->GetFamilyLevel() : 0;
 }
 

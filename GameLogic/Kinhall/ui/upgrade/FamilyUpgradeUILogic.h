@@ -14,6 +14,7 @@
 
 #include "FamilyQueries.h"
 #include "protocol/FamilyRecords.h"
+#include "frame/ScriptTable.h"
 #include "protocol/UpgradeMessages.h"
 #include "ui/UILogic.h"
 #include "ui/upgrade/UpgradeTables.h"
@@ -63,26 +64,6 @@ public:
     void OnFamilyFriendValues(const FriendValuesMessage* message) override;
     void OnFamilyFriendValuesFailed(const FriendValuesMessage* message) override;
 
-    // Script functions
-    int GetHallInfo(lua_State* state);
-    int GetItemDetail(lua_State* state);
-    int GetUpgradeProgress(lua_State* state);
-    int SelectUpgradeItem(lua_State* state);
-    int ConfirmUpgrade(lua_State* state);
-    int RefreshUpgradeData(lua_State* state);
-    int GetUpkeepList(lua_State* state);
-    int RequestFriendValues(lua_State* state);
-    int GetFriendCount(lua_State* state);
-    int GetFriendInfo(lua_State* state);
-    int ConfirmCancelUpgrade(lua_State* state);
-    int ShowOfficialInfo(lua_State* state);
-    int AddOfficialSlot(lua_State* state);
-
-    // The window's cell hooks
-    int QueryCellFlags(CellFlagsQuery* record);
-    int GetCellTooltip(TooltipQuery* record);
-    int DrawCell(const CellDraw* record);
-
     // Texts and requirements
     static const char* FormatDuration(uint32_t seconds);
     static const char* FormatRemainingTime(int32_t seconds);
@@ -105,12 +86,41 @@ public:
     bool IsInUpgradeQueue(int category, int index);
 
 private:
+    using Self = CFamilyUpgradeUILogic;
+
+    // The window's cell lists the hooks are registered for: the upgrade cells, the
+    // friendship icons, and three lists the hooks leave unanswered (answer 0).
+    static constexpr int kUpgradeCellControl = 1216;
+    static constexpr int kFriendIconControl = 1401;
+    static constexpr int kUnansweredControlA = 1217;
+    static constexpr int kUnansweredControlB = 1218;
+    static constexpr int kUnansweredControlC = 1219;
+
+    // Script functions
+    int GetHallInfo(lua_State* state);
+    int GetItemDetail(lua_State* state);
+    int GetUpgradeProgress(lua_State* state);
+    int SelectUpgradeItem(lua_State* state);
+    int ConfirmUpgrade(lua_State* state);
+    int RefreshUpgradeData(lua_State* state);
+    int GetUpkeepList(lua_State* state);
+    int RequestFriendValues(lua_State* state);
+    int GetFriendCount(lua_State* state);
+    int GetFriendInfo(lua_State* state);
+    int ConfirmCancelUpgrade(lua_State* state);
+    int ShowOfficialInfo(lua_State* state);
+    int AddOfficialSlot(lua_State* state);
+
+    // The window's cell hooks
+    int QueryCellFlags(CellFlagsQuery& record);
+    int GetCellTooltip(TooltipQuery& record);
+    int DrawCell(const CellDraw& record);
+
     int OnInit(SystemEvent* event);
     int OnRelease(SystemEvent* event);
     int OnMessageBoxResult(SystemEvent* event);
 
-    void RegisterScriptFunctions();
-    void RegisterHooks();
+    void Register();
     void TakeFriendKinds();
     void BuildUpgradeList();
     void StartConfirmedUpgrade();
@@ -138,9 +148,9 @@ private:
     int LevelCount() const;
     bool IsPlace(int category, int index) const;
 
-    int GetHallDetail(lua_State* state, ILuaTableHelper* helper, const char* validity);
-    int GetUpgradeItemDetail(lua_State* state, ILuaTableHelper* helper, const char* validity, int item);
-    int GetHallTooltip(TooltipQuery* record);
+    void FillHallDetail(kinhall::ScriptTable& table, const char* validity);
+    void FillUpgradeItemDetail(kinhall::ScriptTable& table, const char* validity, int item);
+    int GetHallTooltip(TooltipQuery& record);
 
     IGameUI* m_gameUI = nullptr;
     ILuaTableHelper* m_tableHelper = nullptr;

@@ -10,7 +10,7 @@
 #include "host/Remind.h"
 #include "model/Family.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 namespace {
@@ -19,7 +19,6 @@ constexpr int kStartTip = 52302;
 constexpr int kStartTipSize = 256;
 constexpr int kUpgradeDataPart = 1;
 constexpr int kUpgradeChangedPart = 2;
-constexpr int kFamilyInfoPart = 1;
 constexpr int kFriendWindowPart = 1;
 constexpr uint8_t kHallRunning = 3;
 constexpr uint8_t kHallEnded = 2;
@@ -44,8 +43,8 @@ void CFamilyUpgradeUILogic::OnFamilyUpgradeMessage(const FamilyUpgradeMessage* m
     case UpgradeMessageType::kUpgradeData:
         // The days come before the view, whose callback 179 lets the main window read them.
         m_block = message->block.block;
-        if (CFamilyMainUILogic* main = CFamilyMainUILogic::Instance())
-            main->SetDaysUnmaintained(m_block.daysUnmaintained);
+        if (IFamily* family = kinhall::peers::MainFamily())
+            family->SetDaysUnmaintained(m_block.daysUnmaintained);
         RefreshUpgradeView();
         for (int i = 0; i < std::min<int>(m_block.stockCount, kMaterialEntries); ++i)
             CacheItemObject(m_block.stock[i].itemId.get());
@@ -127,8 +126,7 @@ void CFamilyUpgradeUILogic::ChangeLevels(const LevelsChangedMessage& message)
 
 void CFamilyUpgradeUILogic::ChangeFamilyLevel(int step)
 {
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    IFamily* family = main != nullptr ? main->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::MainFamily();
     if (family == nullptr)
         return;
     family->SetFamilyLevel(family->GetFamilyLevel() + step);
@@ -211,9 +209,7 @@ void CFamilyUpgradeUILogic::CopyQueueToRecord()
     record->queueCount = static_cast<uint8_t>(queue.size());
     std::copy(queue.begin(), queue.end(), record->queue);
     record->hallElapsedSeconds = m_block.hallElapsedSeconds;
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    if (main != nullptr && main->GameUI() != nullptr)
-        main->GameUI()->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kFamilyInfoPart);
+    kinhall::peers::RefreshFamilyInfo();
 }
 
 void CFamilyUpgradeUILogic::OnFamilyFriendValues(const FriendValuesMessage* message)

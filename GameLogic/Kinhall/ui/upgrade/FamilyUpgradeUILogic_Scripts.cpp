@@ -6,8 +6,11 @@
 #include <lua.hpp>
 
 #include "ByteStream.h"
+#include "FieldText.h"
 #include "FormatTextSafe.h"
+#include "MaterialItems.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Items.h"
@@ -16,18 +19,15 @@
 #include "model/Family.h"
 #include "protocol/FamilyProtocolHandler.h"
 #include "texts/GbkTexts.h"
-#include "ui/main/FamilyMainUILogic.h"
+#include "ui/WindowPeers.h"
 #include "ui/upgrade/FamilyUpgradeUILogic.h"
 
 namespace {
 
-constexpr int32_t kMaterialA = 20200423;
-constexpr int32_t kMaterialB = 20200424;
-constexpr int32_t kMaterialC = 20200425;
-constexpr int32_t kMaterialD = 20200426;
-constexpr int32_t kAgate = 20201260;
+namespace materials = kinhall::material_items;
 // The hall table lists upkeep and stock in this order of the four materials.
-constexpr int32_t kHallMaterialOrder[] = {kMaterialA, kMaterialC, kMaterialB, kMaterialD};
+constexpr int32_t kHallMaterialOrder[] = {materials::kWood, materials::kMortar, materials::kStone,
+                                          materials::kCrystal};
 constexpr int kDetailAmounts = 4;
 
 constexpr int kNoPermissionToStart = 22233;
@@ -46,7 +46,6 @@ constexpr int kNoHallLevelLine = 426;
 constexpr int kNoItemLevelLine = 579;
 constexpr int kReportLevel = 3;
 
-constexpr int kSecondsPerMinute = 60;
 constexpr int kPercent = 100;
 constexpr int kBuildingInfoKind = 24;
 constexpr int kTechnologyInfoKind = 25;
@@ -71,19 +70,13 @@ int NumberArgument(lua_State* state, int index)
 
 int DaysUnmaintained()
 {
-    const CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    return main != nullptr ? main->DaysUnmaintained() : 0;
-}
-
-int MyPosition()
-{
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    return main != nullptr ? main->GetMyPosition() : 0;
+    IFamily* family = kinhall::peers::MainFamily();
+    return family != nullptr ? family->GetDaysUnmaintained() : 0;
 }
 
 bool MayLeadUpgrades()
 {
-    const int position = MyPosition();
+    const int position = kinhall::peers::MyPosition();
     return position == kLeaderPosition || position == kSubLeaderPosition;
 }
 
@@ -117,12 +110,12 @@ int32_t Percent(const ProgressSlot& slot)
 
 }  // namespace
 
+// Without the table helper the window gets an empty table, and nothing is asked for it.
 int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     int level = GetFamilyLevel();
     if (level == 0) {
@@ -132,44 +125,45 @@ int CFamilyUpgradeUILogic::GetHallInfo(lua_State* state)
     }
     const HallLevelRow* row = FindHallRow(level);
     if (row == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
     const std::map<int32_t, int32_t> totals = BuildUpkeepTotals();
-    helper->SetIntField(state, validity, 1, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallFigure"), m_block.hallFigure.get(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallLevel"), level, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nLevelFigure"), kinhall::LoadField<int16_t>(row->figure), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nNeedItemLevel"), kinhall::LoadField<int16_t>(row->requiredItemLevel), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nNeedItemCount"), kinhall::LoadField<int16_t>(row->requiredItemCount), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nDaysUnmaintained"), DaysUnmaintained(), -1);
+    table.Int(validity, 1);
+    table.Int(UNSCRAMBLED("nHallFigure"), m_block.hallFigure.get());
+    table.Int(UNSCRAMBLED("nHallLevel"), level);
+    table.Int(UNSCRAMBLED("nLevelFigure"), kinhall::LoadField<int16_t>(row->figure));
+    table.Int(UNSCRAMBLED("nNeedItemLevel"), kinhall::LoadField<int16_t>(row->requiredItemLevel));
+    table.Int(UNSCRAMBLED("nNeedItemCount"), kinhall::LoadField<int16_t>(row->requiredItemCount));
+    table.Int(UNSCRAMBLED("nDaysUnmaintained"), DaysUnmaintained());
     const char* upkeepKeys[] = {UNSCRAMBLED("nUpkeep1"), UNSCRAMBLED("nUpkeep2"), UNSCRAMBLED("nUpkeep3"),
                                 UNSCRAMBLED("nUpkeep4")};
     for (int i = 0; i < kDetailAmounts; ++i) {
         const auto total = totals.find(kHallMaterialOrder[i]);
-        helper->SetIntField(state, upkeepKeys[i], total != totals.end() ? total->second : 0, -1);
+        table.Int(upkeepKeys[i], total != totals.end() ? total->second : 0);
     }
     const char* stockKeys[] = {UNSCRAMBLED("nStock1"), UNSCRAMBLED("nStock2"), UNSCRAMBLED("nStock3"),
                                UNSCRAMBLED("nStock4")};
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, stockKeys[i], StockAmount(kHallMaterialOrder[i]), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nAgate"), StockAmount(kAgate), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallState"), m_block.hallState, -1);
-    return 1;
+        table.Int(stockKeys[i], StockAmount(kHallMaterialOrder[i]));
+    table.Int(UNSCRAMBLED("nAgate"), StockAmount(materials::kAgate));
+    table.Int(UNSCRAMBLED("nHallState"), m_block.hallState);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::GetItemDetail(lua_State* state)
 {
     const int category = NumberArgument(state, 1);
     const int index = NumberArgument(state, 2);
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     if (category == 0 && index == 0)
-        return GetHallDetail(state, helper, validity);
-    return GetUpgradeItemDetail(state, helper, validity, GetUpgradeItem(category, index));
+        FillHallDetail(table, validity);
+    else
+        FillUpgradeItemDetail(table, validity, GetUpgradeItem(category, index));
+    return table.Pushed();
 }
 
 namespace {
@@ -194,12 +188,12 @@ struct DetailFields {
     uint32_t durationSeconds;
 };
 
-void SetDetailFields(lua_State* state, ILuaTableHelper* helper, const DetailFields& fields)
+void SetDetailFields(kinhall::ScriptTable& table, const DetailFields& fields)
 {
-    helper->SetTextField(state, UNSCRAMBLED("szName"), fields.name, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szCategory"), fields.categoryName, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nLevel"), fields.level, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nValidLevel"), fields.validLevel, -1);
+    table.Text(UNSCRAMBLED("szName"), fields.name);
+    table.Text(UNSCRAMBLED("szCategory"), fields.categoryName);
+    table.Int(UNSCRAMBLED("nLevel"), fields.level);
+    table.Int(UNSCRAMBLED("nValidLevel"), fields.validLevel);
     const char* upkeepKeys[] = {UNSCRAMBLED("nUpkeep1"), UNSCRAMBLED("nUpkeep2"), UNSCRAMBLED("nUpkeep3"),
                                 UNSCRAMBLED("nUpkeep4")};
     const char* costKeys[] = {UNSCRAMBLED("nCost1"), UNSCRAMBLED("nCost2"), UNSCRAMBLED("nCost3"),
@@ -207,37 +201,37 @@ void SetDetailFields(lua_State* state, ILuaTableHelper* helper, const DetailFiel
     const char* nextKeys[] = {UNSCRAMBLED("nNextUpkeep1"), UNSCRAMBLED("nNextUpkeep2"), UNSCRAMBLED("nNextUpkeep3"),
                               UNSCRAMBLED("nNextUpkeep4")};
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, upkeepKeys[i], Amount(fields.upkeep[i]), -1);
+        table.Int(upkeepKeys[i], Amount(fields.upkeep[i]));
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, costKeys[i], Amount(fields.cost[i]), -1);
+        table.Int(costKeys[i], Amount(fields.cost[i]));
     for (int i = 0; i < kDetailAmounts; ++i)
-        helper->SetIntField(state, nextKeys[i], fields.nextUpkeep != nullptr ? Amount(fields.nextUpkeep[i]) : 0, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szDescription"), fields.description, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNextDescription"), fields.nextDescription, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedHallLevel"), fields.hallRequirement, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedBuildings"), fields.buildingRequirement, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szNeedFriendship"), fields.friendRequirement, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nHallLevelMet"), fields.hallMet ? 1 : 0, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingsMet"), fields.buildingMet ? 1 : 0, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nFriendshipMet"), fields.friendMet ? 1 : 0, -1);
+        table.Int(nextKeys[i], fields.nextUpkeep != nullptr ? Amount(fields.nextUpkeep[i]) : 0);
+    table.Text(UNSCRAMBLED("szDescription"), fields.description);
+    table.Text(UNSCRAMBLED("szNextDescription"), fields.nextDescription);
+    table.Text(UNSCRAMBLED("szNeedHallLevel"), fields.hallRequirement);
+    table.Text(UNSCRAMBLED("szNeedBuildings"), fields.buildingRequirement);
+    table.Text(UNSCRAMBLED("szNeedFriendship"), fields.friendRequirement);
+    table.Int(UNSCRAMBLED("nHallLevelMet"), fields.hallMet ? 1 : 0);
+    table.Int(UNSCRAMBLED("nBuildingsMet"), fields.buildingMet ? 1 : 0);
+    table.Int(UNSCRAMBLED("nFriendshipMet"), fields.friendMet ? 1 : 0);
     const char* duration = CFamilyUpgradeUILogic::FormatDuration(fields.durationSeconds);
-    helper->SetTextField(state, UNSCRAMBLED("szDuration"), duration, -1);
+    table.Text(UNSCRAMBLED("szDuration"), duration);
 }
 
 uint32_t MinutesToSeconds(const uint8_t (&minutes)[4])
 {
-    return static_cast<uint32_t>(kinhall::LoadField<int32_t>(minutes)) * kSecondsPerMinute;
+    return static_cast<uint32_t>(kinhall::LoadField<int32_t>(minutes)) * kinhall::kSecondsPerMinute;
 }
 
 }  // namespace
 
-int CFamilyUpgradeUILogic::GetHallDetail(lua_State* state, ILuaTableHelper* helper, const char* validity)
+void CFamilyUpgradeUILogic::FillHallDetail(kinhall::ScriptTable& table, const char* validity)
 {
     const int level = GetFamilyLevel();
     const HallLevelRow* row = FindHallRow(level);
     if (row == nullptr || m_entities == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return;
     }
     const HallLevelRow* next = FindHallRow(level + 1);
     const int required = kinhall::LoadField<int16_t>(row->requiredItemCount);
@@ -246,20 +240,17 @@ int CFamilyUpgradeUILogic::GetHallDetail(lua_State* state, ILuaTableHelper* help
     kinhall::FormatTextSafe(buildings, sizeof buildings, true, UNSCRAMBLED(gbk::kBuildingRequirementFormat), required,
                             requiredLevel);
     // The host's description fields are terminated inside their width.
-    const std::string description(row->description, strnlen(row->description, sizeof row->description));
-    const std::string nextDescription =
-        next != nullptr ? std::string(next->description, strnlen(next->description, sizeof next->description)) : "";
-    helper->SetIntField(state, validity, 1, -1);
-    SetDetailFields(state, helper,
+    const std::string description = kinhall::FullWidthFieldText(row->description);
+    const std::string nextDescription = next != nullptr ? kinhall::FullWidthFieldText(next->description) : "";
+    table.Int(validity, 1);
+    SetDetailFields(table,
                     {UNSCRAMBLED(gbk::kFamilyHallName), UNSCRAMBLED(gbk::kMainBuildingName), level, level, row->upkeep,
                      row->cost, next != nullptr ? next->upkeep : nullptr, description.c_str(), nextDescription.c_str(),
                      UNSCRAMBLED(gbk::kMemberFixedText), buildings, UNSCRAMBLED(gbk::kMemberFixedText), true,
                      HasItemsAtLevel(required, requiredLevel), true, MinutesToSeconds(row->durationMinutes)});
-    return 1;
 }
 
-int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelper* helper, const char* validity,
-                                                 int item)
+void CFamilyUpgradeUILogic::FillUpgradeItemDetail(kinhall::ScriptTable& table, const char* validity, int item)
 {
     int level = GetItemLevel(item);
     if (item == 0 || level == 0) {
@@ -272,8 +263,8 @@ int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelpe
     IUpgradeEntity* entity = m_entities != nullptr ? m_entities->GetEntity(item, 1, 0) : nullptr;
     const void* info = entity != nullptr ? entity->GetLevelInfo(level) : nullptr;
     if (row == nullptr || info == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return;
     }
     const void* nextInfo = entity->GetLevelInfo(level + 1);
     const std::string name = GetEntityName(item);
@@ -282,22 +273,20 @@ int CFamilyUpgradeUILogic::GetUpgradeItemDetail(lua_State* state, ILuaTableHelpe
     const std::string hallRequirement = FormatRequirement(RequirementMode::HallLevel, *row, &hallMet);
     bool friendMet = false;
     const std::string friendRequirement = FormatRequirement(RequirementMode::Friendship, *row, &friendMet);
-    helper->SetIntField(state, validity, 1, -1);
-    SetDetailFields(state, helper,
+    table.Int(validity, 1);
+    SetDetailFields(table,
                     {name.c_str(), categoryName.c_str(), level, GetValidItemLevel(item), row->upkeep, row->cost,
                      next != nullptr ? next->upkeep : nullptr, RecordText(info, kLevelInfoTextOffset),
                      RecordText(nextInfo, kLevelInfoTextOffset), hallRequirement.c_str(),
                      UNSCRAMBLED(gbk::kNoRequirementText), friendRequirement.c_str(), hallMet, true, friendMet,
                      MinutesToSeconds(row->durationMinutes)});
-    return 1;
 }
 
 int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     ProgressSlot building;
     ProgressSlot technology;
     for (int i = 0; i < kMaxQueuedUpgrades; ++i) {
@@ -342,17 +331,17 @@ int CFamilyUpgradeUILogic::GetUpgradeProgress(lua_State* state)
                 slot->state = kSlotPaused;
         }
     }
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingState"), building.state, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyState"), technology.state, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingPercent"), Percent(building), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyPercent"), Percent(technology), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szBuildingTime"), FormatRemainingTime(building.remaining), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szTechnologyTime"), FormatRemainingTime(technology.remaining), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szBuildingName"), building.name.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szTechnologyName"), technology.name.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nBuildingId"), building.id, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nTechnologyId"), technology.id, -1);
-    return 1;
+    table.Int(UNSCRAMBLED("nBuildingState"), building.state);
+    table.Int(UNSCRAMBLED("nTechnologyState"), technology.state);
+    table.Int(UNSCRAMBLED("nBuildingPercent"), Percent(building));
+    table.Int(UNSCRAMBLED("nTechnologyPercent"), Percent(technology));
+    table.Text(UNSCRAMBLED("szBuildingTime"), FormatRemainingTime(building.remaining));
+    table.Text(UNSCRAMBLED("szTechnologyTime"), FormatRemainingTime(technology.remaining));
+    table.Text(UNSCRAMBLED("szBuildingName"), building.name.c_str());
+    table.Text(UNSCRAMBLED("szTechnologyName"), technology.name.c_str());
+    table.Int(UNSCRAMBLED("nBuildingId"), building.id);
+    table.Int(UNSCRAMBLED("nTechnologyId"), technology.id);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::SelectUpgradeItem(lua_State* state)
@@ -399,23 +388,23 @@ int CFamilyUpgradeUILogic::RefreshUpgradeData(lua_State*)
 
 int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
 {
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nUpkeepValid");
     if (m_entities == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
-    helper->SetIntField(state, validity, 1, -1);
+    table.Int(validity, 1);
     const std::map<int32_t, int32_t> totals = BuildUpkeepTotals();
     const int extra = m_family != nullptr && m_family->GetTerritoryState() >= 0 ? kTerritoryUpkeepExtra : 0;
     const char* materialKeys[] = {UNSCRAMBLED("nMaterial1"), UNSCRAMBLED("nMaterial2"), UNSCRAMBLED("nMaterial3"),
                                   UNSCRAMBLED("nMaterial4")};
-    constexpr int32_t kMaterialOrder[] = {kMaterialA, kMaterialB, kMaterialC, kMaterialD};
+    constexpr int32_t kMaterialOrder[] = {materials::kWood, materials::kStone, materials::kMortar,
+                                          materials::kCrystal};
     for (const char* key : materialKeys)
-        helper->SetIntField(state, key, 0, -1);
+        table.Int(key, 0);
     std::string list;
     char line[kLineSize];
     for (const auto& [item, amount] : totals) {
@@ -426,7 +415,7 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
         for (int i = 0; i < kDetailAmounts; ++i) {
             // The territory's extra upkeep is paid in the first three materials only.
             if (kMaterialOrder[i] == item)
-                helper->SetIntField(state, materialKeys[i], item == kMaterialD ? amount : amount + extra, -1);
+                table.Int(materialKeys[i], item == materials::kCrystal ? amount : amount + extra);
         }
     }
     const int days = DaysUnmaintained();
@@ -436,9 +425,9 @@ int CFamilyUpgradeUILogic::GetUpkeepList(lua_State* state)
         list += line;
         list += '\n';
     }
-    helper->SetTextField(state, UNSCRAMBLED("szUpkeepList"), list.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nDaysUnmaintained"), days, -1);
-    return 1;
+    table.Text(UNSCRAMBLED("szUpkeepList"), list.c_str());
+    table.Int(UNSCRAMBLED("nDaysUnmaintained"), days);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::RequestFriendValues(lua_State*)
@@ -459,10 +448,9 @@ int CFamilyUpgradeUILogic::GetFriendCount(lua_State* state)
 int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
 {
     const int index = NumberArgument(state, 1);
-    lua_createtable(state, 0, 0);
-    ILuaTableHelper* helper = m_tableHelper;
-    if (helper == nullptr)
-        return 1;
+    kinhall::ScriptTable table(m_tableHelper, state);
+    if (m_tableHelper == nullptr)
+        return table.Pushed();
     const char* validity = UNSCRAMBLED("nValid");
     const bool inList = index >= 0 && static_cast<size_t>(index) < m_friendValues.size();
     const FriendKindRow* row = inList ? FindFriendKind(m_friendValues[static_cast<size_t>(index)].kind) : nullptr;
@@ -470,8 +458,8 @@ int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
         row != nullptr && m_resources != nullptr ? m_resources->GetRecord(kinhall::LoadField<int32_t>(row->recordId))
                                                  : nullptr;
     if (record == nullptr) {
-        helper->SetIntField(state, validity, 0, -1);
-        return 1;
+        table.Int(validity, 0);
+        return table.Pushed();
     }
     std::string items;
     for (const auto& itemId : row->itemIds) {
@@ -483,19 +471,19 @@ int CFamilyUpgradeUILogic::GetFriendInfo(lua_State* state)
             items += UNSCRAMBLED(gbk::kItemNameSeparator);
         items += RecordText(itemRecord, kItemRecordNameOffset);
     }
-    const std::string name(row->name, strnlen(row->name, sizeof row->name));
-    const std::string text(row->text, strnlen(row->text, sizeof row->text));
+    const std::string name = kinhall::FullWidthFieldText(row->name);
+    const std::string text = kinhall::FullWidthFieldText(row->text);
     const FriendStageResult stage = GetFriendStage(GetFriendValue(kinhall::LoadField<int16_t>(row->kind)), *row);
-    helper->SetIntField(state, validity, 1, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szName"), name.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szRecordText"), RecordText(record, kRecordTextOffset), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szItems"), items.c_str(), -1);
-    helper->SetTextField(state, UNSCRAMBLED("szText"), text.c_str(), -1);
-    helper->SetIntField(state, UNSCRAMBLED("nRemaining"), stage.remaining, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nThreshold"), stage.threshold, -1);
-    helper->SetTextField(state, UNSCRAMBLED("szStage"), stage.name, -1);
-    helper->SetIntField(state, UNSCRAMBLED("nMark"), stage.mark, -1);
-    return 1;
+    table.Int(validity, 1);
+    table.Text(UNSCRAMBLED("szName"), name.c_str());
+    table.Text(UNSCRAMBLED("szRecordText"), RecordText(record, kRecordTextOffset));
+    table.Text(UNSCRAMBLED("szItems"), items.c_str());
+    table.Text(UNSCRAMBLED("szText"), text.c_str());
+    table.Int(UNSCRAMBLED("nRemaining"), stage.remaining);
+    table.Int(UNSCRAMBLED("nThreshold"), stage.threshold);
+    table.Text(UNSCRAMBLED("szStage"), stage.name);
+    table.Int(UNSCRAMBLED("nMark"), stage.mark);
+    return table.Pushed();
 }
 
 int CFamilyUpgradeUILogic::ConfirmCancelUpgrade(lua_State* state)
@@ -532,8 +520,7 @@ int CFamilyUpgradeUILogic::AddOfficialSlot(lua_State* state)
     if (option < 1 || option > static_cast<int>(std::size(kOfficeSlotPrices)))
         return 0;
     const int price = kOfficeSlotPrices[option - 1];
-    CFamilyMainUILogic* main = CFamilyMainUILogic::Instance();
-    IFamily* family = main != nullptr ? main->GetFamily() : nullptr;
+    IFamily* family = kinhall::peers::MainFamily();
     const int agate = family != nullptr ? family->GetFamilyAgate() : 0;
     if (agate < price) {
         if (m_tipHost != nullptr)

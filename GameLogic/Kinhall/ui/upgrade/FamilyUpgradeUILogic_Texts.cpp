@@ -4,8 +4,10 @@
 
 #include "ByteStream.h"
 #include "CharStr.h"
+#include "FieldText.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Icons.h"
@@ -15,9 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kSecondsPerMinute = 60;
-constexpr uint32_t kSecondsPerHour = 3600;
-constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kLongestSecondsText = 100;
 
 constexpr int kQueueNameSize = 32;
@@ -35,8 +34,6 @@ constexpr int kPlacedEntityKind = 7;
 constexpr int kListedEntityKind = 8;
 constexpr uint8_t kBuildingCategory = 2;
 
-constexpr int kUpgradeCellControl = 1216;
-constexpr int kFriendIconControl = 1401;
 constexpr uint8_t kCellShown = 1;
 constexpr int kServed = 1;
 constexpr int kNotServed = 0;
@@ -68,13 +65,11 @@ void AddUpkeep(std::map<int32_t, int32_t>& totals, const MaterialAmount (&upkeep
 }
 
 // Copies the tooltip into the record's text area without splitting a double-byte character.
-void AnswerTooltip(TooltipQuery* record, const std::string& text)
+void AnswerTooltip(TooltipQuery& record, const std::string& text)
 {
-    kinhall::CopyTruncated(record->text, kTooltipTextLimit, text.c_str(), false);
-    record->text[kTooltipTextLimit] = '\0';
+    kinhall::CopyTruncated(record.text, kTooltipTextLimit, text.c_str(), false);
+    record.text[kTooltipTextLimit] = '\0';
 }
-
-std::string FieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
 }  // namespace
 
@@ -83,27 +78,27 @@ const char* CFamilyUpgradeUILogic::FormatDuration(uint32_t seconds)
     static char buffer[kDurationSize];
     // In 64 bits, so that rounding up never wraps.
     const uint64_t s = seconds;
-    if (s >= kSecondsPerDay)
+    if (s >= kinhall::kSecondsPerDay)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kDaysFormat),
-                          static_cast<int>((s + kSecondsPerDay - 1) / kSecondsPerDay));
-    if (s >= kSecondsPerHour)
+                          static_cast<int>((s + kinhall::kSecondsPerDay - 1) / kinhall::kSecondsPerDay));
+    if (s >= kinhall::kSecondsPerHour)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kHoursFormat),
-                          static_cast<int>((s + kSecondsPerHour - 1) / kSecondsPerHour));
+                          static_cast<int>((s + kinhall::kSecondsPerHour - 1) / kinhall::kSecondsPerHour));
     if (s <= kLongestSecondsText)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kSecondsFormat), static_cast<int>(s));
     return FormatInto(buffer, UNSCRAMBLED(gbk::kMinutesFormat),
-                      static_cast<int>((s + kSecondsPerMinute - 1) / kSecondsPerMinute));
+                      static_cast<int>((s + kinhall::kSecondsPerMinute - 1) / kinhall::kSecondsPerMinute));
 }
 
 const char* CFamilyUpgradeUILogic::FormatRemainingTime(int32_t seconds)
 {
     static char buffer[kRemainingSize];
     const int32_t s = std::max(seconds, 0);
-    const int days = s / static_cast<int32_t>(kSecondsPerDay);
-    const int rest = s % static_cast<int32_t>(kSecondsPerDay);
-    const int hours = rest / static_cast<int32_t>(kSecondsPerHour);
-    const int minutes = rest % static_cast<int32_t>(kSecondsPerHour) / static_cast<int32_t>(kSecondsPerMinute);
-    const int secs = rest % static_cast<int32_t>(kSecondsPerMinute);
+    const int days = s / kinhall::kSecondsPerDay;
+    const int rest = s % kinhall::kSecondsPerDay;
+    const int hours = rest / kinhall::kSecondsPerHour;
+    const int minutes = rest % kinhall::kSecondsPerHour / kinhall::kSecondsPerMinute;
+    const int secs = rest % kinhall::kSecondsPerMinute;
     if (days == 0)
         return FormatInto(buffer, UNSCRAMBLED(gbk::kRemainingFormat), hours, minutes, secs);
     return FormatInto(buffer, UNSCRAMBLED(gbk::kRemainingDaysFormat), days, hours, minutes, secs);
@@ -161,7 +156,7 @@ const char* CFamilyUpgradeUILogic::FormatRequirement(RequirementMode mode, const
             if (kindRow == nullptr)
                 return buffer;
             const FriendStageResult stage = GetFriendStage(value, *kindRow);
-            const std::string name = FieldText(kindRow->name, sizeof kindRow->name);
+            const std::string name = kinhall::FullWidthFieldText(kindRow->name);
             *met = GetFriendValue(slot.kind) >= value;
             return FormatInto(buffer, UNSCRAMBLED(gbk::kFriendRequirementFormat), name.c_str(), stage.name,
                               stage.remaining);
@@ -180,7 +175,7 @@ CFamilyUpgradeUILogic::FriendStageResult CFamilyUpgradeUILogic::GetFriendStage(i
         remaining -= Threshold(row, stage);
         ++stage;
     }
-    const std::string stageName = FieldText(row.stages[stage].name, sizeof row.stages[stage].name);
+    const std::string stageName = kinhall::FullWidthFieldText(row.stages[stage].name);
     std::memcpy(name, stageName.c_str(), stageName.size() + 1);
     return {name, remaining, Threshold(row, stage), stage == 0 ? kFirstStageMark : kLaterStageMark};
 }
@@ -244,19 +239,19 @@ bool CFamilyUpgradeUILogic::IsInUpgradeQueue(int category, int index)
     });
 }
 
-int CFamilyUpgradeUILogic::QueryCellFlags(CellFlagsQuery* record)
+int CFamilyUpgradeUILogic::QueryCellFlags(CellFlagsQuery& record)
 {
-    if (record == nullptr || record->controlId != kUpgradeCellControl)
+    if (record.controlId != kUpgradeCellControl)
         return kNotServed;
-    record->flags[1] = kCellShown;
+    record.flags[1] = kCellShown;
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery* record)
+int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery& record)
 {
-    if (record == nullptr || record->controlId != kUpgradeCellControl || m_entities == nullptr)
+    if (record.controlId != kUpgradeCellControl || m_entities == nullptr)
         return kNotServed;
-    const int index = record->cellIndex;
+    const int index = record.cellIndex;
     if (m_selectedCategory == 0 && index == 0)
         return GetHallTooltip(record);
     const int item = GetUpgradeItem(m_selectedCategory, index);
@@ -292,7 +287,7 @@ int CFamilyUpgradeUILogic::GetCellTooltip(TooltipQuery* record)
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery* record)
+int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery& record)
 {
     const int level = GetFamilyLevel();
     const HallLevelRow* row = FindHallRow(level);
@@ -303,30 +298,30 @@ int CFamilyUpgradeUILogic::GetHallTooltip(TooltipQuery* record)
     text += std::string(UNSCRAMBLED(gbk::kTooltipLevelLabel)) + std::to_string(level) + "\n";
     text += std::string(UNSCRAMBLED(gbk::kTooltipHighestLabel)) +
             std::to_string(kinhall::LoadField<int16_t>(row->highestItemLevel)) + "\n\n";
-    text += std::string(UNSCRAMBLED(gbk::kTooltipMarkInfo)) + FieldText(row->description, sizeof row->description) +
+    text += std::string(UNSCRAMBLED(gbk::kTooltipMarkInfo)) + kinhall::FullWidthFieldText(row->description) +
             close;
     AnswerTooltip(record, text);
     return kServed;
 }
 
-int CFamilyUpgradeUILogic::DrawCell(const CellDraw* record)
+int CFamilyUpgradeUILogic::DrawCell(const CellDraw& record)
 {
-    if (record == nullptr || m_items == nullptr)
+    if (m_items == nullptr)
         return kNotServed;
-    if (record->controlId == kUpgradeCellControl) {
-        if (m_selectedCategory != -1 && m_entities != nullptr && !(m_selectedCategory == 0 && record->index == 0)) {
-            if (IUpgradeEntity* entity = m_entities->GetEntity(GetUpgradeItem(m_selectedCategory, record->index), 1, 0))
-                entity->Draw(record, 0, 0, 0, 0, 0, 0, 0);
+    if (record.controlId == kUpgradeCellControl) {
+        if (m_selectedCategory != -1 && m_entities != nullptr && !(m_selectedCategory == 0 && record.index == 0)) {
+            if (IUpgradeEntity* entity = m_entities->GetEntity(GetUpgradeItem(m_selectedCategory, record.index), 1, 0))
+                entity->Draw(&record, 0, 0, 0, 0, 0, 0, 0);
         }
         return kServed;
     }
-    if (record->controlId == kFriendIconControl) {
-        const int row = record->index;
+    if (record.controlId == kFriendIconControl) {
+        const int row = record.index;
         if (row >= 0 && static_cast<size_t>(row) < m_friendValues.size()) {
             const int kind = m_friendValues[static_cast<size_t>(row)].kind;
             IIconModule* icon = FindFriendKind(kind) != nullptr ? GetIconModule(kind) : nullptr;
             if (icon != nullptr) {
-                icon->Draw(record, 1, 0, -1);
+                icon->Draw(&record, 1, 0, -1);
                 return kNotServed;
             }
         }
