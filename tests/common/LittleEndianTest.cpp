@@ -33,8 +33,8 @@ TEST(LittleEndianFields, ReadAndWriteTheirBytesLowFirstWithoutAlignment)
 {
     Unaligned record {};
     record.value.set(-2);
-    record.id.set(0x0000000200000001);
-    record.code.set(0xBEEF);
+    record.id.set(uint64_t {0x0000000200000001});
+    record.code.set(uint16_t {0xBEEF});
 
     uint8_t bytes[sizeof record];
     std::memcpy(bytes, &record, sizeof record);
