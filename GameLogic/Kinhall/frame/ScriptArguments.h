@@ -24,4 +24,15 @@ inline int32_t ScriptInteger(lua_State* state, int index)
     return static_cast<int32_t>(value);
 }
 
+// The argument truncated toward zero when it is a number within the 32-bit range;
+// `outside` for anything else (past the range, NaN, no number), where a clamped value
+// would name a real place.
+inline int32_t ScriptIntegerOr(lua_State* state, int index, int32_t outside)
+{
+    const lua_Number value = std::trunc(lua_tonumber(state, index));
+    const bool inRange = value >= static_cast<lua_Number>(std::numeric_limits<int32_t>::min())
+        && value <= static_cast<lua_Number>(std::numeric_limits<int32_t>::max());
+    return inRange ? static_cast<int32_t>(value) : outside;
+}
+
 }  // namespace kinhall

@@ -117,8 +117,6 @@ constexpr int kCentury = 100;
 
 const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
-int ReadInt(lua_State* state) { return kinhall::ScriptInteger(state, 1); }
-
 void FormatDuration(char (&text)[kDurationSize], int seconds)
 {
     const int hours = seconds / kinhall::kSecondsPerHour;
@@ -550,23 +548,23 @@ const char* CFamilyLampUILogic::EnemyLine(const EnemyLogEntry& entry)
 
 int CFamilyLampUILogic::ReqFamilyLampInfo(lua_State* state)
 {
-    RequestLampInfo(ReadInt(state));
+    RequestLampInfo(kinhall::ScriptInteger(state, 1));
     return 0;
 }
 
 int CFamilyLampUILogic::GetFamilyLampLog(lua_State* state)
 {
-    return Family() != nullptr ? PushRecentLog(state, ReadInt(state)) : 0;
+    return Family() != nullptr ? PushRecentLog(state, kinhall::ScriptInteger(state, 1)) : 0;
 }
 
 int CFamilyLampUILogic::GetFamilyEnemyLog(lua_State* state)
 {
-    return Family() != nullptr ? PushEnemyLine(state, ReadInt(state)) : 0;
+    return Family() != nullptr ? PushEnemyLine(state, kinhall::ScriptInteger(state, 1)) : 0;
 }
 
 int CFamilyLampUILogic::SetLampRankType(lua_State* state)
 {
-    SelectRanking(ReadInt(state));
+    SelectRanking(kinhall::ScriptInteger(state, 1));
     return 0;
 }
 

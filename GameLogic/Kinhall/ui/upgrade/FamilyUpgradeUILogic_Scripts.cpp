@@ -11,6 +11,7 @@
 #include "MaterialItems.h"
 #include "Scramble.h"
 #include "TimeUnits.h"
+#include "frame/ScriptArguments.h"
 #include "host/Entities.h"
 #include "host/GameUI.h"
 #include "host/Items.h"
@@ -60,13 +61,7 @@ constexpr int kBuildingRequirementSize = 30;
 constexpr int kOfficeSlotPrices[] = {2000, 1000, 500};
 
 // A script's number, truncated toward zero; out of the int range it reads as none.
-int NumberArgument(lua_State* state, int index)
-{
-    const double number = std::trunc(lua_tonumber(state, index));
-    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
-        return kNoPlace;
-    return static_cast<int>(number);
-}
+int NumberArgument(lua_State* state, int index) { return kinhall::ScriptIntegerOr(state, index, kNoPlace); }
 
 int DaysUnmaintained()
 {
