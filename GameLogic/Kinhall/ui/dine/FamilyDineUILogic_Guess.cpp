@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ByteStream.h"
 #include "Scramble.h"
 #include "TimeUnits.h"
 #include "UICallbackNames.h"

@@ -7,7 +7,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "FormatTextSafe.h"
 #include "ModuleNames.h"
 #include "Scramble.h"

@@ -6,7 +6,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "CharStr.h"
 #include "FieldText.h"
 #include "HostEvents.h"

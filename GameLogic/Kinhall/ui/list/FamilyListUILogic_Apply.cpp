@@ -5,7 +5,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "FieldText.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ByteStream.h"
 #include "CharStr.h"
 #include "FieldText.h"
 #include "protocol/FamilyMessages.h"

@@ -7,7 +7,6 @@
 
 #include <lua.hpp>
 
-#include "ByteStream.h"
 #include "CharStr.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"

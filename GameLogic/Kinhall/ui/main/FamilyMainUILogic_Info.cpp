@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ByteStream.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "host/Chat.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "ByteStream.h"
 #include "CharStr.h"
 #include "InRange.h"
 #include "Scramble.h"

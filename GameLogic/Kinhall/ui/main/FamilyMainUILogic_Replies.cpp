@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ByteStream.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
 #include "host/GameUI.h"

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ByteStream.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
 #include "UICallbackNames.h"
