@@ -7,7 +7,7 @@
 
 namespace kinhall {
 
-bool TimeToDateTime(int32_t time, DateTimeRecord* out)
+bool TimeToDateTime(int64_t time, DateTimeRecord* out)
 {
     platform::LocalDateTime local {};
     if (!platform::ToLocalDateTime(time, local))

@@ -19,7 +19,7 @@ struct DateTimeRecord {
 
 // Each is false, with `out` untouched, when the time has no local calendar time;
 // ServerDateTime also without the server clock.
-bool TimeToDateTime(int32_t time, DateTimeRecord* out);
+bool TimeToDateTime(int64_t time, DateTimeRecord* out);
 bool ServerDateTime(ISync* clock, DateTimeRecord* out);
 // False, `out` untouched, for a month, day, hour or minute out of its range.
 bool PackedToDateTime(uint32_t packed, DateTimeRecord* out);

@@ -213,7 +213,8 @@ int CFamilyMainUILogic::GetRecallState(lua_State* state)
     }
     const FamilyMemberRecord& record = *member->GetRecord();
     kinhall::DateTimeRecord last {};
-    kinhall::TimeToDateTime(static_cast<int32_t>(record.lastOnline.get()), &last);
+    // The time is unsigned on the wire: one past 2038 is still a recent one.
+    kinhall::TimeToDateTime(record.lastOnline.get(), &last);
     if (!LoadRecallSettings())
         return 0;
     kinhall::DateTimeRecord start {};
