@@ -12,6 +12,7 @@
 #include "ContentCalls.h"
 #include "DineCalls.h"
 #include "HostEvents.h"
+#include "MessagesModule.h"
 #include "Pack.h"
 #include "QueryCalls.h"
 #include "ScenarioArgs.h"
@@ -436,6 +437,7 @@ void InstallScenarioApi(SimHost& host)
                                                    SceneCalls(), DineCalls(), QueryCalls()})
         args::Install(state, host, calls);
     lua_setglobal(state, "host");
+    InstallMessagesModule(state);
 }
 
 }  // namespace simhost
