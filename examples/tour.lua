@@ -20,6 +20,11 @@
 --
 --   kinhall-host examples/tour.lua            (scripts/demo builds and runs it)
 --   kinhall-host --trace examples/tour.lua    (every record also printed as it happens)
+--
+-- The server's messages come from kinhall.messages, the builders kinhall-host carries
+-- (docs/scenarios.md lists them with their fields).
+
+local msg = require "kinhall.messages"
 
 local playerId = 10001
 local familyId = 77001
@@ -213,67 +218,73 @@ local function describeEvents(events)
 end
 
 -- The family-info reply (operation 14): the player's family, the player's position 3,
--- one building at level 4, family level 5, and `days` days without upkeep.
+-- the territory activity at 20:30, one building at level 4, family level 5, and `days`
+-- days without upkeep.
 local function familyInfoReply(days)
-    return host.pack("i16 u8", 0, 14) ..
-        host.pack("u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8 x150",
-            1, familyId, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, days)
+    return msg.familyInfo {
+        hasFamily = 1, familyId = familyId, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12, daysUnmaintained = days,
+    }
 end
 
 -- The family-info update (operation 3): the building has reached level 5.
 local function familyInfoUpdateReply()
-    return host.pack("i16 u8", 0, 3) ..
-        host.pack("u64 s32 x1 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x13 u8 x150",
-            familyId, "Oakhall", 0, 0, 20, 30, 1, 7001, 5, 0)
+    return msg.familyInfoUpdate {
+        familyId = familyId, familyName = "Oakhall", territoryStartHour = 20, territoryStartMinute = 30,
+        itemLevels = {entries = {{itemId = 7001, level = 5}}},
+    }
 end
 
--- The family record (reply 10/1): the members, then the family's own fields.
+-- A member of the family record (reply 10/1).
 local function member(id, name, position, online)
-    return host.pack("u64 i8 u8 u8 x24 s32 x75", id, position, online, 0, name)
+    return {memberId = id, name = name, position = position, online = online}
 end
 
 memberNames = {[playerId] = "Wanderer", [ann] = "Ann", [bob] = "Bob", [cid] = "Cid"}
 
 -- A log entry: time, event code, actor name, two parameters.
 local function logEntry(time, code, name, p1, p2)
-    return host.pack("i32 u16 s32 i32 i32", time, code, name, p1 or 0, p2 or 0)
+    return {time = time, wEvent = code, name = name, param1 = p1, param2 = p2}
 end
 
+-- The family record: the members rebuilt from it (intake mode 1), then the family's own
+-- fields.
 local function familyRecordReply(notice, logs)
-    local members = {
-        member(playerId, "Wanderer", 2, 1),
-        member(ann, "Ann", 0, 1),
-        member(bob, "Bob", 0, 0),
-        member(cid, "Cid", 4, 1),
+    return msg.familyRecord {
+        intakeMode = 1,
+        members = {
+            member(playerId, "Wanderer", 2, 1),
+            member(ann, "Ann", 0, 1),
+            member(bob, "Bob", 0, 0),
+            member(cid, "Cid", 4, 1),
+        },
+        familyId = familyId, familyName = "Oakhall", leaderName = "Wanderer", notice = notice, familyLevel = 5,
+        logs = {entries = logs}, memberLimit = 120,
     }
-    local head = host.pack("x4 u8 i16", 1, #members) .. table.concat(members) ..
-        string.rep("\0", (300 - #members) * 142)
-    logs = logs or {}
-    local logBlock = host.pack("u8", #logs) .. table.concat(logs) .. string.rep("\0", (20 - #logs) * 46)
-    local body = host.pack("u64 u8 s32 s32 s361 x361 x20 i32 x7363", familyId, 0, "Oakhall", "Wanderer", notice, 5) ..
-        logBlock .. host.pack("x31 u32 x2 i16 x9 i8", 0, 120, 0)
-    return host.pack("i16 u8 u8", 0, 10, 1) .. head .. body
 end
 
--- An invitation from another family (reply 8/2): who invites, then the inviter's name.
+-- An invitation from another family (reply 8/2): the invitation's id and the two words its
+-- answer echoes, then the inviter's name.
 local function invitationReply()
-    return host.pack("i16 u8 u8 u32 u32 u32 u32 s32", 0, 8, 2, 55001, 0, 66001, 0, "Riverhold")
+    return msg.invitation {invitationId = 55001, echoedWords = {66001, 0}, name = "Riverhold"}
 end
 
--- A page of the family list (reply 16): first page, the row count, then each row: id,
--- name, leader, join mode (1: apply directly), value A, value B, a spare byte, the two
--- small values and the weekly time (weekday, hour, minute).
+-- A row of the family list (reply 16): id, name, leader, join mode (1: apply directly),
+-- value A, value B, the two small values and the weekly time (weekday, hour, minute).
 local function familyListRow(id, name, leader, a, b, weekday, hour)
-    return host.pack("u64 s32 s32 u8 i16 i16 x1 u8 u8 u8 u8 u8", id, name, leader, 1, a, b, 3, 2, weekday, hour, 30)
+    return {
+        familyId = id, familyName = name, leaderName = leader, joinMode = 1, valueA = a,
+        valueB = b, smallValue1 = 3, smallValue2 = 2, weekday = weekday, hour = hour, minute = 30,
+    }
 end
 
 local function familyListReply()
-    local rows = {
+    return msg.familyList {firstPage = 1, rows = {
         familyListRow(88001, "Stonebrook", "Tamsin", 140, 40, 5, 20),
         familyListRow(88002, "Willowmere", "Oswin", 95, 15, 2, 19),
         familyListRow(88003, "Greystone", "Hild", 60, 30, 6, 21),
-    }
-    return host.pack("i16 u8 u8 x1 i32", 0, 16, 1, #rows) .. table.concat(rows)
+    }}
 end
 
 -- The family list control, and a row as the client draws it: origin (10, 200), row 0.
@@ -313,13 +324,13 @@ section("The leader appoints Ann elder (UI command 7007, position 4)")
 showStep(host.command(7007, 4, tostring(ann)))
 
 section("The server confirms Ann's new position (reply 9)")
-showStep(host.reply(host.pack("i16 u8 u64 i8", 0, 9, ann, 4)))
+showStep(host.reply(msg.memberPosition {memberId = ann, position = 4}))
 
 section("The leader dismisses Bob (UI command 7006)")
 showStep(host.command(7006, 0, tostring(bob)))
 
 section("The server says Bob has left (reply 12/2)")
-showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 12, 2, 3) .. member(bob, "Bob", 0, 0)))
+showStep(host.reply(msg.memberLeft {reason = 3, member = member(bob, "Bob", 0, 0)}))
 
 section("The leader hands the leadership to Cid (UI command 7007, position 2): a box asks first")
 showStep(host.command(7007, 2, tostring(cid)))
@@ -351,7 +362,7 @@ section("The leader changes the notice (UI command 7013)")
 showStep(host.command(7013, 0, "Banquet at eight tonight"))
 
 section("The server spreads the new notice (reply 11/3)")
-showStep(host.reply(host.pack("i16 u8 u8 s361", 0, 11, 3, "Banquet at eight tonight")))
+showStep(host.reply(msg.notice {notice = "Banquet at eight tonight"}))
 
 section("Another family invites the player (reply 8/2)")
 showStep(host.reply(invitationReply()))
@@ -377,8 +388,8 @@ print("  the hook answers " .. host.hook(17, 1101, 20, 200, 0, 0, 1101, 0))
 showRecords()
 
 section("A player asks to join (reply 7/4) and the leader accepts (script function lua_HandleApplicant)")
-showStep(host.reply(host.pack("i16 u8 u8 u64 x5 s32 x4 i16 i8 u8 x144 s45", 0, 7, 4, 20002, "Dora", 28, 2, 2,
-    "Let me in")))
+showStep(host.reply(msg.applicantAdded {applicant = {playerId = 20002, name = "Dora", level = 28, job = 2, gender = 2,
+    text = "Let me in"}}))
 local applicant = lua_GetApplicantInfo(0)
 print("  lua_GetApplicantInfo(0) gives " .. describeTable(pick(applicant,
     {"nApplicantValid", "szApplicantName", "szApplicantId", "nApplicantLevel", "szApplicantText"})))
@@ -402,7 +413,7 @@ end
 showRecords()
 
 section("The server tells the election state (reply 27/2), and the player votes for the candidate")
-showStep(host.reply(host.pack("i16 u8 u8 x8 s36 i16 i16 i8", 0, 27, 2, "Cid", 3, 1, 0)))
+showStep(host.reply(msg.election {candidateName = "Cid", value1 = 3, value2 = 1}))
 lua_GuildMasterElect(2)
 showRecords()
 section("The treasurer opens the wage setting (script function lua_Finance_ReqWageSetting(0))")
@@ -410,7 +421,8 @@ lua_Finance_ReqWageSetting(0)
 showRecords()
 
 section("The server sends the wage info (reply 21/2): wage setting 2, a wage of 8000, jade amounts 500 and 2000")
-showStep(host.reply(host.pack("i16 u8 u8 u8 u32 u32 u32", 0, 21, 2, 2, 8000, 500, 2000)))
+showStep(host.reply(msg.wageInfo {wage = {wageSetting = 2, wageAmount = 8000, firstJadeAmount = 500,
+    secondJadeAmount = 2000}}))
 print("  lua_Finance_GetWageSettingInfo() gives " .. describeTable(lua_Finance_GetWageSettingInfo()))
 
 section("The leader sets the wage to 3 (script function lua_Finance_SetWage)")
@@ -418,7 +430,7 @@ lua_Finance_SetWage(3)
 showRecords()
 
 section("The server confirms the new wage setting (reply 21/1)")
-showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 21, 1, 3)))
+showStep(host.reply(msg.wageSetting {wageSetting = 3}))
 print("  lua_Finance_GetWageSettingInfo() gives " .. describeTable(lua_Finance_GetWageSettingInfo()))
 
 section("The player asks to exchange 500 jade (script function lua_Finance_ConfirmJadeExchange)")
@@ -432,7 +444,7 @@ section("The same answer again spends nothing: the question was answered")
 showStep(host.answer(22247, okButton, 500))
 
 section("The server sends the new jade amounts (reply 21/4)")
-showStep(host.reply(host.pack("i16 u8 u8 x4 u32 u32", 0, 21, 4, 1500, 2000)))
+showStep(host.reply(msg.jadeExchange {firstJadeAmount = 1500, secondJadeAmount = 2000}))
 print("  lua_Finance_GetJadeExchangeInfo() gives " .. describeTable(lua_Finance_GetJadeExchangeInfo()))
 -- The upgrade window's host data: the smithy, a building of two levels, and the hall of
 -- level 5, each upgrade taking an hour; then the upgrade block the server sends.
@@ -446,22 +458,17 @@ local function hallRow(level, minutes)
     return host.pack("i16 s128 x18 i16 x2 x30 x4 x4 x4 i32 x4 x30 x17", level, "The hall", 9, minutes)
 end
 
-local function upgradeBlock(hallState, hallElapsed, levels, queue)
-    local levelBytes, queueBytes = {}, {}
-    for i = 1, 40 do
-        local entry = levels[i] or {0, 0}
-        levelBytes[i] = host.pack("i32 u8", entry[1], entry[2])
+-- The upgrade block of replies 22/1 to 22/3: the hall, the item levels {item, level} and
+-- the running upgrades {item, target level, elapsed seconds}.
+local function upgradeReply(type, hallState, hallElapsed, levels, queue)
+    local block = {hallState = hallState, hallElapsedSeconds = hallElapsed, itemLevels = {entries = {}}, queue = {}}
+    for i, entry in ipairs(levels) do
+        block.itemLevels.entries[i] = {itemId = entry[1], level = entry[2]}
     end
-    for i = 1, 2 do
-        local entry = queue[i] or {0, 0, 0}
-        queueBytes[i] = host.pack("i32 u8 x4 i32", entry[1], entry[2], entry[3])
+    for i, entry in ipairs(queue) do
+        block.queue[i] = {itemId = entry[1], targetLevel = entry[2], elapsedSeconds = entry[3]}
     end
-    return host.pack("u8 i32 x4 x8 u8 x8 u8 x80 u8", hallState, hallElapsed, 0, 0, #levels) ..
-        table.concat(levelBytes) .. host.pack("u8", #queue) .. table.concat(queueBytes)
-end
-
-local function upgradeReply(subOperation, payload)
-    return host.pack("i16 u8 u8", 0, 22, subOperation) .. (payload or "")
+    return msg.upgradeBlock {type = type, block = block}
 end
 
 local function showProgress()
@@ -479,7 +486,7 @@ lua_RefreshUpgradeData()
 showRecords()
 
 section("The server sends the upgrade data (reply 22/2): the smithy is at level 1, nothing runs")
-showStep(host.reply(upgradeReply(2, upgradeBlock(2, 0, {{smithy, 1}}, {}))))
+showStep(host.reply(upgradeReply(2, 2, 0, {{smithy, 1}}, {})))
 showProgress()
 
 section("The leader starts the smithy's upgrade (lua_SelectUpgradeItem(1, 0), lua_ConfirmUpgrade)")
@@ -491,21 +498,21 @@ section("The leader answers OK (3900, 2): the start is sent")
 showStep(host.answer(52300, 1, 0))
 
 section("The server starts it (reply 22/1): the smithy runs towards level 2")
-showStep(host.reply(upgradeReply(1, upgradeBlock(2, 0, {{smithy, 1}}, {{smithy, 2, 0}}))))
+showStep(host.reply(upgradeReply(1, 2, 0, {{smithy, 1}}, {{smithy, 2, 0}})))
 showProgress()
 
 section("Half an hour later the server reports the progress (reply 22/3)")
-showStep(host.reply(upgradeReply(3, upgradeBlock(2, 0, {{smithy, 1}}, {{smithy, 2, 1800}}))))
+showStep(host.reply(upgradeReply(3, 2, 0, {{smithy, 1}}, {{smithy, 2, 1800}})))
 showProgress()
 
 section("The smithy is finished (reply 22/4): it reaches level 2 and leaves the queue")
-showStep(host.reply(upgradeReply(4, host.pack("u8 i32 u8", 1, smithy, 2))))
+showStep(host.reply(msg.levelsChanged {levels = {{itemId = smithy, level = 2}}}))
 showProgress()
 
 section("The loyalty-lamp ranking arrives (reply 26/7): Oakhall leads the lamp-lighting time")
-local lampRanking = host.pack("u8 u8 u8 u8 u64 s32 i32 x8", 7, 1, 2, 1, familyId, "Oakhall", 3725) ..
-    string.rep("\0", 19 * 52 + 3 * 1042)
-showStep(host.reply(host.pack("i16 u8", 0, 26) .. lampRanking))
+showStep(host.reply(msg.ranking {ranking = {groups = {
+    {kind = 2, entries = {{familyId = familyId, familyName = "Oakhall", value = 3725}}},
+}}}))
 
 section("The lamp window selects the ranking by time (lua_SetLampRankType(2)) and draws its first row (UI hook 17)")
 lua_SetLampRankType(2)
@@ -514,14 +521,14 @@ showRecords()
 
 section("The lamp titles arrive (reply 26/1): Ann carries the lamp for Oakhall")
 local annActor = 4711
-showStep(host.reply(host.pack("i16 u8 u8 u8 i32 u64 s32", 0, 26, 1, 1, annActor, familyId, "Lamp keeper")))
+showStep(host.reply(msg.lampTitles {titles = {{actorId = annActor, familyId = familyId, title = "Lamp keeper"}}}))
 local title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", annActor)
 print("  the name plate asks the lamp for actor " .. annActor .. "'s title: " .. title ..
     (own and " (of the player's own family)" or ""))
 
 section("Ann is elected family star (reply 25/7) and has her portrait drawn (reply 25/3)")
-showStep(host.reply(host.pack("i16 u8 u8 u64 s32 i32", 0, 25, 7, ann, "Ann", 12)))
-showStep(host.reply(host.pack("i16 u8 u8 u8 u8 x1 i32 u8 i32 x32 u8 x8", 0, 25, 3, 1, 2, 7, 1, 501, 11)))
+showStep(host.reply(msg.newStar {star = {starMemberId = ann, name = "Ann", votes = 12}}))
+showStep(host.reply(msg.starPortrait {look = {portrait = {1, 2}, lookId = 7, lookItemIds = {501}, lookValues = {11}}}))
 
 section("The player enters the family territory (3500, 103): the star's objects shine and her statue is raised")
 host.file("map\\fw00000012.fstar", "2 5 6")
@@ -541,7 +548,7 @@ lua_Dinner_SetDinnerTime(20, 30)
 showRecords()
 
 section("The server confirms the banquet time (reply 19/1)")
-showStep(host.reply(host.pack("i16 u8 u8 u8 u8 u8", 0, 19, 1, 0, 20, 30)))
+showStep(host.reply(msg.dineTime {time = {hour = 20, minute = 30}}))
 print("  lua_Dinner_GetDinnerTime() gives " .. describeTable(lua_Dinner_GetDinnerTime()))
 
 section("The leader chooses dish 2 (script function lua_Dinner_SetDinnerDays)")
@@ -549,7 +556,8 @@ lua_Dinner_SetDinnerDays(2)
 showRecords()
 
 section("A guessing round opens (reply 19/6): round 9, the player has hit 3 of 4")
-showStep(host.reply(host.pack("i16 u8 u8 u8 u16 u16 u8 u8 x12", 0, 19, 6, 9, 4, 3, 2, 1)))
+showStep(host.reply(msg.guessRound {round = {roundKey = 9, mine = {firstCount = 4, firstHits = 3, secondCount = 2,
+    secondHits = 1}}}))
 
 section("Twelve seconds later the countdown widget 72 is painted (UI hook 22)")
 host.widget(72, 400, 120)
@@ -562,8 +570,8 @@ lua_Dinner_SendGuessAnswer(2)
 showRecords()
 
 section("The server takes the answer (reply 19/7) and closes the round: the player won (reply 19/8)")
-showStep(host.reply(host.pack("i16 u8 u8 i8", 0, 19, 7, 2)))
-showStep(host.reply(host.pack("i16 u8 u8 i8 i8 i8", 0, 19, 8, 1, 2, 0)))
+showStep(host.reply(msg.guessAnswer {answer = 2}))
+showStep(host.reply(msg.guessResult {result = 1, answer = 2}))
 print("  lua_Dinner_GetGuessCounts() gives " .. describeTable(lua_Dinner_GetGuessCounts()))
 local result = lua_Dinner_GetGuessResult()
 print("  lua_Dinner_GetGuessResult() gives the player " .. result.szMyName .. " the rates " .. result.szMyFirstRate ..
@@ -579,7 +587,7 @@ lua_Material_CommitMaterial()
 showRecords()
 
 section("The server removes the player from Oakhall (reply 2): now without a family")
-showStep(host.reply(host.pack("i16 u8", 0, 2)))
+showStep(host.reply(msg.removedFromFamily()))
 
 section("The player opens the family list (UI command 7021)")
 host.update(1000)
@@ -604,7 +612,7 @@ print("  the hook answers " .. host.hook(13, familyListControl, familyListContro
 showRecords()
 
 section("The server sends Greystone's detail (reply 17)")
-showStep(host.reply(host.pack("i16 u8 u64", 0, 17, 88003) .. "Miners and masons, all welcome"))
+showStep(host.reply(msg.familyDetail {familyId = 88003, detail = "Miners and masons, all welcome"}))
 local selected = lua_GetSelectedFamilyInfo()
 -- The weekly time starts with a day name in GBK; its time of day is shown here.
 local weeklyTime = selected.szWeeklyTime
@@ -616,17 +624,17 @@ section("The player applies to Greystone (UI command 7022)")
 showStep(host.command(7022))
 
 section("Greystone refuses (reply 7/6, answer 2)")
-showStep(host.reply(host.pack("i16 u8 u8 u64 x72 u8", 0, 7, 6, 88003, 2)))
+showStep(host.reply(msg.applyAnswer {familyId = 88003, answer = 2}))
 
 section("The player founds a family of his own, Emberfield (UI command 7001, kind 1)")
 showStep(host.command(7001, 1, "Emberfield"))
 
 section("The server creates it (reply 1)")
-showStep(host.reply(host.pack("i16 u8", 0, 1)))
+showStep(host.reply(msg.familyCreated()))
 
 section("The server announces the territory activity for 20:00 (replies 11/7 and 11/8)")
-showStep(host.reply(host.pack("i16 u8 u8 x1 u8 u8", 0, 11, 7, 20, 0)))
-showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 11, 8, 1)))
+showStep(host.reply(msg.territoryStartTime {hour = 20, minute = 0}))
+showStep(host.reply(msg.territoryEventState {state = 1}))
 
 section("19:45 the same day: the first frame gives the 15-minute warning")
 host.time(serverTime + 19 * 3600 + 45 * 60)
@@ -645,12 +653,13 @@ print("  lua_IsInFamilyTerritory() gives " .. lua_IsInFamilyTerritory())
 
 section("20:00: the server starts the activity (reply 18/8): the highlighted objects light up")
 host.time(serverTime + 20 * 3600)
-showStep(host.reply(host.pack("i16 u8 u8 u8", 0, 18, 8, 2)))
+showStep(host.reply(msg.territoryEventState {operation = 18, state = 2}))
 print("  lua_GetTerritoryEventTime() gives " .. table.concat({lua_GetTerritoryEventTime()}, ", "))
 
 section("A question round: the first of five questions, the player's turn (reply 11/9)")
-showStep(host.reply(host.pack("i16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9,
-    1, 5, 0, playerId, "Wanderer", 501, 3, "Which hall holds the banquet?", "East", "West", "North", "")))
+showStep(host.reply(msg.questionRound {roundState = 1, questionCount = 5, turnPlayerId = playerId,
+    turnPlayerName = "Wanderer", questionId = 501, kind = 3,
+    texts = {"Which hall holds the banquet?", "East", "West", "North"}}))
 host.update(20000)
 local question = lua_GetTerritoryQuestion()
 print(string.format("  lua_GetTerritoryQuestion(): question %q, %d%% done, %d seconds left",
@@ -663,7 +672,8 @@ showRecords()
 section("The answer was right (reply 11/9, state 2): the result, an effect, a countdown")
 host.image_frames(3)
 host.widget(69, 400, 300)
-showStep(host.reply(host.pack("i16 u8 u8 u8 i8 i8 u64 s32 i32", 0, 11, 9, 2, 5, 0, playerId, "Wanderer", 501)))
+showStep(host.reply(msg.questionRound {roundState = 2, questionCount = 5, turnPlayerId = playerId,
+    turnPlayerName = "Wanderer", questionId = 501}))
 for _ = 1, 3 do
     host.hook(22, 69, 69)
     host.update(101)

@@ -1,27 +1,25 @@
 #include "ContentCalls.h"
 
 #include <climits>
-#include <cmath>
 #include <string>
 
 #include <lua.hpp>
 
 #include "ProgramPath.h"
 #include "ScenarioArgs.h"
+#include "SimHost.h"
 #include "TextCodec.h"
 
 namespace simhost {
 
 namespace {
 
-SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
-
 // host.table(table, key, row_bytes) adds a row, found by its key and walked in the order
 // added; host.table(table, nil) empties the table. A number names a resource-manager
 // table, a text a configuration table.
 int Table(lua_State* state)
 {
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     SimTable* table = nullptr;
     if (lua_type(state, 1) == LUA_TNUMBER)
         table = &host.Resources().Table(args::Int(state, 1));
@@ -59,32 +57,30 @@ int Entity(lua_State* state)
             fields.Fail("level_text must be a table");
         lua_pushnil(state);
         while (lua_next(state, -2) != 0) {
-            const double level = lua_tonumber(state, -2);
-            if (lua_type(state, -2) != LUA_TNUMBER || std::trunc(level) != level || level < INT_MIN || level > INT_MAX)
-                fields.Fail("level_text is a text by level, a 32-bit integer");
+            const int level = fields.ElementInt(-2, "a level of level_text");
             if (lua_type(state, -1) != LUA_TSTRING)
-                fields.Fail("the text of level " + std::to_string(static_cast<int>(level)) + " must be a text");
+                fields.Fail("the text of level " + std::to_string(level) + " must be a text");
             size_t length = 0;
             const char* text = lua_tolstring(state, -1, &length);
-            entity.levelTexts[static_cast<int>(level)] = std::string(text, length);
+            entity.levelTexts[level] = std::string(text, length);
             lua_pop(state, 1);
         }
         lua_pop(state, 1);
     }
-    Host(state).Entities().AddEntity(std::move(entity));
+    args::Host(state).Entities().AddEntity(std::move(entity));
     return 0;
 }
 
 int Map(lua_State* state)
 {
     const int mapId = args::Int(state, 1);
-    Host(state).Maps().SetMapName(mapId, args::Text(state, 2));
+    args::Host(state).Maps().SetMapName(mapId, args::Text(state, 2));
     return 0;
 }
 
 int RecallState(lua_State* state)
 {
-    Host(state).Chat().SetRecallState(args::Int(state, 1));
+    args::Host(state).Chat().SetRecallState(args::Int(state, 1));
     return 0;
 }
 
@@ -108,31 +104,31 @@ int Utf8(lua_State* state)
 
 int FailSends(lua_State* state)
 {
-    Host(state).Network().SetFailing(args::Boolean(state, 1));
+    args::Host(state).Network().SetFailing(args::Boolean(state, 1));
     return 0;
 }
 
+// host.record(id, bytes): a record of the resource manager (IResourceMgr::GetRecord).
+int ResourceRecord(lua_State* state)
+{
+    const int id = args::Int(state, 1);
+    args::Host(state).Resources().SetRecord(id, args::Text(state, 2));
+    return 0;
+}
+
+constexpr luaL_Reg kContentCalls[] = {
+    {"table", Table},
+    {"entity", Entity},
+    {"record", ResourceRecord},
+    {"map", Map},
+    {"recall_state", RecallState},
+    {"executable", Executable},
+    {"fail_sends", FailSends},
+    {"utf8", Utf8},
+};
+
 }  // namespace
 
-void InstallContentCalls(SimHost& host)
-{
-    static constexpr luaL_Reg kFunctions[] = {
-        {"table", Table},
-        {"entity", Entity},
-        {"map", Map},
-        {"recall_state", RecallState},
-        {"executable", Executable},
-        {"fail_sends", FailSends},
-        {"utf8", Utf8},
-    };
-    lua_State* state = host.Lua();
-    lua_getglobal(state, "host");
-    for (const luaL_Reg& function : kFunctions) {
-        lua_pushlightuserdata(state, &host);
-        lua_pushcclosure(state, function.func, 1);
-        lua_setfield(state, -2, function.name);
-    }
-    lua_pop(state, 1);
-}
+std::span<const luaL_Reg> ContentCalls() { return kContentCalls; }
 
 }  // namespace simhost

@@ -1,7 +1,5 @@
 #include "DineCalls.h"
 
-#include <climits>
-#include <cmath>
 #include <string>
 
 #include <lua.hpp>
@@ -13,21 +11,9 @@ namespace simhost {
 
 namespace {
 
-SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
-
 int CheckCell(lua_State* state, int index)
 {
     return static_cast<int>(args::Integer(state, index, 0, SimBag::kCells - 1));
-}
-
-// A number n or a value of host.item's values, named by `label`: a 32-bit integer.
-int ValueNumber(const args::Fields& fields, double number, const std::string& label)
-{
-    if (std::trunc(number) != number)
-        fields.Fail(label + " must be an integer");
-    if (number < INT_MIN || number > INT_MAX)
-        fields.Fail(label + " " + args::OutOfRange(number, INT_MIN, INT_MAX));
-    return static_cast<int>(number);
 }
 
 // host.item's `values`: {[n] = value}.
@@ -42,8 +28,8 @@ void TakeItemValues(lua_State* state, const args::Fields& fields, SimItem& item)
     while (lua_next(state, -2) != 0) {
         if (lua_type(state, -2) != LUA_TNUMBER || lua_type(state, -1) != LUA_TNUMBER)
             fields.Fail("values are numbers by number");
-        const int n = ValueNumber(fields, lua_tonumber(state, -2), "a key of values");
-        item.SetValue(n, ValueNumber(fields, lua_tonumber(state, -1), "values[" + std::to_string(n) + "]"));
+        const int n = fields.ElementInt(-2, "a key of values");
+        item.SetValue(n, fields.ElementInt(-1, "values[" + std::to_string(n) + "]"));
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
@@ -61,13 +47,13 @@ int Item(lua_State* state)
         fields.Fail("cell is needed");
     const int cell = static_cast<int>(*fields.Integer("cell", 0, SimBag::kCells - 1));
     const int id = fields.Int("id", 0);
-    ItemTemplate& facts = Host(state).ItemSystem().Template(id);
+    ItemTemplate& facts = args::Host(state).ItemSystem().Template(id);
     facts.kind = fields.Int("kind", facts.kind);
     facts.awardKey = fields.Int("award_key", facts.awardKey);
     facts.name = fields.Text("name").value_or(facts.name);
     facts.colour = fields.Text("colour").value_or(facts.colour);
     facts.description = fields.Text("description").value_or(facts.description);
-    SimItem& item = Host(state).ItemSystem().Put(bag, cell, id, fields.Int("count", 1));
+    SimItem& item = args::Host(state).ItemSystem().Put(bag, cell, id, fields.Int("count", 1));
     item.SetState(fields.Int("state", 0));
     TakeItemValues(state, fields, item);
     return 0;
@@ -77,7 +63,7 @@ int Item(lua_State* state)
 int Bag(lua_State* state)
 {
     constexpr int kStackValue = 2;
-    const SimBag& bag = Host(state).ItemSystem().Bag(args::Int(state, 1));
+    const SimBag& bag = args::Host(state).ItemSystem().Bag(args::Int(state, 1));
     lua_createtable(state, 0, 0);
     for (const auto& [cell, item] : bag.Cells()) {
         lua_createtable(state, 0, 3);
@@ -97,7 +83,7 @@ int Bag(lua_State* state)
 // host.item_value(bag, cell, n): value n of the item in the cell, nil for an empty cell.
 int ItemValue(lua_State* state)
 {
-    SimItem* item = Host(state).ItemSystem().Bag(args::Int(state, 1)).ItemAt(CheckCell(state, 2));
+    SimItem* item = args::Host(state).ItemSystem().Bag(args::Int(state, 1)).ItemAt(CheckCell(state, 2));
     if (item == nullptr)
         lua_pushnil(state);
     else
@@ -108,44 +94,37 @@ int ItemValue(lua_State* state)
 // host.item_kind(id, kind): the kind of items made of the template from now on.
 int ItemKind(lua_State* state)
 {
-    Host(state).ItemSystem().Template(args::Int(state, 1)).kind = args::Int(state, 2);
+    args::Host(state).ItemSystem().Template(args::Int(state, 1)).kind = args::Int(state, 2);
     return 0;
 }
 
 // host.fail_items(true): the item system makes no item objects until host.fail_items(false).
 int FailItems(lua_State* state)
 {
-    Host(state).ItemSystem().SetFailing(args::Boolean(state, 1));
+    args::Host(state).ItemSystem().SetFailing(args::Boolean(state, 1));
     return 0;
 }
 
 int Cursor(lua_State* state)
 {
-    Host(state).Input().SetCursor(args::Int(state, 1), args::Int(state, 2));
+    args::Host(state).Input().SetCursor(args::Int(state, 1), args::Int(state, 2));
     return 0;
 }
 
 int Window(lua_State* state)
 {
     const std::string path = args::Text(state, 1);
-    Host(state).UI().Window(path).SetShown(args::Boolean(state, 2, false));
+    args::Host(state).UI().Window(path).SetShown(args::Boolean(state, 2, false));
     return 0;
 }
 
+constexpr luaL_Reg kDineCalls[] = {
+    {"item", Item},     {"bag", Bag},       {"item_value", ItemValue}, {"item_kind", ItemKind},
+    {"cursor", Cursor}, {"window", Window}, {"fail_items", FailItems},
+};
+
 }  // namespace
 
-void InstallDineCalls(SimHost& host)
-{
-    static constexpr luaL_Reg kFunctions[] = {
-        {"item", Item},     {"bag", Bag},       {"item_value", ItemValue}, {"item_kind", ItemKind},
-        {"cursor", Cursor}, {"window", Window}, {"fail_items", FailItems},
-    };
-    lua_State* state = host.Lua();
-    for (const luaL_Reg& function : kFunctions) {
-        lua_pushlightuserdata(state, &host);
-        lua_pushcclosure(state, function.func, 1);
-        lua_setfield(state, -2, function.name);
-    }
-}
+std::span<const luaL_Reg> DineCalls() { return kDineCalls; }
 
 }  // namespace simhost

@@ -1,12 +1,13 @@
-// The scenario calls of the banquet window's host services: items and bags, windows,
-// widgets, the cursor and the request context.
+// The scenario calls of the banquet window's host services: items and bags, item kinds,
+// windows and the cursor.
 #pragma once
+
+#include <span>
+
+#include <lua.hpp>
 
 namespace simhost {
 
-class SimHost;
-
-// Adds the calls to the `host` table on top of the scenario's stack.
-void InstallDineCalls(SimHost& host);
+std::span<const luaL_Reg> DineCalls();
 
 }  // namespace simhost

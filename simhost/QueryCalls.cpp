@@ -12,8 +12,6 @@ namespace simhost {
 
 namespace {
 
-SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
-
 // The operation's argument `n` (from 1), after the module and the operation's names.
 constexpr int Argument(int n) { return 2 + n; }
 
@@ -180,7 +178,7 @@ int Ask(lua_State* state)
 {
     const std::string module = args::Text(state, 1);
     const std::string operation = args::Text(state, 2);
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     if (!host.Running())
         return luaL_error(state, "host.ask: the modules are not running");
     IModule* found = HeldModule(host, "Kinhall." + module);
@@ -192,14 +190,10 @@ int Ask(lua_State* state)
     return luaL_error(state, "host.ask: Kinhall.%s has no operation to ask", module.c_str());
 }
 
+constexpr luaL_Reg kQueryCalls[] = {{"ask", Ask}};
+
 }  // namespace
 
-void InstallQueryCalls(SimHost& host)
-{
-    lua_State* state = host.Lua();
-    lua_pushlightuserdata(state, &host);
-    lua_pushcclosure(state, Ask, 1);
-    lua_setfield(state, -2, "ask");
-}
+std::span<const luaL_Reg> QueryCalls() { return kQueryCalls; }
 
 }  // namespace simhost

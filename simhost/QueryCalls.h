@@ -3,11 +3,12 @@
 // them, through the published interface of the module found by name.
 #pragma once
 
-#include "SimHost.h"
+#include <span>
+
+#include <lua.hpp>
 
 namespace simhost {
 
-// Adds the call to the `host` table on top of the host's Lua stack.
-void InstallQueryCalls(SimHost& host);
+std::span<const luaL_Reg> QueryCalls();
 
 }  // namespace simhost

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <lua.hpp>
@@ -12,12 +12,12 @@
 #include "ContentCalls.h"
 #include "DineCalls.h"
 #include "HostEvents.h"
+#include "MessagesModule.h"
 #include "Pack.h"
 #include "QueryCalls.h"
 #include "ScenarioArgs.h"
 #include "SceneCalls.h"
 #include "host/Scene.h"
-#include "UpgradeCalls.h"
 
 namespace simhost {
 
@@ -25,8 +25,6 @@ namespace {
 
 // Record tables handed out by host.take(), each with its readable line (weak keys).
 constexpr char kRecordLinesKey[] = "kinhall-host.record-lines";
-
-SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
 // The words of the host events that carry a pointer: the library reads the record there
 // as far as its layout goes, so a text given for one is passed in a zero-filled copy of at
@@ -150,7 +148,7 @@ int Finish(lua_State* state, SimHost& host, const std::vector<Reached>& reached)
 
 int Missing(lua_State* state)
 {
-    if (!Host(state).SetMissing(args::Text(state, 1)))
+    if (!args::Host(state).SetMissing(args::Text(state, 1)))
         return luaL_error(state, "host.missing: call it before host.start()");
     return 0;
 }
@@ -167,13 +165,7 @@ std::vector<int> PlayerStates(lua_State* state, const args::Fields& fields)
     const int count = static_cast<int>(lua_objlen(state, -1));
     for (int index = 1; index <= count; ++index) {
         lua_rawgeti(state, -1, index);
-        const double value = lua_tonumber(state, -1);
-        const std::string label = "states[" + std::to_string(index) + "]";
-        if (lua_type(state, -1) != LUA_TNUMBER || std::trunc(value) != value)
-            fields.Fail(label + " must be an integer");
-        if (value < INT_MIN || value > INT_MAX)
-            fields.Fail(label + " " + args::OutOfRange(value, INT_MIN, INT_MAX));
-        states.push_back(static_cast<int>(value));
+        states.push_back(fields.ElementInt(-1, "states[" + std::to_string(index) + "]"));
         lua_pop(state, 1);
     }
     lua_pop(state, 1);
@@ -183,7 +175,7 @@ std::vector<int> PlayerStates(lua_State* state, const args::Fields& fields)
 int Player(lua_State* state)
 {
     if (lua_isnoneornil(state, 1)) {
-        Host(state).SetPlayer(std::nullopt);
+        args::Host(state).SetPlayer(std::nullopt);
         return 0;
     }
     const args::Fields fields(state, 1, "host.player", {"id", "name", "level", "camp", "states"});
@@ -192,7 +184,7 @@ int Player(lua_State* state)
     player.level = fields.Int("level", 0);
     player.camp = static_cast<unsigned char>(fields.Integer("camp", 0, UCHAR_MAX).value_or(0));
     player.name = fields.Text("name").value_or("");
-    Host(state).SetPlayer(std::move(player), PlayerStates(state, fields));
+    args::Host(state).SetPlayer(std::move(player), PlayerStates(state, fields));
     return 0;
 }
 
@@ -206,7 +198,7 @@ int RefuseInCallback(lua_State* state, const char* call)
 
 int Start(lua_State* state)
 {
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     if (host.UI().InScriptCallback())
         return RefuseInCallback(state, "host.start");
     if (host.Started())
@@ -222,14 +214,14 @@ int Event(lua_State* state)
     const intptr_t p1 = CheckEventWord(state, category, id, 1, copies);
     const intptr_t p2 = CheckEventWord(state, category, id, 2, copies);
     const intptr_t p3 = CheckEventWord(state, category, id, 3, copies);
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     return Finish(state, host, host.Deliver(category, id, p1, p2, p3));
 }
 
 int Reply(lua_State* state)
 {
     const std::string bytes = args::Text(state, 1);
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     return Finish(state, host, host.Reply(bytes));
 }
 
@@ -238,7 +230,7 @@ int Command(lua_State* state)
     const int type = args::Int(state, 1);
     const int number = args::OptInt(state, 2);
     const std::optional<std::string> text = args::OptText(state, 3);
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     return Finish(state, host, host.Command(type, number, text ? text->c_str() : nullptr));
 }
 
@@ -247,7 +239,7 @@ int Answer(lua_State* state)
     const int textId = args::Int(state, 1);
     const int button = args::Int(state, 2);
     const int value = args::OptInt(state, 3);
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     return Finish(state, host, host.Answer(textId, button, value));
 }
 
@@ -279,7 +271,7 @@ int Hook(lua_State* state)
             bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
     }
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     std::string left;
     const std::optional<int> answer = host.Hook(kind, control, bytes, &left);
     if (!answer)
@@ -293,7 +285,7 @@ int Hook(lua_State* state)
 int Update(lua_State* state)
 {
     const int elapsed = static_cast<int>(args::Integer(state, 1, 0, INT_MAX));
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     host.Update(elapsed);
     host.Errors().RaiseIn(state);
     return 0;
@@ -301,13 +293,13 @@ int Update(lua_State* state)
 
 int Time(lua_State* state)
 {
-    Host(state).SetServerTime(args::Int(state, 1));
+    args::Host(state).SetServerTime(args::Int(state, 1));
     return 0;
 }
 
 int Shutdown(lua_State* state)
 {
-    SimHost& host = Host(state);
+    SimHost& host = args::Host(state);
     if (host.UI().InScriptCallback())
         return RefuseInCallback(state, "host.shutdown");
     return Finish(state, host, host.Shutdown());
@@ -315,7 +307,7 @@ int Shutdown(lua_State* state)
 
 int Modules(lua_State* state)
 {
-    const std::vector<ModuleView> modules = Host(state).Modules();
+    const std::vector<ModuleView> modules = args::Host(state).Modules();
     lua_createtable(state, static_cast<int>(modules.size()), 0);
     for (size_t i = 0; i < modules.size(); ++i) {
         lua_createtable(state, 0, 3);
@@ -336,7 +328,7 @@ int Modules(lua_State* state)
 
 int LookUps(lua_State* state)
 {
-    const std::vector<ModuleManager::LookUp>& lookUps = Host(state).Manager().LookUps();
+    const std::vector<ModuleManager::LookUp>& lookUps = args::Host(state).Manager().LookUps();
     lua_createtable(state, static_cast<int>(lookUps.size()), 0);
     for (size_t i = 0; i < lookUps.size(); ++i) {
         lua_createtable(state, 0, 2);
@@ -365,7 +357,7 @@ void PushRecordLines(lua_State* state)
 
 int Take(lua_State* state)
 {
-    const std::vector<Record> records = Host(state).Take();
+    const std::vector<Record> records = args::Host(state).Take();
     PushRecordLines(state);
     lua_createtable(state, static_cast<int>(records.size()), 0);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -427,30 +419,25 @@ int HexBytes(lua_State* state)
     return 1;
 }
 
+constexpr luaL_Reg kDrivingCalls[] = {
+    {"missing", Missing},   {"player", Player},     {"start", Start},       {"event", Event},
+    {"reply", Reply},       {"command", Command},   {"answer", Answer},     {"hook", Hook},
+    {"update", Update},     {"time", Time},         {"shutdown", Shutdown}, {"modules", Modules},
+    {"take", Take},         {"describe", Describe}, {"pack", PackBytes},    {"hex", HexBytes},
+    {"lookups", LookUps},
+};
+
 }  // namespace
 
 void InstallScenarioApi(SimHost& host)
 {
-    static constexpr luaL_Reg kFunctions[] = {
-        {"missing", Missing},   {"player", Player},     {"start", Start},     {"event", Event},
-        {"reply", Reply},       {"command", Command},   {"answer", Answer},   {"hook", Hook},
-        {"update", Update},     {"time", Time},         {"shutdown", Shutdown}, {"modules", Modules},
-        {"take", Take},         {"describe", Describe}, {"pack", PackBytes},  {"hex", HexBytes},
-        {"lookups", LookUps},
-    };
     lua_State* state = host.Lua();
-    lua_createtable(state, 0, static_cast<int>(std::size(kFunctions)));
-    for (const luaL_Reg& function : kFunctions) {
-        lua_pushlightuserdata(state, &host);
-        lua_pushcclosure(state, function.func, 1);
-        lua_setfield(state, -2, function.name);
-    }
-    InstallSceneCalls(state, host);
-    InstallUpgradeCalls(host);
-    InstallDineCalls(host);
-    InstallQueryCalls(host);
+    lua_newtable(state);
+    for (const std::span<const luaL_Reg> calls : {std::span<const luaL_Reg>(kDrivingCalls), ContentCalls(),
+                                                   SceneCalls(), DineCalls(), QueryCalls()})
+        args::Install(state, host, calls);
     lua_setglobal(state, "host");
-    InstallContentCalls(host);
+    InstallMessagesModule(state);
 }
 
 }  // namespace simhost

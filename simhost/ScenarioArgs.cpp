@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <lua.hpp>
+#include "SimHost.h"
 
 namespace simhost::args {
 
@@ -45,9 +45,45 @@ int Absolute(lua_State* state, int index) { return index < 0 ? lua_gettop(state)
 
 }  // namespace
 
+SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
+
+void Install(lua_State* state, SimHost& host, std::span<const luaL_Reg> calls)
+{
+    for (const luaL_Reg& call : calls) {
+        lua_pushlightuserdata(state, &host);
+        lua_pushcclosure(state, call.func, 1);
+        lua_setfield(state, -2, call.name);
+    }
+}
+
 std::string OutOfRange(double value, double lowest, double highest)
 {
     return Whole(value) + " is out of range: " + Whole(lowest) + " to " + Whole(highest);
+}
+
+void Fail(lua_State* state, const char* call, const std::string& message)
+{
+    luaL_error(state, "%s: %s", call, message.c_str());
+    // Not reached: luaL_error raises, though Lua's header does not declare it so.
+    std::abort();
+}
+
+int64_t Element(lua_State* state, int index, const char* call, const std::string& label, double lowest,
+                double highest)
+{
+    if (lua_type(state, index) != LUA_TNUMBER)
+        Fail(state, call, label + " must be a number, got " + luaL_typename(state, index));
+    const double value = lua_tonumber(state, index);
+    if (std::trunc(value) != value)
+        Fail(state, call, label + " must be an integer");
+    if (value < lowest || value > highest)
+        Fail(state, call, label + " " + OutOfRange(value, lowest, highest));
+    return static_cast<int64_t>(value);
+}
+
+int ElementInt(lua_State* state, int index, const char* call, const std::string& label)
+{
+    return static_cast<int>(Element(state, index, call, label, INT_MIN, INT_MAX));
 }
 
 int64_t Integer(lua_State* state, int index, double lowest, double highest)
@@ -122,18 +158,13 @@ bool Fields::Has(const char* key) const
 std::optional<int64_t> Fields::Integer(const char* key, double lowest, double highest) const
 {
     Push(key);
-    const int type = lua_type(m_state, -1);
-    const double value = lua_tonumber(m_state, -1);
-    lua_pop(m_state, 1);
-    if (type == LUA_TNIL)
+    if (lua_isnil(m_state, -1)) {
+        lua_pop(m_state, 1);
         return std::nullopt;
-    if (type != LUA_TNUMBER)
-        Fail(std::string(key) + " must be a number, got " + lua_typename(m_state, type));
-    if (std::trunc(value) != value)
-        Fail(std::string(key) + " must be an integer");
-    if (value < lowest || value > highest)
-        Fail(std::string(key) + " " + OutOfRange(value, lowest, highest));
-    return static_cast<int64_t>(value);
+    }
+    const int64_t value = Element(m_state, -1, m_call, key, lowest, highest);
+    lua_pop(m_state, 1);
+    return value;
 }
 
 int Fields::Int(const char* key, int fallback) const
@@ -159,11 +190,11 @@ std::optional<std::string> Fields::Text(const char* key) const
 
 void Fields::Push(const char* key) const { lua_getfield(m_state, m_table, key); }
 
-void Fields::Fail(const std::string& message) const
+int Fields::ElementInt(int index, const std::string& label) const
 {
-    luaL_error(m_state, "%s: %s", m_call, message.c_str());
-    // Not reached: luaL_error raises, though Lua's header does not declare it so.
-    std::abort();
+    return args::ElementInt(m_state, index, m_call, label);
 }
+
+void Fields::Fail(const std::string& message) const { args::Fail(m_state, m_call, message); }
 
 }  // namespace simhost::args

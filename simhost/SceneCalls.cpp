@@ -1,7 +1,6 @@
 #include "SceneCalls.h"
 
 #include <climits>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,11 @@ namespace simhost {
 
 namespace {
 
-SimHost& Host(lua_State* state) { return *static_cast<SimHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
-
 // host.file(path, text): serves the text as the file; nil removes it.
 int File(lua_State* state)
 {
     const std::string path = args::Text(state, 1);
-    Host(state).Files().SetFile(path, args::OptText(state, 2));
+    args::Host(state).Files().SetFile(path, args::OptText(state, 2));
     return 0;
 }
 
@@ -44,21 +41,23 @@ int SceneRecords(lua_State* state)
         records.emplace_back(bytes, length);
         lua_pop(state, 1);
     }
-    Host(state).Maps().SetSceneRecords(mapId, records);
+    args::Host(state).Maps().SetSceneRecords(mapId, records);
     return 0;
 }
 
 int FakeActorIds(lua_State* state)
 {
-    Host(state).Actors().SetFakeIdsLeft(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
+    args::Host(state).Actors().SetFakeIdsLeft(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
     return 0;
 }
 
 int Actor(lua_State* state)
 {
-    Host(state).Actors().MakeKnown(args::Int(state, 1));
+    args::Host(state).Actors().MakeKnown(args::Int(state, 1));
     return 0;
 }
+
+constexpr char kStateInfoCall[] = "host.state_info";
 
 // host.state_info{[id] = {check =, name =, flag =}}.
 int StateInfos(lua_State* state)
@@ -68,57 +67,46 @@ int StateInfos(lua_State* state)
     lua_pushnil(state);
     while (lua_next(state, 1) != 0) {
         if (lua_type(state, -2) != LUA_TNUMBER || lua_type(state, -1) != LUA_TTABLE)
-            return luaL_error(state, "host.state_info: give {[state id] = {check =, name =, flag =}}");
-        const double stateId = lua_tonumber(state, -2);
-        if (std::trunc(stateId) != stateId)
-            return luaL_error(state, "host.state_info: a state id must be an integer");
-        if (stateId < INT_MIN || stateId > INT_MAX)
-            return luaL_error(state, "host.state_info: state id %s",
-                              args::OutOfRange(stateId, INT_MIN, INT_MAX).c_str());
-        const args::Fields fields(state, -1, "host.state_info", {"check", "name", "flag"});
+            args::Fail(state, kStateInfoCall, "give {[state id] = {check =, name =, flag =}}");
+        const int stateId = args::ElementInt(state, -2, kStateInfoCall, "a state id");
+        const args::Fields fields(state, -1, kStateInfoCall, {"check", "name", "flag"});
         StateInfo info;
         info.check = fields.Int("check", 0);
         info.flag = fields.Int("flag", 0);
         info.name = fields.Text("name").value_or("");
         lua_pop(state, 1);
-        infos[static_cast<int>(stateId)] = std::move(info);
+        infos[stateId] = std::move(info);
     }
-    Host(state).StateInfos().SetInfo(std::move(infos));
+    args::Host(state).StateInfos().SetInfo(std::move(infos));
     return 0;
 }
 
 int RequestValue(lua_State* state)
 {
-    Host(state).RequestContext().SetValue(static_cast<uint32_t>(args::Integer(state, 1, 0, UINT_MAX)));
+    args::Host(state).RequestContext().SetValue(static_cast<uint32_t>(args::Integer(state, 1, 0, UINT_MAX)));
     return 0;
 }
 
 int Widget(lua_State* state)
 {
-    Host(state).SetWidget(args::Int(state, 1), args::Int(state, 2), args::Int(state, 3));
+    args::Host(state).SetWidget(args::Int(state, 1), args::Int(state, 2), args::Int(state, 3));
     return 0;
 }
 
 int ImageFrames(lua_State* state)
 {
-    Host(state).Display().SetImageFrames(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
+    args::Host(state).Display().SetImageFrames(static_cast<int>(args::Integer(state, 1, 0, INT_MAX)));
     return 0;
 }
 
+constexpr luaL_Reg kSceneCalls[] = {
+    {"file", File},     {"scene_records", SceneRecords}, {"fake_actor_ids", FakeActorIds},
+    {"actor", Actor},   {"state_info", StateInfos},      {"request_value", RequestValue},
+    {"widget", Widget}, {"image_frames", ImageFrames},
+};
+
 }  // namespace
 
-void InstallSceneCalls(lua_State* state, SimHost& host)
-{
-    static constexpr luaL_Reg kFunctions[] = {
-        {"file", File},           {"scene_records", SceneRecords}, {"fake_actor_ids", FakeActorIds},
-        {"actor", Actor},         {"state_info", StateInfos},      {"request_value", RequestValue},
-        {"widget", Widget},       {"image_frames", ImageFrames},
-    };
-    for (const luaL_Reg& function : kFunctions) {
-        lua_pushlightuserdata(state, &host);
-        lua_pushcclosure(state, function.func, 1);
-        lua_setfield(state, -2, function.name);
-    }
-}
+std::span<const luaL_Reg> SceneCalls() { return kSceneCalls; }
 
 }  // namespace simhost

@@ -2,13 +2,12 @@
 // known actors, state names, the request value, widgets and image frames.
 #pragma once
 
-struct lua_State;
+#include <span>
+
+#include <lua.hpp>
 
 namespace simhost {
 
-class SimHost;
-
-// Adds the calls to the table on top of the stack.
-void InstallSceneCalls(lua_State* state, SimHost& host);
+std::span<const luaL_Reg> SceneCalls();
 
 }  // namespace simhost

@@ -19,14 +19,13 @@
 
 #include "HostEvents.h"
 #include "ModuleNames.h"
-#include "main/MainHost.h"
-#include "model/Family.h"
 #include "support/CallJournal.h"
 #include "support/FakeHost.h"
 #include "support/FakeTransport.h"
 #include "support/RecordingServices.h"
+#include "support/WindowHost.h"
+#include "support/WindowPartners.h"
 #include "ui/lamp/FamilyLampUILogic.h"
-#include "ui/main/FamilyMainUILogic.h"
 
 namespace kinhall::testing {
 
@@ -80,23 +79,6 @@ public:
     }
 };
 
-// Formats a log as "log <event code>".
-class FamilyHandingMainLogic : public NeutralModule<IFamilyMainUILogicEx> {
-public:
-    IFamily* GetFamily() override { return family; }
-    void PostNoticeToChat() override {}
-    int GetMyMemberValue() override { return 0; }
-    int GetMyTerritoryContribution() override { return 0; }
-    const char* FormatFamilyLog(const FamilyLogEntry* entry) override
-    {
-        text = "log " + std::to_string(static_cast<int16_t>(entry->wEvent.get()));
-        return text.c_str();
-    }
-
-    IFamily* family = nullptr;
-    std::string text;
-};
-
 struct LampPartners {
     bool protocol = true;
     bool mainLogic = true;
@@ -104,12 +86,21 @@ struct LampPartners {
     bool mapData = true;
 };
 
-class LampHost {
+struct LampDoubles {
+    TitleActors actors;
+    RecordingDisplay display;
+    BracketingInfo info;
+    Neutral<IMapData> mapData;
+    FakeSync sync;
+    JournalProtocol protocol;
+    FamilyHandingMainLogic mainLogic;
+    PlacedWidget widget;
+};
+
+class LampHost : public WindowHost<CFamilyLampUILogic, LampDoubles> {
 public:
     explicit LampHost(LampPartners partners = {})
     {
-        kernel.manager = &manager;
-        ui.journal = &journal;
         protocol.journal = &journal;
         actors.journal = &journal;
         display.journal = &journal;
@@ -117,42 +108,15 @@ public:
         manager.Add(module_names::kActorMgr, static_cast<IModule*>(&actors));
         manager.Add(module_names::kDisplay, &display);
         manager.Add(module_names::kSync, static_cast<IModule*>(&sync));
-        if (partners.info)
-            manager.Add(module_names::kInfo, &info);
-        if (partners.mapData)
-            manager.Add(module_names::kMapData, &mapData);
-        if (partners.protocol)
-            manager.Add(module_names::kProtocolHandler, &protocol);
-        family = new CFamily;
-        family->Init(&kernel, &manager);
+        Offer(partners.info, module_names::kInfo, &info);
+        Offer(partners.mapData, module_names::kMapData, &mapData);
+        Offer(partners.protocol, module_names::kProtocolHandler, &protocol);
         family->SetFamilyId(LowHalf(kOwnFamilyId), HighHalf(kOwnFamilyId));
         mainLogic.family = family;
-        if (partners.mainLogic)
-            manager.Add(module_names::kFamilyMainUILogic, &mainLogic);
+        Offer(partners.mainLogic, module_names::kFamilyMainUILogic, &mainLogic);
 
-        logic = new CFamilyLampUILogic;
-        logic->Init(&kernel, &manager);
-        logic->SetId(kLampLogicId);
+        CreateLogic(kLampLogicId);
         Deliver(host_events::kAllModulesCreated);
-        state = luaL_newstate();
-    }
-
-    ~LampHost()
-    {
-        lua_close(state);
-        logic->Destroy();
-        family->Destroy();
-    }
-
-    LampHost(const LampHost&) = delete;
-    LampHost& operator=(const LampHost&) = delete;
-
-    void Deliver(HostEvent delivered)
-    {
-        SystemEvent event;
-        event.category = delivered.category;
-        event.id = delivered.id;
-        logic->OnEvent(&event);
     }
 
     // A lamp message as the reply publisher hands it on: zero-padded to the union.
@@ -192,29 +156,6 @@ public:
         WidgetDraw record {widgetId};
         return ui.Hook(HookDrawWidget)(&record, target);
     }
-
-    Journal Take()
-    {
-        Journal taken;
-        taken.swap(journal);
-        return taken;
-    }
-
-    Journal journal;
-    FakeKernel kernel;
-    FakeModuleManager manager;
-    RecordingGameUI ui;
-    TitleActors actors;
-    RecordingDisplay display;
-    BracketingInfo info;
-    Neutral<IMapData> mapData;
-    FakeSync sync;
-    JournalProtocol protocol;
-    FamilyHandingMainLogic mainLogic;
-    PlacedWidget widget;
-    CFamily* family = nullptr;
-    CFamilyLampUILogic* logic = nullptr;
-    lua_State* state = nullptr;
 };
 
 // A server text field: as much of `text` as fits, terminated only when it is shorter.

@@ -2,15 +2,15 @@
 -- hurry compares tick times across the 32-bit wrap, short messages read as zeros, a
 -- missing map record, a proxy that cannot be made.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local function sends(list)
-    return #records.only(list, "send")
+    return #check.only(list, "send")
 end
 
 local function digits(list)
     local shown = {}
-    for _, record in ipairs(records.only(list, "draw")) do
+    for _, record in ipairs(check.only(list, "draw")) do
         shown[#shown + 1] = string.match(record.image, "digit(%d)")
     end
     return table.concat(shown)
@@ -30,17 +30,17 @@ check.same({digits(painted), sends(painted)}, {"0", 0}, "state 0 sends no answer
 -- The clock stands 20 s before the wrap: 2^32 - 20000 ms.
 host.update(2147483647)
 host.update(2147463649)
-host.reply(records.reply(19, 6, host.pack("u8", 4)))
-host.reply(records.reply(19, 9))
+host.reply(msg.reply {operation = 19, subOperation = 6} .. host.pack("u8", 4))
+host.reply(msg.guessHurried())
 host.take()
 host.hook(22, 72, 72)
 check.same(digits(host.take()), "15", "the hurry's earlier deadline wins across the wrap")
 
 -- A short round message reads as zeros past what arrived: the round key is 0.
-host.reply(records.reply(19, 6))
+host.reply(msg.reply {operation = 19, subOperation = 6})
 host.update(31000)
 host.hook(22, 72, 72)
-local answered = records.only(host.take(), "send")
+local answered = check.only(host.take(), "send")
 check.same(string.byte(answered[1].bytes, 4, 5), 0, "round key 0, answer 0")
 
 -- A map event without its record.
@@ -55,7 +55,7 @@ host.fail_items(true)
 check.same(host.hook(15, 0, 1, 0), 1, "the quick move is served")
 check.same(host.bag(28), {}, "nothing placed")
 check.same(host.item_value(1, 0, 4), 0, "nothing locked")
-check.same(records.only(host.take(), "ui")[1].name, "OnUpdateFamilyMaterialDlg", "refreshed")
+check.same(check.only(host.take(), "ui")[1].name, "OnUpdateFamilyMaterialDlg", "refreshed")
 host.fail_items(false)
 host.shutdown()
 

@@ -2,14 +2,14 @@
 -- number box), with the exact CommitItem bytes; refused drops; the exchange; the
 -- kitchen, menu and stuff texts; a tooltip; the award previews.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local requestSize = 15210
 local commitItemSize = 67
 
 local function sends(list)
     local bytes = {}
-    for _, record in ipairs(records.only(list, "send")) do
+    for _, record in ipairs(check.only(list, "send")) do
         bytes[#bytes + 1] = record.bytes
     end
     return bytes
@@ -17,7 +17,7 @@ end
 
 local function callbacks(list)
     local shown = {}
-    for _, record in ipairs(records.only(list, "ui")) do
+    for _, record in ipairs(check.only(list, "ui")) do
         shown[#shown + 1] = record.id .. (record.args ~= "" and ":" .. record.args or "")
     end
     return shown
@@ -134,7 +134,7 @@ host.item {bag = 1, cell = 12, id = 20200423, kind = 188, count = 3}
 host.window("UI.gameui.dlgFamilyDineStuff", false)
 host.window("UI.gameui.dlgFamilyMaterial", true)
 host.hook(15, 0, 1, 12)
-host.reply(records.reply(22, 9, string.rep("\0", 89) .. host.pack("i16", 95)))
+host.reply(msg.materialSum {materialPoints = 95})
 check.same(lua_Material_GetAwardInfo(), {nSum = 9, nPoint = 5}, "1.5 x 2 x 3, 12 points capped at 5")
 
 -- The number box's answer for a source gone, or of a kind the bag does not take.
@@ -150,5 +150,5 @@ host.window("UI.gameui.dlgFamilyDineStuff", true)
 lua_Dinner_ClearAllStuffItem()
 host.hook(16, 0, 1, 14, 0, 0, 79, 0)
 check.same(lua_Dinner_GetStuffAwardInfo(), {nSum = 3, nPoint = 1, nExtra = 1}, "1.5 x 2 x 1; 19 tenths")
-host.reply(records.reply(19, 2, string.rep("\0", 382) .. host.pack("u8", 2)))
+host.reply(msg.dineInfo {stuffAwardCount = 2})
 check.same(lua_Dinner_GetStuffAwardInfo().nPoint, 0, "two awards already had")

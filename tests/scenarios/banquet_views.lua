@@ -1,6 +1,6 @@
 -- The kitchen, menu and stuff tables of the banquet window, its cells and a tooltip.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 host.player {id = 5001, name = "Host", level = 40}
 host.start()
@@ -14,13 +14,13 @@ host.table("Item", 5, host.pack("u32 x24 s577 i8", 5, "Rice", 3))
 host.table("Item", 6, host.pack("u32 x24 s577 i8", 6, "Salt", 9))
 
 -- The banquet information: item 5 listed twice (4, then 7), item 6 once; kitchen values.
-local stuff = host.pack("u8 i32 u16 i32 u16 i32 u16", 3, 5, 4, 6, 2, 5, 7)
-local info = stuff .. string.rep("\0", 271 - #stuff) .. host.pack("u8 x75", 9)
+local kitchenValues = {}
 for value = 1, 7 do
-    info = info .. host.pack("i32 x1", value * 10)
+    kitchenValues[value] = {value = value * 10}
 end
-host.reply(records.reply(19, 2, info .. host.pack("u8", 1)))
-check.same(records.only(host.take(), "ui")[1].name, "OnUpdateFamilyDineDlgUI", "the information shown")
+host.reply(msg.dineInfo {info = {stuff = {{itemId = 5, count = 4}, {itemId = 6, count = 2}, {itemId = 5, count = 7}},
+    menuCount = 9, kitchenValues = kitchenValues}, stuffAwardCount = 1})
+check.same(check.only(host.take(), "ui")[1].name, "OnUpdateFamilyDineDlgUI", "the information shown")
 
 check.same(lua_Dinner_GetKitchenInfo(), {nMenuCount = 2, nStuffCount = 3, nValidKitchenLevel = 0, nValue1 = 10,
     nValue2 = 20, nValue3 = 30, nValue4 = 40, nValue5 = 50, nValue6 = 60, nValue7 = 70}, "the kitchen")
@@ -51,13 +51,13 @@ check.same((host.hook(31, 0, host.pack("i32", 77))), 0, "another control")
 local _, flags = host.hook(10, 0, host.pack("i32", 79))
 check.same({string.byte(flags, 25, 29)}, {0, 1, 1, 0, 1}, "a bag's cell flags")
 check.same(host.hook(17, 1208, host.pack("x16 i32 i32 i32 i32", 1208, 0, 1, 11)), 1, "a menu cell")
-check.same(records.only(host.take(), "item_draw"), {{kind = "item_draw", id = 900, mode = 0, control = 1208, cell = 0}},
+check.same(check.only(host.take(), "item_draw"), {{kind = "item_draw", id = 900, mode = 0, control = 1208, cell = 0}},
     "the dish drawn")
 host.hook(17, 1564, host.pack("x16 i32 i32 i32 i32", 1564, 3, 0, 900))
 host.hook(17, 1564, host.pack("x16 i32 i32 i32 i32", 1564, 3, 0, 901))
 host.hook(17, 1564, host.pack("x16 i32 i32 i32 i32", 1564, 6, 0, 901))
 local drawn = {}
-for _, record in ipairs(records.only(host.take(), "item_draw")) do
+for _, record in ipairs(check.only(host.take(), "item_draw")) do
     drawn[#drawn + 1] = record.id
 end
 check.same(drawn, {900, 900}, "cell 3 keeps its first object; cell 6 is not drawn")

@@ -1,7 +1,6 @@
 -- Without the item system no bag is touched, nothing is handed in, the award previews
 -- show zeros, and the windows still refresh; its missing look-up is logged.
 local check = require "support.check"
-local records = require "support.family_records"
 
 host.missing("ItemSystem.ItemMgr")
 host.player {id = 5001, name = "Host", level = 40}
@@ -11,10 +10,10 @@ check.same(host.take(), {{kind = "log", channel = "VellmoorLog", text = "Assert 
 
 check.same(host.hook(16, 0, 1, 0, 0, 0, 79, 0), 0, "a drop finds no bag")
 check.same(host.hook(15, 0, 28, 1), 1, "a right-click on a hand-in cell is served")
-check.same(records.only(host.take(), "ui")[1].name, "OnUpdateFamilyMaterialDlg", "and refreshes the window")
+check.same(check.only(host.take(), "ui")[1].name, "OnUpdateFamilyMaterialDlg", "and refreshes the window")
 check.same(lua_Material_GetAwardInfo(), {nSum = 0, nPoint = 0}, "no material award")
 check.same(lua_Dinner_GetStuffAwardInfo(), {nSum = 0, nPoint = 0, nExtra = 0}, "no stuff award")
 lua_Dinner_CommitStuffItem()
 lua_Material_CommitMaterial()
-check.same(#records.only(host.take(), "send"), 0, "no hand-in")
+check.same(#check.only(host.take(), "send"), 0, "no hand-in")
 host.shutdown()

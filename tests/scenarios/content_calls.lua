@@ -1,6 +1,7 @@
 -- The scenario calls that fill the client's content refuse what they cannot take, with a
 -- message that names the call; what they take the library finds.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 check.fails("resource table number or a configuration table name", host.table, {}, 1, "row")
 check.fails("bad argument #2", host.table, 92, 1.5, "row")
@@ -17,8 +18,9 @@ check.fails("bad argument #1", host.utf8, nil)
 host.table(92, 3, host.pack("x2 i32", 1))
 host.player {id = 7, name = "Me"}
 host.start()
-host.reply(host.pack("i16 u8 u8", 0, 10, 1) .. require("support.family_records").family {
-    id = 1, name = "Kin", leader = "Me", members = {{id = 7, name = "Me", position = 2}},
+host.reply(msg.familyRecord {
+    intakeMode = 1, familyId = 1, familyName = "Kin", leaderName = "Me", familyLevel = 1,
+    members = {{memberId = 7, name = "Me", position = 2}},
 })
 check.same({lua_GetFamilyMemberCallBackShowInfo(0, 0)}, {0}, "a short row's window reads as zeros: nobody to recall")
 

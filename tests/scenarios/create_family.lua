@@ -1,11 +1,11 @@
 -- Founding a family (UI command 7001 with kind and name): the checks in their order, the
 -- request, and the server's answers.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
+local requests = require "support.requests"
 
 local function createRequest(name, kind)
-    local head = host.pack("u16 s32 u8", 1, name, kind)
-    return head .. string.rep("\0", 15210 - #head)
+    return requests.bytes(host.pack("u16 s32 u8", 1, name, kind))
 end
 
 host.player {id = 4242, name = "Me", level = 45}
@@ -34,14 +34,15 @@ check.same(host.take(), {}, "no local player: nothing")
 host.player {id = 4242, name = "Me", level = 30}
 
 -- The server's answers: a refusal is its result's tip, a success opens the window.
-host.reply(host.pack("i16 u8", 22060, 1))
-check.same(records.only(host.take(), "tip"), {{kind = "tip", text = 22060}}, "the server's refusal")
-host.reply(records.reply(1, 0))
-check.same(records.only(host.take(), "ui", function(r) return r.args == "'FamilyCreate', 0" end),
+host.reply(msg.reply {result = 22060, operation = 1})
+check.same(check.only(host.take(), "tip"), {{kind = "tip", text = 22060}}, "the server's refusal")
+host.reply(msg.familyCreated())
+check.same(check.only(host.take(), "ui", function(r) return r.args == "'FamilyCreate', 0" end),
     {{kind = "ui", id = 86, name = "OnShowWindow", args = "'FamilyCreate', 0"}}, "the creation is shown once")
 
 -- Already in a family (read from the family data at the time of the command).
-host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", members = {{id = 4242, name = "Me"}}}))
+host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Me", familyLevel = 1,
+    members = {{memberId = 4242, name = "Me"}}})
 host.take()
 host.command(7001, 1, "Second")
 check.same(host.take(), {{kind = "tip", text = 22052}}, "a member of a family founds none")

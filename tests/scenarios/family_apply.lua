@@ -2,19 +2,19 @@
 -- applications, cancelling, and the server's answers.
 local check = require "support.check"
 local list = require "support.family_list"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 host.player {id = 4242, name = "Me", level = 40}
 host.start()
 host.take()
 
 local open, written, quick, mute = 0x100000021, 34, 35, 36
-host.reply(list.page {first = true, applied = {quick}, rows = {
-    {id = open, name = "Open", leader = "Ann", join = 1, a = 9, b = 4, small1 = 2, small2 = 1, day = 3, hour = 8,
-        minute = 5},
-    {id = written, name = "Written", leader = "Bo", join = 2},
-    {id = quick, name = "Quick", leader = "Cy", join = 3},
-    {id = mute, name = "Mute", leader = "Di", join = 4},
+host.reply(msg.familyList {firstPage = 1, applied = {{familyId = quick}}, rows = {
+    {familyId = open, familyName = "Open", leaderName = "Ann", joinMode = 1, valueA = 9, valueB = 4, smallValue1 = 2,
+        smallValue2 = 1, weekday = 3, hour = 8, minute = 5},
+    {familyId = written, familyName = "Written", leaderName = "Bo", joinMode = 2},
+    {familyId = quick, familyName = "Quick", leaderName = "Cy", joinMode = 3},
+    {familyId = mute, familyName = "Mute", leaderName = "Di", joinMode = 4},
 }})
 host.take()
 
@@ -42,17 +42,17 @@ check.same(list.click(9), 0, "a click past the list")
 check.same(host.take(), {}, "is ignored")
 check.same(lua_GetFamilyListState().nSelectedRow, 0, "and keeps the selection")
 
-host.reply(list.detail(open, "first words"))
+host.reply(msg.familyDetail {familyId = open, detail = "first words"})
 check.same(host.take(), {list.refresh(4)}, "a detail refreshes the detail part")
-host.reply(list.detail(open, "second words"))
-host.reply(list.detail(0, "nobody"))
+host.reply(msg.familyDetail {familyId = open, detail = "second words"})
+host.reply(msg.familyDetail {familyId = 0, detail = "nobody"})
 check.same(host.take(), {list.refresh(4)}, "a detail for id 0 is dropped")
 local info = lua_GetSelectedFamilyInfo()
 check.same({info.nJoinMode, info.nValueB, info.nValueA, info.szSmallValues, info.szFamilyName, info.szFamilyLeader,
     info.nFamilyId, info.szFamilyDetail}, {1, 4, 9, "2/1", "Open", "Ann", 0x21, "second words"},
     "the selected family, with the latest detail")
 check.same(string.sub(info.szWeeklyTime, -6), " 08:05", "its weekly time")
-host.reply(list.detail(written, string.rep("D", 361) .. "beyond"))
+host.reply(msg.familyDetail {familyId = written, detail = string.rep("D", 361)} .. "beyond")
 host.take()
 
 -- Applying directly (modes 1 and 3) sends; mode 2 opens the text window; others nothing.
@@ -74,8 +74,8 @@ check.same(host.take(), {{kind = "ui", id = 86, name = "OnShowWindow", args = "'
     "join mode 2 asks for a text")
 host.command(7015, 0, "let me in")
 check.same(list.sends(host.take()), {list.applyWithTextRequest(written, "let me in")}, "the written application")
-host.reply(records.reply(7, 2))
-host.reply(records.reply(7, 2))
+host.reply(msg.applyResult {type = 2})
+host.reply(msg.applyResult {type = 2})
 host.take()
 check.same(joinCell(1), appliedText, "a written application that went through is applied")
 
@@ -89,28 +89,31 @@ check.same(list.sends(host.take()), {list.cancelRequest(written)}, "the cancel")
 assert(joinCell(1) ~= appliedText, "a sent cancel forgets the application")
 
 -- The family's answers.
-host.reply(list.applyAnswer(99, 2))
-check.same(records.only(host.take(), "tip"), {{kind = "tip", text = 22133}}, "a refusal shows its tip")
+host.reply(msg.applyAnswer {familyId = 99, answer = 2})
+check.same(check.only(host.take(), "tip"), {{kind = "tip", text = 22133}}, "a refusal shows its tip")
 check.same(joinCell(2), appliedText, "a refusal for another family keeps the applications")
-host.reply(list.applyAnswer(quick, 2))
+host.reply(msg.applyAnswer {familyId = quick, answer = 2})
 host.take()
 assert(joinCell(2) ~= appliedText, "the refusal forgets that family")
-host.reply(list.page {applied = {quick, written}, rows = {}})
+host.reply(msg.familyList {applied = {{familyId = quick}, {familyId = written}}})
 host.take()
-host.reply(list.applyAnswer(quick, 1))
+host.reply(msg.applyAnswer {familyId = quick, answer = 1})
 check.same(host.take(), {}, "an acceptance shows nothing")
 assert(joinCell(1) ~= appliedText and joinCell(2) ~= appliedText, "an acceptance forgets every application")
 
 -- Direct application taken, and the failures that ask for the list again.
-host.reply(records.reply(7, 1))
+host.reply(msg.applyResult())
 check.same(list.sends(host.take()), {list.listRequest()}, "a taken application asks for the list")
 for _, case in ipairs {{22032, 1}, {22033, 1}, {22001, 0}} do
-    host.reply(host.pack("i16 u8", case[1], 7))
+    host.reply(msg.reply {result = case[1], operation = 7})
     check.same(#list.sends(host.take()), case[2], "failure " .. case[1])
 end
 
 -- After a sort the selection is an index: it names whichever family is now there.
-host.reply(list.page {first = true, rows = {{id = 51, name = "Bee", join = 1}, {id = 50, name = "Ant", join = 1}}})
+host.reply(msg.familyList {firstPage = 1, rows = {
+    {familyId = 51, familyName = "Bee", joinMode = 1},
+    {familyId = 50, familyName = "Ant", joinMode = 1},
+}})
 list.click(0)
 host.command(7020, 2)
 host.take()
@@ -118,14 +121,15 @@ host.command(7022)
 check.same(list.sends(host.take()), {list.applyRequest(50)}, "the application goes to the family now at the row")
 
 -- In a family: applying shows why not.
-host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", members = {{id = 4242, name = "Me"}}}))
+host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Me", familyLevel = 1,
+    members = {{memberId = 4242, name = "Me"}}})
 host.take()
 list.click(0)
 host.take()
 host.command(7022)
-check.same(records.only(host.take(), "tip"), {{kind = "tip", text = 22163}}, "a member of a family cannot apply")
+check.same(check.only(host.take(), "tip"), {{kind = "tip", text = 22163}}, "a member of a family cannot apply")
 host.command(7015, 0, "again")
-check.same(records.only(host.take(), "tip"), {{kind = "tip", text = 22164}}, "nor with a text")
+check.same(check.only(host.take(), "tip"), {{kind = "tip", text = 22164}}, "nor with a text")
 host.command(7023)
 check.same(host.take(), {}, "nor cancel")
 

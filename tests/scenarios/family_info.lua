@@ -4,20 +4,26 @@
 -- client's other modules that family info has arrived (4900, 3). An update (operation 3)
 -- has the whole record fetched again and raises (4900, 4).
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local playerId = 4242
 
--- The payload of a family-info reply: has family, id, name, the local player's position,
--- three activity bytes, the banquet time, one item level, the family level, three member
--- values and the days without upkeep; no family star.
+-- A family-info reply: has family, id, name, the local player's position, the activity's
+-- start, one item level, the family level, two member values and the days without upkeep;
+-- no family star.
 local function familyInfo(days)
-    return host.pack("u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8 x150",
-        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, days)
+    return msg.familyInfo {
+        hasFamily = 1, familyId = 77001, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12, daysUnmaintained = days,
+    }
 end
 
 local function familyUpdate(days)
-    return host.pack("u64 s32 x1 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x13 u8 x150",
-        77001, "Oakhall", 0, 0, 20, 30, 1, 7001, 6, days)
+    return msg.familyInfoUpdate {
+        familyId = 77001, familyName = "Oakhall", territoryStartHour = 20, territoryStartMinute = 30,
+        itemLevels = {entries = {{itemId = 7001, level = 6}}}, daysUnmaintained = days,
+    }
 end
 
 local function ofKind(records, kind)
@@ -58,7 +64,7 @@ host.event(2700, 3)
 check.same(host.take(), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 10, 1)}},
     "the family record is asked for on connection")
 
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(3))
+host.reply(familyInfo(3))
 local records = host.take()
 check.same(refreshes(records), {"1", "2"}, "family info, then member list")
 local chat = ofKind(records, "chat")
@@ -72,14 +78,14 @@ check.same({banquet.kind, banquet.name}, {"ui", "OnUpdateFamilyDineTime"}, "the 
 check.same(records[#records - 1].kind, "event", "the news comes last of the main window's records")
 
 -- The day count stands in the text in decimal; a paid-up family is not warned.
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(12))
+host.reply(familyInfo(12))
 check.same(ofKind(host.take(), "chat")[1].text, (string.gsub(warning, "3", "12", 1)), "twelve days")
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(0))
+host.reply(familyInfo(0))
 records = host.take()
 check.same(ofKind(records, "chat"), {}, "no warning for a paid-up family")
 check.same(news(records), {{4900, 3}}, "family info arrived again")
 
-host.reply(host.pack("i16 u8", 0, 3) .. familyUpdate(0))
+host.reply(familyUpdate(0))
 records = host.take()
 check.same(ofKind(records, "send"), {
     {kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 10, 1)},

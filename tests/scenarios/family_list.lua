@@ -2,23 +2,25 @@
 -- sorting, searching and the 60-second request limit.
 local check = require "support.check"
 local list = require "support.family_list"
+local msg = require "kinhall.messages"
 
 host.player {id = 4242, name = "Me", level = 40, camp = 2}
 host.start()
 host.take()
 
 local families = {
-    {id = 0x0000010000000011, name = "Moonwell", leader = "Orla", join = 2, a = 120, b = 30, small1 = 5, small2 = 3,
-        day = 1, hour = 20, minute = 30},
-    {id = 0x80000005, name = "xABCy", leader = "Bram", join = 1, a = -4, b = 6, day = 7},
-    {id = 7, name = "abc", leader = "Cato", join = 3, a = 300, b = 1},
-    {id = 12, name = "Dunmore", leader = "Abel", join = 0, a = 50, b = 50},
+    {familyId = 0x0000010000000011, familyName = "Moonwell", leaderName = "Orla", joinMode = 2, valueA = 120,
+        valueB = 30, smallValue1 = 5, smallValue2 = 3, weekday = 1, hour = 20, minute = 30},
+    {familyId = 0x80000005, familyName = "xABCy", leaderName = "Bram", joinMode = 1, valueA = -4, valueB = 6,
+        weekday = 7},
+    {familyId = 7, familyName = "abc", leaderName = "Cato", joinMode = 3, valueA = 300, valueB = 1},
+    {familyId = 12, familyName = "Dunmore", leaderName = "Abel", joinMode = 0, valueA = 50, valueB = 50},
 }
 
 -- A first page of two rows, then a second page appends the others.
-host.reply(list.page {first = true, rows = {families[1], families[2]}})
+host.reply(msg.familyList {firstPage = 1, rows = {families[1], families[2]}})
 check.same(host.take(), {list.refresh(3)}, "a page refreshes the list")
-host.reply(list.page {rows = {families[3], families[4]}})
+host.reply(msg.familyList {rows = {families[3], families[4]}})
 check.same(host.take(), {list.refresh(3)}, "a second page refreshes the list")
 check.same(list.shownNames(), {"Moonwell", "xABCy", "abc", "Dunmore"}, "pages are shown in arrival order")
 check.same(lua_GetFamilyListState(), {nShownCount = 4, nCamp = 2, nSelectedRow = -1}, "the list state")
@@ -82,7 +84,7 @@ lua_SetFamilySearchText(42)
 check.same(lua_GetFamilySearchText(), "", "a number is not a search text")
 lua_SetFamilySearchText("moon")
 check.same(lua_GetFamilySearchText(), "moon", "the pending search text")
-host.reply(list.page {rows = {}})
+host.reply(msg.familyList {rows = {}})
 check.same(host.take(), {list.refresh(3), list.refresh(3)}, "the page and the search it ran")
 check.same(list.shownNames(), {"Moonwell"}, "the pending search ran on the page")
 check.same(lua_GetFamilySearchText(), "", "the pending search runs once")
@@ -93,15 +95,15 @@ check.same(lua_GetFamilySearchText(), "", "show all discards the pending search"
 -- A page out of bounds changes nothing, fires nothing, but still runs a pending search.
 host.command(7021, 0)
 lua_SetFamilySearchText("abc")
-host.reply(list.page {rows = {families[1]}, count = 501})
+host.reply(msg.familyList {rows = {families[1]}, rowCount = 501})
 check.same(host.take(), {list.refresh(3)}, "only the pending search refreshes")
 check.same(list.shownNames(), {"xABCy", "abc"}, "the dropped page left the list")
-host.reply(list.page {rows = {}, count = -1})
+host.reply(msg.familyList {rows = {}, rowCount = -1})
 check.same(host.take(), {}, "a negative count is dropped")
 
 -- A name filling its whole field is read within it.
 local long = string.rep("N", 32)
-host.reply(list.page {first = true, rows = {{id = 1, name = long, leader = long, join = 1}}})
+host.reply(msg.familyList {firstPage = 1, rows = {{familyId = 1, familyName = long, leaderName = long, joinMode = 1}}})
 host.take()
 local _, longCells = list.draw(0)
 check.same({longCells[79].text, longCells[231].text}, {long, long}, "32-byte names end at their field")
@@ -133,7 +135,7 @@ check.same(host.take(), {}, "a sample family has id 0: no detail is asked for, n
 
 -- A search text is data, never a format.
 lua_SetFamilySearchText("%s%n%s")
-host.reply(list.page {rows = {}})
+host.reply(msg.familyList {rows = {}})
 host.take()
 check.same(lua_GetFamilyListState().nShownCount, 0, "a search text with format signs matches as bytes")
 host.shutdown()

@@ -2,6 +2,7 @@
 -- drawn, opening the list asks nothing, and the script tables stay empty.
 local check = require "support.check"
 local list = require "support.family_list"
+local msg = require "kinhall.messages"
 
 host.missing("Display")
 host.missing("TimeSystem.Timer")
@@ -9,7 +10,7 @@ host.missing("GameUI.LuaTableHelper")
 host.start()
 host.take()
 
-host.reply(list.page {first = true, rows = {{id = 5, name = "Moonwell", join = 1}}})
+host.reply(msg.familyList {firstPage = 1, rows = {{familyId = 5, familyName = "Moonwell", joinMode = 1}}})
 check.same(host.take(), {list.refresh(3)}, "the page is still taken")
 check.same(host.hook(17, list.control, 0, 0, 0, 0, list.control, 0), 0, "the row hook answers 0")
 check.same(host.take(), {}, "without the display nothing is drawn")

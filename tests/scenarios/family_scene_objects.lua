@@ -3,6 +3,7 @@
 -- territory state (operation 30) chooses which of the two territory objects stands;
 -- leaving the map forgets them.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local territoryMap = 777
 local firstObject, secondObject, tree = 49400091, 49400092, 1234
@@ -16,7 +17,7 @@ local function entered(mapType)
 end
 
 local function territoryState(state)
-    return host.pack("u16 u8 i16", 0, 30, state)
+    return msg.territoryState {state = state}
 end
 
 -- Only the records of the given kinds, each reduced to the fields named for it.

@@ -2,15 +2,18 @@
 -- callbacks, the question tables, the answer request, and the result countdown image
 -- stepping one frame per 100 ms of Update until its last frame.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local me, other = 4242, 5151
 
 local function questionRound(state, turnPlayer, name, questionId, count, current, kind, question)
-    return host.pack("u16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9,
-        state, count, current, turnPlayer, name, questionId, kind, question, "A", "B", "C", "")
+    return msg.questionRound {
+        roundState = state, questionCount = count, questionNumber = current, turnPlayerId = turnPlayer,
+        turnPlayerName = name, questionId = questionId, kind = kind, texts = {question, "A", "B", "C"},
+    }
 end
 local function familyInfo(familyId)
-    return host.pack("u16 u8 u8 u64 x33 i8 x2 u8 u8", 0, 14, 1, familyId, 2, 20, 0)
+    return msg.familyInfo {hasFamily = 1, familyId = familyId, territoryState = 2, territoryStartHour = 20}
 end
 local function callbacks()
     local fired = {}
@@ -44,10 +47,10 @@ check.same(lua_GetTerritoryQuestion().nSecondsLeft, 30, "30.5 seconds left")
 host.update(31000)
 check.same(lua_GetTerritoryQuestion().nSecondsLeft, 0, "after the deadline")
 
-host.reply(host.pack("u16 u8 u8", 0, 23, 1))
+host.reply(msg.territoryQuestion())
 check.same(callbacks(), {"222:0", "220:0", "222:1"}, "a turn requested")
 check.same(lua_GetTerritoryQuestion().nAnswerer, 1, "a request pending")
-host.reply(host.pack("u16 u8 u8 u64", 0, 23, 3, me))
+host.reply(msg.territoryQuestion {type = 3, turnPlayerId = me})
 check.same(callbacks(), {"222:0", "220:0", "220:1"}, "the turn given to me")
 check.same({lua_GetTerritoryQuestion().nAnswerer, lua_GetTerritoryQuestion().szName}, {2, "Me"}, "my turn")
 

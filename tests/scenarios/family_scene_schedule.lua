@@ -2,15 +2,18 @@
 -- start on working days, the start at the start minute, the script functions that tell
 -- the time, and the requests to enter the territory.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local monday, wednesday, friday, saturday, sunday = 1797206400, 1797379200, 1797552000, 1797638400, 1797724800
 local minute, hour = 60, 3600
 
-local function startTime(h, m) return host.pack("u16 u8 u8 x1 u8 u8", 0, 11, 7, h, m) end
-local function eventState(state) return host.pack("u16 u8 u8 u8", 0, 18, 8, state) end
+local function startTime(h, m) return msg.territoryStartTime {hour = h, minute = m} end
+local function eventState(state) return msg.territoryEventState {operation = 18, state = state} end
 -- Family info (operation 14): the family id, the activity state and its start.
 local function familyInfo(familyId, state, h, m)
-    return host.pack("u16 u8 u8 u64 x33 i8 x2 u8 u8", 0, 14, 1, familyId, state, h, m)
+    return msg.familyInfo {
+        hasFamily = 1, familyId = familyId, territoryState = state, territoryStartHour = h, territoryStartMinute = m,
+    }
 end
 
 local function chatLines()

@@ -2,6 +2,7 @@
 -- 10^4 (万) and from 10^8 on groups of 10^8 (亿), each group written without padding.
 local check = require "support.check"
 local finance = require "support.finance"
+local msg = require "kinhall.messages"
 
 local yi, wan = finance.yi, finance.wan
 
@@ -20,8 +21,9 @@ host.start()
 
 for _, case in ipairs(cases) do
     local amount, text = case[1], case[2]
-    host.reply(finance.wageInfoMessage {setting = 0, wage = amount, firstJade = amount, secondJade = amount})
-    host.reply(finance.claimableWageMessage(amount))
+    host.reply(msg.wageInfo {wage = {wageSetting = 0, wageAmount = amount, firstJadeAmount = amount,
+        secondJadeAmount = amount}})
+    host.reply(msg.claimableWage {claimableWage = amount})
     check.same(lua_Finance_GetWageSettingInfo().strWage, text, "wage " .. amount)
     local jade = lua_Finance_GetJadeExchangeInfo()
     check.same({jade.strFirstJade, jade.strSecondJade}, {text, text}, "jade amounts " .. amount)

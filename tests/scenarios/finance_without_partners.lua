@@ -3,6 +3,7 @@
 -- still go out.
 local check = require "support.check"
 local finance = require "support.finance"
+local msg = require "kinhall.messages"
 
 host.missing("GameUI.LuaTableHelper")
 host.missing("RemindSystem")
@@ -10,7 +11,7 @@ host.player {id = 4242, name = "Tester", level = 35}
 host.start()
 host.take()
 
-host.reply(finance.wageInfoMessage {setting = 3, wage = 2500, firstJade = 40, secondJade = 9000})
+host.reply(msg.wageInfo {wage = {wageSetting = 3, wageAmount = 2500, firstJadeAmount = 40, secondJadeAmount = 9000}})
 host.take()
 local queries = {"lua_Finance_GetWageSettingInfo", "lua_Finance_GetJadeExchangeInfo", "lua_Finance_GetWageInfo"}
 for _, name in ipairs(queries) do

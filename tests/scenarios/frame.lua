@@ -1,6 +1,7 @@
 -- The frame as the simulated client sees it: the 13 modules with their names, ids and
 -- event maps, which modules each host event reaches, and what the library asks.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local function pairsOf(list)
     local events = {}
@@ -59,7 +60,7 @@ check.same(host.take(), {{kind = "send", protocol = 50, bytes = host.pack("u16 u
     "records after connecting")
 check.same(host.take(), {}, "records are handed out once")
 
-check.same(check.names(host.reply(host.pack("i16 u8 u8", 0, 10, 1))),
+check.same(check.names(host.reply(msg.reply {operation = 10, subOperation = 1})),
     {"Kinhall.FamilyScene", "Kinhall.FamilyProtocolHandlerEventPublisher", "Kinhall.FamilyMainUILogic"},
     "a protocol message")
 check.same(check.names(host.command(7001, 0, nil)), {"Kinhall.FamilyUIEventPublisher"}, "a UI command")

@@ -21,6 +21,10 @@ local cases = {
     {"host.entity: info_kind -1 is out of range: 0 to 255", host.entity, {id = 1, info_kind = -1}},
     {"host.state_info: check 2147483648 is out of range: -2147483648 to 2147483647", host.state_info,
         {[7] = {check = outOf32Bits}}},
+    {"host.state_info: a state id 2147483648 is out of range: -2147483648 to 2147483647", host.state_info,
+        {[outOf32Bits] = {}}},
+    {"host.state_info: a state id must be an integer", host.state_info, {[7.5] = {}}},
+    {"host.entity: a level of level_text must be an integer", host.entity, {id = 1, level_text = {[1.5] = "x"}}},
     {"(2147483648 is out of range: 0 to 2147483647)", host.update, outOf32Bits},
     {"(-1 is out of range: 0 to 4294967295)", host.request_value, -1},
     {"(2147483648 is out of range: -2147483648 to 2147483647)", host.time, outOf32Bits},
@@ -48,6 +52,7 @@ local cases = {
     {"(number expected, got string)", host.update, "16"},
     {"(number expected, got string)", host.answer, "22247", 1},
     {"host.item: count must be a number, got string", host.item, {cell = 0, count = "2"}},
+    {"host.player: states[1] must be a number, got string", host.player, {states = {"7"}}},
     {"(boolean expected, got number)", host.window, "UI.gameui.dlgFamily", 1},
     {"(boolean expected, got number)", host.fail_items, 0},
     -- records longer than their size

@@ -4,20 +4,24 @@
 -- territory map from the star in the family info, replaced on the next map event and
 -- taken away on leaving; the star's dialogs only for the real star.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local playerId = 4242
 
 local function star(id, lookId)
-    return host.pack("x4 u64 s32 i32 u8 u8 x1 i32 u8 i32 i32 x28 u8 u8 x7 s49",
-        id, "Starling", 12, 1, 2, lookId, 2, 501, 502, 11, 12, "")
+    return {
+        identity = {starMemberId = id, name = "Starling", votes = 12},
+        look = {portrait = {1, 2}, lookId = lookId, lookItemIds = {501, 502}, lookValues = {11, 12}},
+    }
 end
 
 local function familyInfo(starRecord)
-    return host.pack("u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8",
-        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, 0) .. starRecord
+    return msg.familyInfo {
+        hasFamily = 1, familyId = 77001, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12, star = starRecord,
+    }
 end
-
-local function lamp(payload) host.reply(host.pack("i16 u8", 0, 26) .. payload) end
 
 local function lampRequest(kind)
     return {kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 26, kind)}
@@ -53,7 +57,7 @@ host.player {id = playerId, name = "Tester", level = 35, camp = 1}
 host.map(12, "Oak Vale")
 host.file("map\\fw00000012.fstar", "2 5 6")
 host.start()
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(star(playerId, 7)))
+host.reply(familyInfo(star(playerId, 7)))
 host.take()
 
 -- Lamp requests
@@ -74,19 +78,20 @@ check.same(ofKind(host.take(), "send"), {lampRequest(8), lampRequest(8), lampReq
 
 -- A ranking of kind 3 (by count) and of kind 2 (by time), the own family second in kind 2
 local function ranking(ownCount)
-    return host.pack("u8 u8 u8 u8 u64 s32 i32 x8 u64 s32 i32 x8", 7, 2, 2, 2, 5, "Elm", 59, 77001, "Oakhall", 3725)
-        .. string.rep("\0", 18 * 52)
-        .. host.pack("u8 u8 u64 s32 i32 x8", 3, 1, 77001, "Oakhall", ownCount)
-        .. string.rep("\0", 19 * 52 + 2 * 1042)
+    return msg.ranking {ranking = {groups = {
+        {kind = 2, entries = {{familyId = 5, familyName = "Elm", value = 59}, {familyId = 77001, familyName = "Oakhall",
+            value = 3725}}},
+        {kind = 3, entries = {{familyId = 77001, familyName = "Oakhall", value = ownCount}}},
+    }}}
 end
-lamp(ranking(4))
+host.reply(ranking(4))
 check.same(uiArgs(host.take()), {{432, "1"}}, "the rank dialog opens")
 lua_SetLampRankType(3)
 check.same(host.hook(17, 96, 10, 20, 0, 0, 96, 0), 1, "the ranking row is served")
 local rows = ofKind(host.take(), "draw")
 check.same(#rows, 3, "place, name and count")
 check.same(rows[2].text, "Oakhall", "the family name")
-lamp(ranking(9))
+host.reply(ranking(9))
 host.take()
 host.hook(17, 96, 10, 20, 0, 0, 96, 0)
 rows = ofKind(host.take(), "draw")
@@ -94,12 +99,16 @@ check.same(string.find(rows[3].text, "9", 1, true) ~= nil, true, "kind 3 still s
 
 -- The honour objects and titles the host asks for
 check.same(host.ask("FamilyLampUILogic", "GetActorLampTitle", 31), nil, "no title yet")
-lamp(host.pack("u8 u8 i32 u64 s32", 1, 2, 31, 77001, "Lamp keeper") .. host.pack("i32 u64 s32", 32, 5, "Guard"))
+host.reply(msg.lampTitles {titles = {
+    {actorId = 31, familyId = 77001, title = "Lamp keeper"},
+    {actorId = 32, familyId = 5, title = "Guard"},
+}})
 local title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", 31)
 check.same({title, own}, {"Lamp keeper", true}, "a title of the own family")
 title, own = host.ask("FamilyLampUILogic", "GetActorLampTitle", 32)
 check.same({title, own}, {"Guard", false}, "a title of another family")
-lamp(host.pack("u8 u8 u8 u8 u64 s32 i32 x8", 6, 1, 4, 1, 5, "Elm", 1) .. string.rep("\0", 19 * 52 + 3 * 1042))
+host.reply(msg.ranking {type = 6, ranking = {groups = {{kind = 4, entries = {{familyId = 5, familyName = "Elm",
+    value = 1}}}}}})
 check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009001, 3), "El", "cut to the buffer")
 check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009001, 0), nil, "no room")
 check.same(host.ask("FamilyLampUILogic", "GetHonourObjectName", 48009002, 32), nil, "no name")
@@ -112,8 +121,9 @@ check.same({info.LastStar, info.VoteSum}, {"Starling", 12}, "the main window sho
 host.take()
 
 -- The enemy log: an attacker of another family killed a member on map 12
-lamp(host.pack("u8 u8 x8 s32 s32 i32 u8 s32 i32", 4, 1, "Raider", "Ash", 0, 1, "Tester", 12)
-    .. string.rep("\0", 6 * 113))
+host.reply(msg.enemyLog {enemyLog = {entries = {
+    {attackerName = "Raider", attackerFamilyName = "Ash", kind = 1, killedMemberName = "Tester", mapId = 12},
+}}})
 check.same(uiArgs(host.take()), {{179, "6"}}, "the enemy part is refreshed")
 check.same(lua_GetFamilyEnemyLog(-1), 1, "one entry")
 local line = lua_GetFamilyEnemyLog(0)
@@ -121,9 +131,9 @@ check.same(string.find(line, "Oak Vale", 1, true) ~= nil, true, "the kill names 
 check.same(string.find(line, "Raider", 1, true) ~= nil, true, "and the attacker")
 
 -- The reward: nothing, then the reward was collected
-lamp(host.pack("u8 u8 u8", 8, 1, 0))
+host.reply(msg.lampBonus {result = 1})
 check.same(check.kinds(host.take()), {"box"}, "no reward: a box")
-lamp(host.pack("u8", 9))
+host.reply(msg.lampBonusCollected())
 local records = host.take()
 check.same(uiArgs(records), {{433, "0, 0, 0, 0, 0, ''"}}, "the reward dialog closes")
 check.same(check.kinds(records), {"ui", "box"}, "then the box")
@@ -177,7 +187,7 @@ host.take()
 host.event(4900, 6)
 host.event(4900, 7)
 check.same(uiArgs(host.take()), {{430, "1"}, {431, "1, 1"}}, "the star's own dialogs")
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo(star(99, 7)))
+host.reply(familyInfo(star(99, 7)))
 host.take()
 host.event(4900, 6)
 host.event(4900, 7)

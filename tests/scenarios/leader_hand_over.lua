@@ -2,7 +2,8 @@
 -- the accepted box sends the appointment, once. host.hook(33, 0, kind, button, value)
 -- closes a message box.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
+local requests = require "support.requests"
 
 local me, ann = 4242, 8589934609
 local handOverBox = 99887766
@@ -13,10 +14,9 @@ end
 
 host.player {id = me, name = "Me", level = 40}
 host.start()
-host.reply(records.reply(10, 1, records.family {
-    id = 777, leader = "Me",
-    members = {{id = me, name = "Me", position = 2}, {id = ann, name = "Ann", position = 4}},
-}))
+host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Me", familyLevel = 1,
+    members = {{memberId = me, name = "Me", position = 2}, {memberId = ann, name = "Ann", position = 4}},
+})
 host.take()
 
 local function askToHandOver()
@@ -37,7 +37,7 @@ check.same(host.take(), {}, "nothing is sent for other boxes")
 
 -- The cancelled hand-over is still pending: accepting now sends it.
 check.same(closeBox(2, 1, handOverBox), 1, "the accepted box is served")
-check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = records.positionRequest(ann, 2)}},
+check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = requests.memberPosition(ann, 2)}},
     "the accepted box hands the leadership to Ann")
 
 -- Sent once: the same answer again must not send the appointment of nobody.
@@ -47,6 +47,6 @@ check.same(host.take(), {}, "nothing is sent twice")
 -- A new hand-over asks again.
 askToHandOver()
 check.same(closeBox(2, 1, handOverBox), 1, "the second hand-over is served")
-check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = records.positionRequest(ann, 2)}},
+check.same(host.take(), {{kind = "route", route = 20, protocol = 50, bytes = requests.memberPosition(ann, 2)}},
     "the second hand-over is sent")
 host.shutdown()

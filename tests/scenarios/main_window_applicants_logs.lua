@@ -2,28 +2,28 @@
 -- accepted and one refused (kept while the network fails), and a log page with several
 -- event codes formatted.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local me, eve, dan = 4242, 8589934609, 12884901921
 local open, close = "\161\190", "\161\191"  -- GBK brackets around the date
 
 host.player {id = me, name = "Me", level = 40}
 host.start()
-host.reply(records.reply(10, 1, records.family {
-    id = 777, name = "Kin", leader = "Me", level = 3,
-    members = {{id = me, name = "Me", position = 2, online = 1}},
+host.reply(msg.familyRecord {
+    intakeMode = 1, familyId = 777, familyName = "Kin", leaderName = "Me", familyLevel = 3,
+    members = {{memberId = me, name = "Me", position = 2, online = 1}},
     applicants = {
-        {id = eve, name = "Eve", level = 31, job = 2, gender = 2, text = "Let me in"},
-        {id = dan, name = "Dan", level = 12, job = 9, gender = 1, text = "Please"},
+        {playerId = eve, name = "Eve", level = 31, job = 2, gender = 2, text = "Let me in"},
+        {playerId = dan, name = "Dan", level = 12, job = 9, gender = 1, text = "Please"},
     },
-    logs = {
-        {time = 1240902471, code = 2, name = "Ann"},
-        {time = 1240902472, code = 18, name = "Bob", p1 = 12},
-        {time = 1240902473, code = 23, p1 = 7199},
-        {time = 1240902474, code = 50},
-        {time = 1240902475, code = 104, p1 = 59},
-    },
-}))
+    logs = {entries = {
+        {time = 1240902471, wEvent = 2, name = "Ann"},
+        {time = 1240902472, wEvent = 18, name = "Bob", param1 = 12},
+        {time = 1240902473, wEvent = 23, param1 = 7199},
+        {time = 1240902474, wEvent = 50},
+        {time = 1240902475, wEvent = 104, param1 = 59},
+    }},
+})
 host.take()
 
 -- Applicants
@@ -95,7 +95,7 @@ check.same({n = select("#", lua_GetFamilyLogList(1, 2))}, {n = 0}, "two argument
 host.take()  -- the page's code 50 was reported once more
 lua_SetFamilySetting(2)
 check.same(string.sub(host.take()[1].bytes, 1, 4), host.pack("u16 u8 u8", 5, 4, 2), "the setting request")
-host.reply(host.pack("i16 u8 u8 u32 u32 u32 u32", 0, 8, 2, 55001, 0, 66001, 0) .. string.rep("R", 32))
+host.reply(msg.invitation {invitationId = 55001, echoedWords = {66001, 0}, name = string.rep("R", 32)})
 host.take()
 check.same(lua_GetInvitationName(), string.rep("R", 31), "the inviting name, ended inside its 32-byte field")
 check.same(lua_GetBlankText(), "", "the blank text")

@@ -2,7 +2,7 @@
 -- client's buffer), the territory opening, the rename refused without agate, and the
 -- notice line in the family chat channel.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local me = 4242
 
@@ -10,18 +10,18 @@ host.player {id = me, name = "Me", level = 40}
 host.start()
 
 local function family(agate)
-    host.reply(records.reply(10, 1, records.family {
-        id = 777, name = "Kin", leader = "Me", level = 3, notice = "Feast",
-        members = {{id = me, name = "Me", position = 2, online = 1, warScore = 77}},
-        materials = agate and {{item = 20201260, amount = agate}} or nil,
-    }))
+    host.reply(msg.familyRecord {
+        intakeMode = 1, familyId = 777, familyName = "Kin", leaderName = "Me", familyLevel = 3, notice = "Feast",
+        members = {{memberId = me, name = "Me", position = 2, online = 1, warScore = 77}},
+        materials = agate and {{itemId = 20201260, amount = agate}} or nil,
+    })
     host.take()
 end
 family(4999)
 
 local function election(subOperation, name, v1, v2, v3)
-    host.reply(host.pack("i16 u8 u8 x8 s36 i16 i16 i8", 0, 27, subOperation, name, v1, v2, v3))
-    return records.only(host.take(), "ui")
+    host.reply(msg.election {type = subOperation, candidateName = name, value1 = v1, value2 = v2, value3 = v3})
+    return check.only(host.take(), "ui")
 end
 check.same(election(2, "Ann", 5, -2, 1)[1].args, "1, 1, 'Ann', 5, -2, 1", "the candidate and the three values")
 check.same(election(3, "", 0, 0, 0)[1].args, "1, 0", "no candidate")
@@ -40,7 +40,7 @@ check.same(vote(1), host.pack("u16 u8 u8", 27, 1, 0), "asking for the state leav
 check.same(vote(3.5), host.pack("u16 u8 u8", 27, 2, 0), "a vote against")
 check.same({vote(0), vote(-1), vote(4)}, {0, 0, 0}, "no election request of those numbers")
 
-host.reply(records.reply(33, 1))
+host.reply(msg.territoryOpened())
 check.same(lua_GetFamilyInfo().nTerritoryFlag, 1, "the territory opened")
 
 check.same({lua_GetMyGuildWarScore(), lua_IsIamFamilyLeader()}, {77, 1}, "the leader's score")
@@ -57,6 +57,6 @@ local renamed = host.take()
 check.same({renamed[1].kind, string.sub(renamed[1].bytes, 1, 9)}, {"route", host.pack("u16 s7", 32, "Newhall")},
     "5000 agate rename the family")
 
-host.reply(records.reply(11, 3, host.pack("s361", "Meet at nine")))
-local chat = records.only(host.take(), "chat")
+host.reply(msg.notice {notice = "Meet at nine"})
+local chat = check.only(host.take(), "chat")
 check.same({chat[1].channel, string.sub(chat[1].text, -12)}, {46, "Meet at nine"}, "the notice in the family channel")

@@ -1,26 +1,26 @@
 -- The member list view: a row drawn through the draw hook (kind 17, control 1101), the
 -- extra column, and the recall of a member long away.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local me, ann, bob = 4242, 8589934609, 12884901921
 
 host.player {id = me, name = "Me", level = 40}
 host.map(4, "Highlands of the far north")  -- 26 bytes
 host.start()
-host.reply(records.reply(10, 1, records.family {
-    id = 777, name = "Kin", leader = "Me", level = 3,
+host.reply(msg.familyRecord {
+    intakeMode = 1, familyId = 777, familyName = "Kin", leaderName = "Me", familyLevel = 3,
     members = {
-        {id = me, name = "Me", position = 2, online = 1, level = 40, gender = 1, map = 4},
-        {id = ann, name = "Ann", position = 0, level = 35, gender = 2, job = 1, lastOnline = 1200000000},
-        {id = bob, name = "Bob", position = 0, level = 10, gender = 0, lastOnline = 1200000000},
+        {memberId = me, name = "Me", position = 2, online = 1, level = 40, gender = 1, mapId = 4},
+        {memberId = ann, name = "Ann", position = 0, level = 35, gender = 2, job = 1, lastOnline = 1200000000},
+        {memberId = bob, name = "Bob", position = 0, level = 10, gender = 0, lastOnline = 1200000000},
     },
-}))
+})
 host.take()
 
 local function draw(row)
     check.same(host.hook(17, 1101, 10, 100, 0, 0, 1101, row), 0, "the row hook answers 0")
-    return records.only(host.take(), "draw")
+    return check.only(host.take(), "draw")
 end
 
 local mine = draw(0)

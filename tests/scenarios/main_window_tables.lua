@@ -2,7 +2,7 @@
 -- a large family, the material stock, the progress of the hall upgrade and of the queue,
 -- the selected member's table and the sample family.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local me, ann, bob = 4242, 8589934609, 12884901921
 local vacant, locked = "\191\213\200\177", "\206\180\191\170\198\244"  -- GBK
@@ -12,13 +12,13 @@ host.player {id = me, name = "Me", level = 40}
 host.start()
 
 local function family(f)
-    f.id, f.name, f.leader = 777, "Kin", "Me"
+    f.intakeMode, f.familyId, f.familyName, f.leaderName = 1, 777, "Kin", "Me"
     f.members = f.members or {
-        {id = me, name = "Me", position = 2, online = 1, level = 40},
-        {id = ann, name = "Ann", position = 3, level = 30, gender = 2, job = 2, column8 = 12},
-        {id = bob, name = "Bob", position = 4, level = 20},
+        {memberId = me, name = "Me", position = 2, online = 1, level = 40},
+        {memberId = ann, name = "Ann", position = 3, level = 30, gender = 2, job = 2, column8 = 12},
+        {memberId = bob, name = "Bob", position = 4, level = 20},
     }
-    host.reply(records.reply(10, 1, records.family(f)))
+    host.reply(msg.familyRecord(f))
     host.take()
 end
 
@@ -34,19 +34,19 @@ end
 
 -- Offices: a level-2 family has a sub-leader, one elder and four locked hall slots; a
 -- level-5 family opens more, and an opened slot without holder is vacant.
-family {level = 2}
+family {familyLevel = 2}
 check.same(offices(lua_GetFamilyInfo()), {
     szSubFamilyLeader0 = "Ann", szLeder0 = "Bob",
     szHaller0 = locked, szHaller1 = locked, szHaller2 = locked, szHaller3 = locked,
 }, "the offices of a level-2 family")
-family {level = 5}
+family {familyLevel = 5}
 local large = offices(lua_GetFamilyInfo())
 check.same({large.szSubFamilyLeader0, large.szSubFamilyLeader1, large.szLeder0, large.szLeder3, large.szHaller7},
     {"Ann", locked, "Bob", locked, locked}, "the offices of a level-5 family")
 
 -- Values, texts and materials; the agate of the stock is in both tables.
-family {level = 3, notice = "Hi all", declaration = "We farm", applySetting = 1,
-        materials = {{item = 20200424, amount = 10, second = 2, third = 3}, {item = 20201260, amount = 6000}}}
+family {familyLevel = 3, notice = "Hi all", declaration = "We farm", applySetting = 1,
+        materials = {{itemId = 20200424, amount = 10, second = 2, third = 3}, {itemId = 20201260, amount = 6000}}}
 local info = lua_GetFamilyInfo()
 check.same({info.nInfoValid, info.nHasFamily, info.szFamilyName, info.szLeaderName, info.nFamilyLevel, info.szNotice,
             info.szDeclaration, info.nMemberCount, info.nOnlineCount, info.nIsLeader, info.nMyPosition},
@@ -63,13 +63,13 @@ local function hallRow(minutes, shown)
 end
 host.table("FamilyHallLevel", 3, hallRow(30, 11))
 host.table("FamilyHallLevel", 4, hallRow(0, 12))
-family {level = 3, upgradeState = 3, hallElapsed = 900}
+family {familyLevel = 3, upgradeState = 3, hallElapsedSeconds = 900}
 info = lua_GetFamilyInfo()
 check.same({info.nUpgradePercent1, info.nHallRowValue, info.nNextHallRowValue, info.nUpgradePercent2, info.szUpgrade2},
     {50, 11, 12, 0, ""}, "the hall upgrade half done")
 check.same(info.szUpgradeTime1, "\210\209\211\195" .. "15\183\214\214\211/\185\178\208\232" .. "30\183\214\214\211",
     "the time text: 15 minutes run of 30")
-family {level = 4, upgradeState = 3, hallElapsed = 900}
+family {familyLevel = 4, upgradeState = 3, hallElapsedSeconds = 900}
 check.same({lua_GetFamilyInfo().nUpgradePercent1, lua_GetFamilyInfo().nNextHallRowValue}, {0, -1},
     "a hall step without duration is 0 done; no next row")
 
@@ -82,7 +82,10 @@ host.table("FamilyUpgradeItem", 1, stepRow(1, 501, 1, 10))
 host.table("FamilyUpgradeItem", 2, stepRow(2, 502, 2, 100))
 host.entity {id = 501, kind = 1, name = "Forge", max_level = 5}
 host.entity {id = 502, kind = 2, name = "Lore", max_level = 5}
-family {level = 3, queueCount = 5, queue = {{item = 501, level = 2, elapsed = 300}, {item = 502, level = 3, elapsed = 1500}}}
+family {familyLevel = 3, queueCount = 5, queue = {
+    {itemId = 501, targetLevel = 2, elapsedSeconds = 300},
+    {itemId = 502, targetLevel = 3, elapsedSeconds = 1500},
+}}
 info = lua_GetFamilyInfo()
 check.same({info.nUpgradePercent1, info.nUpgradePercent2}, {50, 25}, "the queue's percentages")
 check.same(info.szUpgrade2, "3" .. levelMark .. " Lore  25%", "the technology's line")

@@ -1,7 +1,7 @@
 -- The local player's membership ends by leaving (reply 12/2 about the player) or by removal
 -- (reply 2): the family is forgotten, the window redrawn, and (4900, 5) tells the scene.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 
 local me, ann = 4242, 8589934609
 
@@ -9,20 +9,19 @@ host.player {id = me, name = "Me", level = 40}
 host.start()
 
 local function joinFamily()
-    host.reply(records.reply(10, 1, records.family {
-        id = 777, leader = "Ann",
-        members = {{id = me, name = "Me", position = 0}, {id = ann, name = "Ann", position = 2}},
-    }))
+    host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Ann", familyLevel = 1,
+        members = {{memberId = me, name = "Me", position = 0}, {memberId = ann, name = "Ann", position = 2}},
+    })
     host.take()
 end
 
 local function memberLeft(id, name, reason)
-    return host.pack("i16 u8 u8 u8", 0, 12, 2, reason) .. records.member {id = id, name = name}
+    return msg.memberLeft {reason = reason, member = {memberId = id, name = name}}
 end
 
 local function windowAndEvents(list)
-    return records.only(list, "ui", function(r) return r.id == 86 or r.id == 179 end),
-        records.only(list, "tip"), records.only(list, "event", function(r) return r.category == 4900 end)
+    return check.only(list, "ui", function(r) return r.id == 86 or r.id == 179 end),
+        check.only(list, "tip"), check.only(list, "event", function(r) return r.category == 4900 end)
 end
 
 local ended = {
@@ -51,7 +50,7 @@ check.same(host.take(), {}, "no family left to leave")
 
 -- Removed (reply 2): the same end without a tip.
 joinFamily()
-host.reply(records.reply(2, 0))
+host.reply(msg.removedFromFamily())
 window, tips, events = windowAndEvents(host.take())
 check.same(window, ended, "the window after the removal")
 check.same(tips, {}, "no tip for a removal")

@@ -3,15 +3,18 @@
 -- banquet asked for, a guess answered, the time set, the talk room entered and member
 -- places bought. Each gives the records of the outer call followed by those of the nested
 -- call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
-local records = require "support.family_records"
 
 local me = 5001
 local materialBag, stuffBag = 28, 79
 
-local kitchen = string.rep("\0", 271) .. host.pack("u8 x75", 9) .. string.rep(host.pack("i32 x1", 10), 7) ..
-    host.pack("u8", 1)
-local guessRound = records.reply(19, 6, host.pack("u8 u16 u16 u8 u8 u64 u16 u16 u8 u8", 9, 4, 3, 0, 0, 0, 0, 0, 0, 0))
+local tens = {}
+for i = 1, 7 do
+    tens[i] = {value = 10}
+end
+local kitchen = msg.dineInfo {info = {menuCount = 9, kitchenValues = tens}, stuffAwardCount = 1}
+local guessRound = msg.guessRound {round = {roundKey = 9, mine = {firstCount = 4, firstHits = 3}}}
 
 -- Bag 1 holds a stack of five materials in cell 8, one material in cell 3 and one stuff
 -- item in cell 4; both hand-in bags are empty.
@@ -38,10 +41,10 @@ host.player {id = me, name = "Host", level = 40}
 host.request_value(4242)
 host.cursor(300, 200)
 host.start()
-host.reply(records.reply(10, 1, records.family {
-    id = 77, name = "Kin", leader = "Host",
-    members = {{id = me, position = 2, name = "Host"}, {id = 6002, position = 1, name = "Guest"}},
-}))
+host.reply(msg.familyRecord {
+    intakeMode = 1, familyId = 77, familyName = "Kin", leaderName = "Host", familyLevel = 1,
+    members = {{memberId = me, position = 2, name = "Host"}, {memberId = 6002, position = 1, name = "Guest"}},
+})
 
 nested.checkAll {
     {what = "the number box answered as it opens", state = bagsFilled, observe = handInBags,
@@ -57,13 +60,13 @@ nested.checkAll {
      trigger = function() lua_Material_ClearAllItem() end, callback = "OnUpdateFamilyMaterialDlg",
      nested = function() lua_Material_CommitMaterial() end},
     {what = "the banquet asked for from the banquet's refresh", state = noState,
-     trigger = function() host.reply(records.reply(19, 2, kitchen)) end, callback = "OnUpdateFamilyDineDlgUI",
+     trigger = function() host.reply(kitchen) end, callback = "OnUpdateFamilyDineDlgUI",
      nested = function() lua_Dinner_ReqDinnerInfo() end},
     {what = "a guess answered as the round opens", state = noState,
      trigger = function() host.reply(guessRound) end, callback = "OnUpdateFamilyGuessUI",
      nested = function() lua_Dinner_SendGuessAnswer(2) end},
     {what = "the time set from the time's refresh", state = noState,
-     trigger = function() host.reply(records.reply(19, 1, host.pack("u8 u8 u8", 0, 20, 30))) end,
+     trigger = function() host.reply(msg.dineTime {time = {hour = 20, minute = 30}}) end,
      callback = "OnUpdateFamilyDineTime", nested = function() lua_Dinner_SetDinnerTime(21, 15) end},
     {what = "the talk room entered from the guess window's opening", state = noState,
      trigger = function() host.reply(guessRound) end, callback = "OnShowWindow",

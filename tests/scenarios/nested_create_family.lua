@@ -2,14 +2,14 @@
 -- connection that asks for the record, another founding and the new record delivered.
 -- Each gives the records of the outer call followed by those of the nested call made
 -- alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
-local records = require "support.family_records"
 
 local me = 4242
-local created = records.reply(1, 0)
+local created = msg.familyCreated()
 
 local function withoutFamily()
-    host.reply(records.reply(10, 1, records.family {id = 0, members = {}}))
+    host.reply(msg.familyRecord {intakeMode = 1, familyLevel = 1})
 end
 
 host.player {id = me, name = "Me", level = 45}
@@ -25,8 +25,10 @@ nested.checkAll {
     {what = "the new family's record delivered from the created window", state = withoutFamily,
      trigger = function() host.reply(created) end, callback = "OnShowWindow",
      nested = function()
-         host.reply(records.reply(10, 1, records.family {id = 777, name = "Oakheart", leader = "Me",
-             members = {{id = me, name = "Me", position = 2, online = 1}}}))
+         host.reply(msg.familyRecord {
+             intakeMode = 1, familyId = 777, familyName = "Oakheart", leaderName = "Me", familyLevel = 1,
+             members = {{memberId = me, name = "Me", position = 2, online = 1}},
+         })
      end},
 }
 

@@ -5,14 +5,17 @@
 -- frames: from inside a callback that is a scenario error, not a crash.
 local check = require "support.check"
 local list = require "support.family_list"
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
 
 local open, written = 0x100000021, 34
-local firstPage = list.page {first = true, rows = {
-    {id = open, name = "Open", leader = "Ann", join = 1, a = 9, b = 4},
-    {id = written, name = "Written", leader = "Bo", join = 2},
+local firstPage = msg.familyList {firstPage = 1, rows = {
+    {familyId = open, familyName = "Open", leaderName = "Ann", joinMode = 1, valueA = 9, valueB = 4},
+    {familyId = written, familyName = "Written", leaderName = "Bo", joinMode = 2},
 }}
-local secondPage = list.page {rows = {{id = 35, name = "Moonwell", leader = "Cy", join = 3}}}
+local secondPage = msg.familyList {rows = {
+    {familyId = 35, familyName = "Moonwell", leaderName = "Cy", joinMode = 3},
+}}
 
 local function listShown()
     host.reply(firstPage)
@@ -47,7 +50,7 @@ nested.checkAll {
     {what = "an application from the detail's refresh", state = listShown,
      trigger = function()
          list.click(0)
-         host.reply(list.detail(open, "welcome"))
+         host.reply(msg.familyDetail {familyId = open, detail = "welcome"})
      end,
      callback = "OnUpdateFamilyMainUI", nested = function() host.command(7022) end},
     {what = "the application text sent from the text window's opening", state = writtenSelected,

@@ -2,29 +2,25 @@
 -- reload from inside the office rows (the sample family, a family record), commands,
 -- hooks and script functions from the window's refreshes. Each gives the records of the
 -- outer call followed by those of the nested call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
-local records = require "support.family_records"
 
 local me, ann, bob = 4242, 8589934609, 12884901921
 local handOverBox = 99887766
 
-local function familyRecord(f)
-    return records.reply(10, 1, records.family(f))
-end
-
-local kin = familyRecord {
-    id = 777, name = "Kin", leader = "Me", level = 3, memberLimit = 120,
+local kin = msg.familyRecord {
+    intakeMode = 1, familyId = 777, familyName = "Kin", leaderName = "Me", familyLevel = 3, memberLimit = 120,
     members = {
-        {id = me, name = "Me", position = 2, online = 1},
-        {id = ann, name = "Ann", position = 4, online = 1},
-        {id = bob, name = "Bob", position = 3},
+        {memberId = me, name = "Me", position = 2, online = 1},
+        {memberId = ann, name = "Ann", position = 4, online = 1},
+        {memberId = bob, name = "Bob", position = 3},
     },
-    applicants = {{id = 5151, name = "Eve", level = 31, text = "Let me in"}},
-    logs = {{time = 1240902471, code = 2, name = "Ann"}},
+    applicants = {{playerId = 5151, name = "Eve", level = 31, text = "Let me in"}},
+    logs = {entries = {{time = 1240902471, wEvent = 2, name = "Ann"}}},
 }
-local oak = familyRecord {
-    id = 778, name = "Oak", leader = "Ann", level = 2, memberLimit = 80,
-    members = {{id = ann, name = "Ann", position = 2}, {id = me, name = "Me", position = 5, online = 1}},
+local oak = msg.familyRecord {
+    intakeMode = 1, familyId = 778, familyName = "Oak", leaderName = "Ann", familyLevel = 2, memberLimit = 80,
+    members = {{memberId = ann, name = "Ann", position = 2}, {memberId = me, name = "Me", position = 5, online = 1}},
 }
 
 local function inKin()
@@ -56,8 +52,8 @@ nested.checkAll {
      trigger = function() host.reply(kin) end, callback = "OnUpdateHandleApply",
      nested = function() lua_HandleApplicant(1, 0) end},
     {what = "a member dismissed from the refresh after a position change", state = inKin,
-     trigger = function() host.reply(host.pack("i16 u8 u64 i8", 0, 9, bob, 4)) end, callback = "OnUpdateFamilyMainUI",
-     nested = function() host.command(7006, 0, tostring(bob)) end},
+     trigger = function() host.reply(msg.memberPosition {memberId = bob, position = 4}) end,
+     callback = "OnUpdateFamilyMainUI", nested = function() host.command(7006, 0, tostring(bob)) end},
     {what = "the hand-over box accepted from the member limit's refresh", state = askToHandOver,
      trigger = function() host.reply(kin) end, callback = "OnUpdateGuildUpperLimit",
      nested = function() host.hook(33, 0, 2, 1, handOverBox) end},

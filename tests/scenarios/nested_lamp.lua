@@ -2,23 +2,26 @@
 -- again from the ranking's dialog, the reward asked for from the enemy log's refresh, the
 -- host's own request delivered from the reward's dialog. Each gives the records of the
 -- outer call followed by those of the nested call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
 
 local function familyInfo()
-    return host.pack("i16 u8 u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8", 0, 14,
-        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, 0)
+    return msg.familyInfo {
+        hasFamily = 1, familyId = 77001, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12,
+    }
 end
 
-local function lamp(payload)
-    return host.pack("i16 u8", 0, 26) .. payload
-end
-
-local ranking = lamp(host.pack("u8 u8 u8 u8 u64 s32 i32 x8 u64 s32 i32 x8", 7, 2, 2, 2, 5, "Elm", 59, 77001, "Oakhall",
-    3725) .. string.rep("\0", 18 * 52) .. host.pack("u8 u8 u64 s32 i32 x8", 3, 1, 77001, "Oakhall", 4) ..
-    string.rep("\0", 19 * 52 + 2 * 1042))
-local enemyLog = lamp(host.pack("u8 u8 x8 s32 s32 i32 u8 s32 i32", 4, 1, "Raider", "Ash", 0, 1, "Tester", 12) ..
-    string.rep("\0", 6 * 113))
-local rewardCollected = lamp(host.pack("u8", 9))
+local ranking = msg.ranking {ranking = {groups = {
+    {kind = 2, entries = {{familyId = 5, familyName = "Elm", value = 59}, {familyId = 77001, familyName = "Oakhall",
+        value = 3725}}},
+    {kind = 3, entries = {{familyId = 77001, familyName = "Oakhall", value = 4}}},
+}}}
+local enemyLog = msg.enemyLog {enemyLog = {entries = {
+    {attackerName = "Raider", attackerFamilyName = "Ash", kind = 1, killedMemberName = "Tester", mapId = 12},
+}}}
+local rewardCollected = msg.lampBonusCollected()
 
 -- The requests of a kind wait 15 server seconds: each run starts a minute later.
 local serverTime = 1000

@@ -3,19 +3,25 @@
 -- opens, the speech dialog asked for from the portrait dialog, a flower given while the
 -- star window still has the territory entry to take. Each gives the records of the outer
 -- call followed by those of the nested call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
 
 local me = 4242
 local territoryMap, openWorldMap = 12, 13
 
 local function star(id)
-    return host.pack("x4 u64 s32 i32 u8 u8 x1 i32 u8 i32 i32 x28 u8 u8 x7 s49", id, "Starling", 12, 1, 2, 7, 2, 501,
-        502, 11, 12, "")
+    return {
+        identity = {starMemberId = id, name = "Starling", votes = 12},
+        look = {portrait = {1, 2}, lookId = 7, lookItemIds = {501, 502}, lookValues = {11, 12}},
+    }
 end
 
 local function familyInfo()
-    return host.pack("i16 u8 u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8", 0, 14,
-        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, 0) .. star(me)
+    return msg.familyInfo {
+        hasFamily = 1, familyId = 77001, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12, star = star(me),
+    }
 end
 
 -- (3500, 103) with the map-type byte at offset 13: 3 is a territory.

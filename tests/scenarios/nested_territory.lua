@@ -2,22 +2,25 @@
 -- while the modules still take the one before, the territory entered as the activity
 -- starts, the turn asked for, a question answered and the settings sent. Each gives the
 -- records of the outer call followed by those of the nested call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
 
 local me, other = 4242, 5151
 local territoryMap, openWorldMap = 12, 13
 
 local function familyInfo()
-    return host.pack("u16 u8 u8 u64 x33 i8 x2 u8 u8", 0, 14, 1, 77001, 1, 20, 0)
+    return msg.familyInfo {hasFamily = 1, familyId = 77001, territoryState = 1, territoryStartHour = 20}
 end
 
 local function eventState(state)
-    return host.pack("u16 u8 u8 u8", 0, 18, 8, state)
+    return msg.territoryEventState {operation = 18, state = state}
 end
 
 local function questionRound(state, turnPlayer, name, kind, question)
-    return host.pack("u16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9, state, 5, 2,
-        turnPlayer, name, 31, kind, question, "A", "B", "C", "")
+    return msg.questionRound {
+        roundState = state, questionCount = 5, questionNumber = 2, turnPlayerId = turnPlayer, turnPlayerName = name,
+        questionId = 31, kind = kind, texts = {question, "A", "B", "C"},
+    }
 end
 
 -- (3500, 103) with the map-type byte at offset 13: 3 is a territory.

@@ -2,8 +2,8 @@
 -- office row, the data refreshed, an upgrade asked about and started, the friendship values
 -- asked for again. Each gives the records of the outer call followed by those of the
 -- nested call made alone.
+local msg = require "kinhall.messages"
 local nested = require "support.nested_calls"
-local records = require "support.family_records"
 local upgrade = require "support.upgrade_records"
 
 local me = 4242
@@ -16,17 +16,18 @@ host.table("FamilyUpgradeItem", 1, upgrade.itemRow {level = 1, item = forge, min
 host.table("FamilyUpgradeItem", 2, upgrade.itemRow {level = 2, item = forge, minutes = 60})
 host.table("FamilyHallLevel", 3, upgrade.hallRow {level = 3, description = "hall three", highest = 5, minutes = 60})
 
-local upgradeData = upgrade.message(2, upgrade.block {hall = 3, hallElapsed = 600,
-    stock = {{materialA, 40}, {agate, 900}}, levels = {{forge, 1}, {library, 1}}, queue = {{library, 2, 900}}})
-local moreTime = upgrade.message(3, upgrade.block {hall = 3, hallElapsed = 1800, levels = {{forge, 1}, {library, 1}},
-    queue = {{library, 2, 1350}}})
-local materialTotals = upgrade.message(9, host.pack("x9 i32 i32 x8", agate, 2500) .. string.rep("\0", 64) ..
-    host.pack("i16", 0))
+local levels = {entries = {{itemId = forge, level = 1}, {itemId = library, level = 1}}}
+local upgradeData = msg.upgradeBlock {block = {hallState = 3, hallElapsedSeconds = 600,
+    stock = {{itemId = materialA, amount = 40}, {itemId = agate, amount = 900}}, itemLevels = levels,
+    queue = {{itemId = library, targetLevel = 2, elapsedSeconds = 900}}}}
+local moreTime = msg.upgradeBlock {type = 3, block = {hallState = 3, hallElapsedSeconds = 1800, itemLevels = levels,
+    queue = {{itemId = library, targetLevel = 2, elapsedSeconds = 1350}}}}
+local materialTotals = msg.materialSum {materials = {stock = {{itemId = agate, amount = 2500}}}}
 
 -- The leader of a level-3 family whose upgrade data has come.
 local function leading()
-    host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", level = 3,
-        members = {{id = me, name = "Me", position = 2}, {id = 5151, name = "Ann", position = 3}}}))
+    host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Me", familyLevel = 3,
+        members = {{memberId = me, name = "Me", position = 2}, {memberId = 5151, name = "Ann", position = 3}}})
     host.reply(upgradeData)
 end
 
@@ -61,8 +62,8 @@ nested.checkAll {
      trigger = function() host.reply(moreTime) end, callback = "OnOpenFamilyUpgradeDlg",
      nested = function() host.answer(52300, 1, 0) end},
     {what = "the friendship values asked for again as their window opens", state = friendsAskedFor,
-     trigger = function() host.reply(upgrade.friendValues {{3, 160}}) end, callback = "OnOpenFamilyFriendDlg",
-     nested = function() lua_RequestFriendValues() end},
+     trigger = function() host.reply(msg.friendValues {entries = {{kind = 3, value = 160}}}) end,
+     callback = "OnOpenFamilyFriendDlg", nested = function() lua_RequestFriendValues() end},
     {what = "a slot bought from the material totals' refresh", state = leading,
      trigger = function() host.reply(materialTotals) end, callback = "OnUpdateMaterialNum",
      nested = function() lua_AddOfficialSlot(1) end},

@@ -3,6 +3,7 @@
 -- services are found through dynamic_cast across the library boundary, so this also
 -- shows that the library and the client agree on the interfaces' type identity.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 host.player {id = 4242, name = "Tester", level = 35, camp = 1}
 host.start()
@@ -22,6 +23,6 @@ check.same(notFound, {}, "partners not found")
 -- reply shown by the tip host, a command reaching the relay.
 host.event(2700, 3)
 check.same(check.kinds(host.take()), {"send"}, "the protocol module found the network")
-host.reply(host.pack("u16 u8 u8", 22053, 10, 1))
+host.reply(msg.reply {result = 22053, operation = 10, subOperation = 1})
 check.same(check.kinds(host.take()), {"tip"}, "the reply publisher found the tip host")
 host.shutdown()

@@ -2,23 +2,16 @@
 -- published interfaces (include/FamilyQueries.h): each answer differs from its
 -- neighbours', so an operation reached through the wrong slot shows.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 local upgrade = require "support.upgrade_records"
 
 local me, other = 4242, 5151
 local forge, library, hallPlace = 501, 601, 900
 
--- The family record's member records leave the territory contribution (byte 132) to us.
-local plainMember = records.member
-function records.member(m)
-    local bytes = plainMember(m)
-    return bytes:sub(1, 132) .. host.pack("i32", m.territory or 0) .. bytes:sub(137)
-end
-
 -- A family-info reply (operation 14) bringing the banquet time.
 local function familyInfo(lead, hour, minute)
-    return host.pack("i16 u8", 0, 14) ..
-        host.pack("u8 u64 s32 x6 u8 u8 u8 x201 x4 i8 x12 u8 x150", 1, 77001, "Oakhall", lead, hour, minute, 3, 0)
+    return msg.familyInfo {hasFamily = 1, familyId = 77001, familyName = "Oakhall",
+        dineTime = {lead = lead, hour = hour, minute = minute}, familyLevel = 3}
 end
 
 host.entity {id = hallPlace, kind = 7, name = "Gate", max_level = 1}
@@ -40,16 +33,18 @@ check.same(host.ask("FamilyUpgradeUILogic", "GetFamilyLevel"), 0, "no family lev
 -- The family info first: it also carries the local member's list value, which the
 -- family record then brings anew.
 host.reply(familyInfo(2, 19, 30))
-host.reply(records.reply(10, 1, records.family {id = 77001, leader = "Me", level = 3, notice = "Meet at dusk",
-    members = {{id = other, name = "Other", column8 = 11, territory = 22},
-        {id = me, name = "Me", position = 2, column8 = 250, territory = 77}}}))
-host.reply(upgrade.message(2, upgrade.block {hall = 3, levels = {{library, 1}, {forge, 3}}}))
+host.reply(msg.familyRecord {
+    intakeMode = 1, familyId = 77001, leaderName = "Me", familyLevel = 3, notice = "Meet at dusk",
+    members = {{memberId = other, name = "Other", column8 = 11, territoryContribution = 22},
+        {memberId = me, name = "Me", position = 2, column8 = 250, territoryContribution = 77}}})
+host.reply(msg.upgradeBlock {block = {hallState = 3,
+    itemLevels = {entries = {{itemId = library, level = 1}, {itemId = forge, level = 3}}}}})
 host.take()
 
 check.same({host.ask("FamilyMainUILogic", "GetMyMemberValue"), host.ask("FamilyMainUILogic", "GetMyTerritoryContribution")},
     {250, 77}, "the local member's list value and territory contribution")
 check.same(host.ask("FamilyMainUILogic", "PostNoticeToChat"), nil, "posting answers nothing")
-local chat = records.only(host.take(), "chat")
+local chat = check.only(host.take(), "chat")
 check.same(#chat, 1, "one chat line")
 check.same(chat[1].channel, 46, "in the family channel")
 assert(chat[1].text:find("Meet at dusk", 1, true), "the line carries the notice: " .. chat[1].text)

@@ -3,28 +3,29 @@
 -- removed it is gone (leaving the territory a second time removes nothing). A last look
 -- item whose kind the item logic gives as 14 is worn as the statue's special item.
 local check = require "support.check"
+local msg = require "kinhall.messages"
 
 local playerId = 4242
 local firstStatue = 16777216
-local lookEntries = 9
-
 -- The look part of a star record or portrait message: portrait, look id, the look items.
 local function look(items)
-    local ids, values = "", ""
-    for i = 1, lookEntries do
-        ids = ids .. host.pack("i32", items[i] or 0)
-        values = values .. host.pack("u8", items[i] and 10 + i or 0)
+    local values = {}
+    for i in ipairs(items) do
+        values[i] = 10 + i
     end
-    return host.pack("u8 u8 x1 i32 u8", 1, 2, 7, #items) .. ids .. values
+    return {portrait = {1, 2}, lookId = 7, lookItemIds = items, lookValues = values}
 end
 
 local function familyInfo(items)
-    local star = host.pack("x4 u64 s32 i32", playerId, "Starling", 12) .. look(items) .. host.pack("s49", "")
-    return host.pack("u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8",
-        1, 77001, "Oakhall", 3, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, 0) .. star
+    return msg.familyInfo {
+        hasFamily = 1, familyId = 77001, familyName = "Oakhall", myPosition = 3, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12,
+        star = {identity = {starMemberId = playerId, name = "Starling", votes = 12}, look = look(items)},
+    }
 end
 
-local function portrait(items) host.reply(host.pack("i16 u8 u8", 0, 25, 3) .. look(items)) end
+local function portrait(items) host.reply(msg.starPortrait {look = look(items)}) end
 
 -- (3500, 103) with the map-type byte at offset 13: 3 is a territory.
 local function changeMap(mapType, mapId) host.event(3500, 103, host.pack("x13 u8", mapType), mapId) end
@@ -50,7 +51,7 @@ host.player {id = playerId, name = "Tester", level = 35}
 host.item_kind(502, 14)
 host.item {cell = 0, id = 503, kind = 14}
 host.start()
-host.reply(host.pack("i16 u8", 0, 14) .. familyInfo({501, 502}))
+host.reply(familyInfo({501, 502}))
 host.take()
 
 changeMap(3, 12)

@@ -2,7 +2,7 @@
 -- start with its request, a cancel, requirements met and not met, the friendship list and
 -- the tooltip of an upgrade cell.
 local check = require "support.check"
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 local upgrade = require "support.upgrade_records"
 
 local me = 4242
@@ -31,16 +31,16 @@ host.player {id = me, name = "Me", level = 40}
 host.start()
 -- Before any family data the hall reads as level 1, and the internal check reports it.
 check.same(lua_GetHallInfo(), {nValid = 0}, "no hall row of level 1")
-local reported = records.only(host.take(), "report")
+local reported = check.only(host.take(), "report")
 check.same({#reported, reported[1].file, reported[1].line}, {1, "FamilyUpgradeUILogic", 426},
     "the hall level 0 is reported")
-host.reply(records.reply(10, 1, records.family {id = 777, leader = "Me", level = 3,
-    members = {{id = me, name = "Me", position = 2}}}))
+host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Me", familyLevel = 3,
+    members = {{memberId = me, name = "Me", position = 2}}})
 host.take()
 
 local function uiCalls(taken)
     local calls = {}
-    for _, record in ipairs(records.only(taken, "ui")) do
+    for _, record in ipairs(check.only(taken, "ui")) do
         calls[#calls + 1] = record.id .. ":" .. record.args
     end
     return calls
@@ -50,9 +50,18 @@ local function request(sub, id)
     return host.pack("u16 u8 u32 x15203", 22, sub, id)
 end
 
+-- Entries of the upgrade block: an item's level, and an upgrade running towards a level.
+local function level(item, itemLevel)
+    return {itemId = item, level = itemLevel}
+end
+local function running(item, targetLevel, elapsed)
+    return {itemId = item, targetLevel = targetLevel, elapsedSeconds = elapsed}
+end
+
 -- The upgrade data: the library runs, and so does the hall, which started later.
-host.reply(upgrade.message(2, upgrade.block {hall = 3, hallElapsed = 600, stock = {{materialA, 40}, {agate, 900}},
-    levels = {{forge, 2}, {library, 1}}, queue = {{library, 2, 900}}}))
+host.reply(msg.upgradeBlock {block = {hallState = 3, hallElapsedSeconds = 600,
+    stock = {{itemId = materialA, amount = 40}, {itemId = agate, amount = 900}},
+    itemLevels = {entries = {level(forge, 2), level(library, 1)}}, queue = {running(library, 2, 900)}}})
 check.same(uiCalls(host.take()), {"179:1", "324:1"}, "the view reaches the main window, then the upgrade window")
 
 local progress = lua_GetUpgradeProgress()
@@ -66,14 +75,15 @@ local daysSeen
 function OnUpdateFamilyMainUI()
     daysSeen = lua_GetHallInfo().nDaysUnmaintained
 end
-local unpaid = {hall = 3, hallElapsed = 600, levels = {{forge, 2}, {library, 1}}, queue = {{library, 2, 900}}}
-unpaid.days = 2
-host.reply(upgrade.message(2, upgrade.block(unpaid)))
+local unpaid = {hallState = 3, hallElapsedSeconds = 600, itemLevels = {entries = {level(forge, 2), level(library, 1)}},
+    queue = {running(library, 2, 900)}}
+unpaid.daysUnmaintained = 2
+host.reply(msg.upgradeBlock {block = unpaid})
 check.same(daysSeen, 2, "the main window reads the new days when the view refreshes it")
 progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingState, progress.nTechnologyState}, {2, 2}, "both upgrades paused")
-unpaid.days = 0
-host.reply(upgrade.message(2, upgrade.block(unpaid)))
+unpaid.daysUnmaintained = 0
+host.reply(msg.upgradeBlock {block = unpaid})
 OnUpdateFamilyMainUI = nil
 host.take()
 progress = lua_GetUpgradeProgress()
@@ -81,28 +91,28 @@ check.same({daysSeen, progress.nBuildingState, progress.nTechnologyState}, {0, 1
 
 -- The forge stored at level 3 counts only as level 2 while its level-2 row asks for a
 -- hall of level 4.
-host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, forge, 3)))
+host.reply(msg.levelsChanged {levels = {level(forge, 3)}})
 host.take()
 check.same({lua_GetItemDetail(1, 0).nLevel, lua_GetItemDetail(1, 0).nValidLevel}, {3, 2}, "the hall caps the forge")
-host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, forge, 2)))
+host.reply(msg.levelsChanged {levels = {level(forge, 2)}})
 host.take()
 
 -- Time passes on the server: the next block reports more elapsed seconds.
-host.reply(upgrade.message(3, upgrade.block {hall = 3, hallElapsed = 1800, levels = {{forge, 2}, {library, 1}},
-    queue = {{library, 2, 1350}}}))
+host.reply(msg.upgradeBlock {type = 3, block = {hallState = 3, hallElapsedSeconds = 1800,
+    itemLevels = {entries = {level(forge, 2), level(library, 1)}}, queue = {running(library, 2, 1350)}}})
 check.same(uiCalls(host.take()), {"179:1", "324:2"}, "a new block refreshes both windows")
 progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingPercent, progress.nTechnologyPercent}, {50, 75}, "the upgrades progress")
 
 -- The library reaches level 2: it leaves the queue; the hall still runs.
-host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, library, 2)))
+host.reply(msg.levelsChanged {levels = {level(library, 2)}})
 host.take()
 progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingState, progress.nTechnologyState, progress.nTechnologyId}, {1, 0, 0},
     "the finished library left the queue")
 
 -- The hall is finished: the family is at level 4 and nothing runs.
-host.reply(upgrade.message(6))
+host.reply(msg.hallFinished())
 host.take()
 progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingState, progress.nTechnologyState}, {0, 0}, "nothing runs once the hall is finished")
@@ -118,9 +128,9 @@ check.same(host.take(), {{kind = "send", protocol = 50, bytes = request(1, forge
     "the start asked about is sent, not the place selected since")
 host.answer(52300, 1, 0)
 check.same(host.take(), {}, "a second answer starts nothing")
-host.reply(upgrade.message(1, upgrade.block {hall = 2, levels = {{forge, 2}, {library, 2}},
-    queue = {{forge, 3, 0}}}))
-local started = records.only(host.take(), "tip")
+host.reply(msg.upgradeBlock {type = 1, block = {hallState = 2,
+    itemLevels = {entries = {level(forge, 2), level(library, 2)}}, queue = {running(forge, 3, 0)}}})
+local started = check.only(host.take(), "tip")
 check.same(#started, 1, "the start tip")
 check.same(started[1].text, 52302, "the start tip's text")
 assert(started[1].args:find("Forge"), "the start tip names the forge")
@@ -147,7 +157,7 @@ check.same({forgeDetail.szDescription, forgeDetail.szNextDescription}, {"forge t
     "the forge's level texts")
 local libraryDetail = lua_GetItemDetail(1, 1)
 check.same(libraryDetail, {nValid = 0}, "the library has no level-2 row: no detail")
-host.reply(upgrade.message(4, host.pack("u8 i32 u8", 1, library, 1)))
+host.reply(msg.levelsChanged {levels = {level(library, 1)}})
 host.take()
 libraryDetail = lua_GetItemDetail(1, 1)
 check.same({libraryDetail.nValid, libraryDetail.nFriendshipMet}, {1, 0}, "the merchants' friendship is not enough")
@@ -158,9 +168,9 @@ assert(libraryDetail.szNeedFriendship:find("Merchants") and libraryDetail.szNeed
 lua_RequestFriendValues()
 check.same(host.take(), {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 24, 1)}},
     "the friendship values are asked for")
-host.reply(upgrade.friendValues {{3, 160}, {9, 1}})
+host.reply(msg.friendValues {entries = {{kind = 3, value = 160}, {kind = 9, value = 1}}})
 check.same(uiCalls(host.take()), {"411:1"}, "the friendship window opens")
-host.reply(upgrade.friendValues {{3, 160}})
+host.reply(msg.friendValues {entries = {{kind = 3, value = 160}}})
 check.same(host.take(), {}, "values not asked for open nothing")
 check.same(lua_GetFriendCount(), 2, "two friendship kinds")
 local merchants = lua_GetFriendInfo(0)
@@ -174,7 +184,7 @@ check.same(lua_GetItemDetail(1, 1).nFriendshipMet, 1, "the merchants' friendship
 -- The icon of a friendship kind is made once and drawn.
 check.same(host.hook(17, 1401, host.pack("i32 i32 x8 i32 i32", 0, 0, 1401, 0)), 0, "the icon is drawn")
 check.same(host.hook(17, 1401, host.pack("i32 i32 x8 i32 i32", 0, 0, 1401, 0)), 0, "drawn again")
-local icons = records.only(host.take(), "icon")
+local icons = check.only(host.take(), "icon")
 check.same(#icons, 3, "one module made, drawn twice")
 check.same({icons[1].call, icons[1].image, icons[2].call, icons[3].call}, {"image", 0xCA0000 + 77, "draw", "draw"},
     "the icon's image")
@@ -210,8 +220,7 @@ check.same({upkeep.nUpkeepValid, upkeep.nMaterial1, upkeep.nMaterial2, upkeep.nM
 
 -- Office slots are bought with the agate of the material totals (reply 22/9).
 local function materialTotals(agateAmount)
-    return upgrade.message(9, host.pack("x9 i32 i32 x8", agate, agateAmount) .. string.rep("\0", 64) ..
-        host.pack("i16", 0))
+    return msg.materialSum {materials = {stock = {{itemId = agate, amount = agateAmount}}}}
 end
 host.reply(materialTotals(999))
 check.same(uiCalls(host.take()), {"293:"}, "the material totals arrive")
@@ -220,7 +229,7 @@ check.same(host.take(), {{kind = "tip", text = 55214}}, "999 agate do not buy a 
 host.reply(materialTotals(1000))
 host.take()
 lua_AddOfficialSlot(2)
-check.same(#records.only(host.take(), "send"), 1, "1000 agate buy it")
+check.same(#check.only(host.take(), "send"), 1, "1000 agate buy it")
 lua_AddOfficialSlot(4)
 lua_AddOfficialSlot(1, 2)
 check.same(host.take(), {}, "an unknown option or two arguments buy nothing")
@@ -228,35 +237,36 @@ check.same(host.take(), {}, "an unknown option or two arguments buy nothing")
 -- Refused requests: no later message reports them.
 lua_RequestFriendValues()
 host.take()
-host.reply(host.pack("i16 u8 u8", 5, 24, 1))
+host.reply(msg.reply {result = 5, operation = 24, subOperation = 1})
 host.take()
-host.reply(upgrade.friendValues {{3, 1}})
+host.reply(msg.friendValues {entries = {{kind = 3, value = 1}}})
 check.same(uiCalls(host.take()), {}, "after a refused request the values open no window")
 lua_SelectUpgradeItem(0, 0)
 lua_ConfirmUpgrade()
 host.answer(52300, 1, 0)
-check.same(records.only(host.take(), "send"),
+check.same(check.only(host.take(), "send"),
     {{kind = "send", protocol = 50, bytes = host.pack("u16 u8 x15207", 22, 3)}}, "the hall's start is sent")
-host.reply(host.pack("i16 u8 u8", 3, 22, 3))
+host.reply(msg.reply {result = 3, operation = 22, subOperation = 3})
 host.take()
-host.reply(upgrade.message(1, upgrade.block {hall = 3}))
-check.same(records.only(host.take(), "tip"), {}, "a refused start shows no start tip")
+host.reply(msg.upgradeBlock {type = 1, block = {hallState = 3}})
+check.same(check.only(host.take(), "tip"), {}, "a refused start shows no start tip")
 
 -- A block cut short reads as zeros behind what came; counts past the arrays read as
 -- the arrays' sizes.
-host.reply(upgrade.message(3, upgrade.block {queue = {{library, 2, 10}, {forge, 3, 20}}, queueCount = 5,
-    levels = {{forge, 2}}, levelCount = 200}))
+host.reply(msg.upgradeBlock {type = 3, block = {queue = {running(library, 2, 10), running(forge, 3, 20)},
+    queueCount = 5, itemLevels = {entries = {level(forge, 2)}, count = 200}}})
 progress = lua_GetUpgradeProgress()
 check.same({progress.nTechnologyId, progress.nBuildingId}, {library, forge}, "two of five queue entries shown")
-host.reply(upgrade.message(3, string.sub(upgrade.block {hall = 3, hallElapsed = 77}, 1, 3)))
+local frameSize = #msg.reply {}  -- the block follows the result, the operation and the type
+host.reply(string.sub(msg.upgradeBlock {type = 3, block = {hallState = 3, hallElapsedSeconds = 77}}, 1, frameSize + 3))
 check.same(lua_GetHallInfo().nHallState, 3, "the hall state of a short block")
 progress = lua_GetUpgradeProgress()
 check.same({progress.nBuildingState, progress.nBuildingPercent, progress.nTechnologyState}, {1, 1, 0},
     "the hall's 77 seconds of 90 minutes came in the two bytes sent; the queue is empty in the zeros")
 
 -- Only the leader and the sub-leader start and cancel upgrades.
-host.reply(records.reply(10, 1, records.family {id = 777, leader = "Ann", level = 4,
-    members = {{id = me, name = "Me", position = 4}}}))
+host.reply(msg.familyRecord {intakeMode = 1, familyId = 777, leaderName = "Ann", familyLevel = 4,
+    members = {{memberId = me, name = "Me", position = 4}}})
 host.take()
 lua_SelectUpgradeItem(1, 0)
 lua_ConfirmUpgrade()
@@ -264,5 +274,5 @@ lua_ConfirmCancelUpgrade(forge)
 check.same(host.take(), {{kind = "tip", text = 22233}, {kind = "tip", text = 22267}}, "an elder may do neither")
 
 host.shutdown()
-local released = records.only(host.take(), "item")
+local released = check.only(host.take(), "item")
 check.same(#released, 2, "the stock's two item objects are released")

@@ -7,7 +7,7 @@
 -- friendship values, the treasury, the banquet and the lamp's ranking and enemy log.
 --
 --   local start = dofile("deep_session.lua"); start(withFamily)
-local records = require "support.family_records"
+local msg = require "kinhall.messages"
 local list = require "support.family_list"
 local upgrade = require "support.upgrade_records"
 local finance = require "support.finance"
@@ -110,70 +110,90 @@ end
 -- What a player meets with or without a family: the list of families, an invitation, a
 -- question round on the territory map.
 local function everyonesReplies()
-    host.reply(list.page {first = true, rows = {
-        {id = 0x0000010000000011, name = "Moonwell", leader = "Orla", join = 2, a = 120, b = 30, small1 = 5,
-            small2 = 3, day = 1, hour = 20, minute = 30},
-        {id = 0x80000005, name = string.rep("x", 32), leader = "Bram", join = 1, a = -4, b = 6, day = 7},
-        {id = 7, name = "abc", leader = "Cato", join = 3, a = 300, b = 1},
-    }, applied = {7}})
+    host.reply(msg.familyList {firstPage = 1, rows = {
+        {familyId = 0x0000010000000011, familyName = "Moonwell", leaderName = "Orla", joinMode = 2, valueA = 120,
+            valueB = 30, smallValue1 = 5, smallValue2 = 3, weekday = 1, hour = 20, minute = 30},
+        {familyId = 0x80000005, familyName = string.rep("x", 32), leaderName = "Bram", joinMode = 1, valueA = -4,
+            valueB = 6, weekday = 7},
+        {familyId = 7, familyName = "abc", leaderName = "Cato", joinMode = 3, valueA = 300, valueB = 1},
+    }, applied = {{familyId = 7}}})
     list.click(0)
-    host.reply(list.detail(0x0000010000000011, "A quiet family"))
-    host.reply(host.pack("i16 u8 u8 u32 u32 u32 u32", 0, 8, 2, 55001, 0, 66001, 0) .. string.rep("R", 32))
+    host.reply(msg.familyDetail {familyId = 0x0000010000000011, detail = "A quiet family"})
+    host.reply(msg.invitation {invitationId = 55001, echoedWords = {66001, 0}, name = string.rep("R", 32)})
     host.event(3500, 101, string.rep("\0", 84300) .. string.char(3), territoryMap)
-    host.reply(host.pack("u16 u8 u8 u8 i8 i8 u64 s32 i32 x8 u8 s512 s512 s512 s512 s512", 0, 11, 9,
-        1, 5, 2, me, "Me", 31, 3, "Which?", "A", "B", "C", ""))
+    host.reply(msg.questionRound {roundState = 1, questionCount = 5, questionNumber = 2, turnPlayerId = me,
+        turnPlayerName = "Me", questionId = 31, kind = 3, texts = {"Which?", "A", "B", "C"}})
 end
 
 local function familyReplies()
-    host.reply(records.reply(10, 1, records.family {
-        id = familyId, name = "Oakhall", leader = "Me", level = 5, notice = "Hi all", declaration = "We farm",
-        applySetting = 1, memberLimit = 40, talkRoom = 9, hallElapsed = 600,
+    host.reply(msg.familyRecord {
+        intakeMode = 1, familyId = familyId, familyName = "Oakhall", leaderName = "Me", familyLevel = 5,
+        notice = "Hi all", declaration = "We farm", applySetting = 1, memberLimit = 40, talkRoomId = 9,
+        hallElapsedSeconds = 600,
         members = {
-            {id = me, name = "Me", position = 2, online = 1, level = 40, map = 12, warScore = 7},
-            {id = ann, name = "Ann", position = 3, online = 1, level = 30, gender = 2, job = 2, column8 = 12},
-            {id = bob, name = "Bob", position = 4, level = 35, lastOnline = 1000},
-            {id = cy, name = string.rep("C", 32), position = 5, level = 25},
-            {id = dee, name = "Dee", position = 1, level = 10, date = 20240101},
+            {memberId = me, name = "Me", position = 2, online = 1, level = 40, mapId = 12, warScore = 7},
+            {memberId = ann, name = "Ann", position = 3, online = 1, level = 30, gender = 2, job = 2, column8 = 12},
+            {memberId = bob, name = "Bob", position = 4, level = 35, lastOnline = 1000},
+            {memberId = cy, name = string.rep("C", 32), position = 5, level = 25},
+            {memberId = dee, name = "Dee", position = 1, level = 10, column15Time = 20240101},
         },
-        applicants = {{id = 9001, name = "Eve", level = 12, job = 1, text = "Let me in"},
-            {id = 9002, name = string.rep("F", 32), text = string.rep("t", 45)}},
-        materials = {{item = materialB, amount = 10, second = 2, third = 3}, {item = agate, amount = 6000}},
-        logs = {{time = 100, code = 1, name = "Ann", p1 = 1, p2 = 2}, {time = 200, code = 50, name = "Bob"},
-            {time = 300, code = 7, name = "Dee", p1 = 3}},
-        queue = {{item = library, level = 2, elapsed = 900}},
-    }))
-    local star = host.pack("x4 u64 s32 i32 u8 u8 x1 i32 u8 i32 i32 x28 u8 u8 x7 s49",
-        me, "Me", 12, 1, 2, 7, 2, 501, 502, 11, 12, "")
-    host.reply(host.pack("i16 u8", 0, 14) .. host.pack(
-        "u8 u64 s32 i8 i8 u8 x1 u8 u8 x3 u8 u32 u8 x195 x4 i8 i32 i32 i32 u8",
-        1, familyId, "Oakhall", 2, 0, 0, 20, 30, 1, 7001, 4, 5, 250, 0, 12, 3) .. star)
-    host.reply(upgrade.message(2, upgrade.block {hall = 3, hallElapsed = 600, days = 2,
-        stock = {{materialA, 40}, {agate, 900}}, levels = {{forge, 2}, {library, 1}, {tower, 1}},
-        queue = {{library, 2, 900}, {hallQueueId, 3, 60}}}))
-    host.reply(upgrade.friendValues {{3, 250}, {5, 40}})
+        applicants = {{playerId = 9001, name = "Eve", level = 12, job = 1, text = "Let me in"},
+            {playerId = 9002, name = string.rep("F", 32), text = string.rep("t", 45)}},
+        materials = {{itemId = materialB, amount = 10, second = 2, third = 3}, {itemId = agate, amount = 6000}},
+        logs = {entries = {
+            {time = 100, wEvent = 1, name = "Ann", param1 = 1, param2 = 2},
+            {time = 200, wEvent = 50, name = "Bob"},
+            {time = 300, wEvent = 7, name = "Dee", param1 = 3},
+        }},
+        queue = {{itemId = library, targetLevel = 2, elapsedSeconds = 900}},
+    })
+    host.reply(msg.familyInfo {
+        hasFamily = 1, familyId = familyId, familyName = "Oakhall", myPosition = 2, territoryStartHour = 20,
+        territoryStartMinute = 30, itemLevels = {entries = {{itemId = 7001, level = 4}}}, familyLevel = 5,
+        myMemberValue = 250, myWarScore = 12, daysUnmaintained = 3,
+        star = {
+            identity = {starMemberId = me, name = "Me", votes = 12},
+            look = {portrait = {1, 2}, lookId = 7, lookItemIds = {501, 502}, lookValues = {11, 12}},
+        },
+    })
+    host.reply(msg.upgradeBlock {block = {hallState = 3, hallElapsedSeconds = 600, daysUnmaintained = 2,
+        stock = {{itemId = materialA, amount = 40}, {itemId = agate, amount = 900}},
+        itemLevels = {entries = {
+            {itemId = forge, level = 2}, {itemId = library, level = 1}, {itemId = tower, level = 1},
+        }},
+        queue = {{itemId = library, targetLevel = 2, elapsedSeconds = 900},
+            {itemId = hallQueueId, targetLevel = 3, elapsedSeconds = 60}}}})
+    host.reply(msg.friendValues {entries = {{kind = 3, value = 250}, {kind = 5, value = 40}}})
     -- The material sum: the stock again, and the points already credited.
-    local sum = host.pack("x9 i32 i32 i32 i32 i32 i32 x8", materialB, 10, 2, 3, agate, 6000)
-    host.reply(records.reply(22, 9, sum .. string.rep("\0", 89 - #sum) .. host.pack("i16", 95)))
-    host.reply(finance.wageSettingMessage(2))
-    host.reply(finance.wageInfoMessage {setting = 2, wage = 300, firstJade = 10, secondJade = 20})
-    host.reply(finance.claimableWageMessage(150))
-    host.reply(finance.jadeAmountsMessage(5, 6))
-    host.reply(records.reply(19, 1, host.pack("u8 u8 u8", 0, 20, 30)))
-    local stuff = host.pack("u8 i32 u16 i32 u16 i32 u16", 3, 5, 4, 6, 2, 5, 7)
-    local dine = stuff .. string.rep("\0", 271 - #stuff) .. host.pack("u8 x75", 9)
+    host.reply(msg.materialSum {materials = {stock = {{itemId = materialB, amount = 10, second = 2, third = 3},
+        {itemId = agate, amount = 6000}}}, materialPoints = 95})
+    host.reply(msg.wageSetting {wageSetting = 2})
+    host.reply(msg.wageInfo {wage = {wageSetting = 2, wageAmount = 300, firstJadeAmount = 10, secondJadeAmount = 20}})
+    host.reply(msg.claimableWage {claimableWage = 150})
+    host.reply(finance.markedJadeExchange(5, 6))
+    host.reply(msg.dineTime {time = {hour = 20, minute = 30}})
+    local kitchenValues = {}
     for value = 1, 7 do
-        dine = dine .. host.pack("i32 x1", value * 10)
+        kitchenValues[value] = {value = value * 10}
     end
-    host.reply(records.reply(19, 2, dine .. host.pack("u8", 1)))
-    host.reply(records.reply(19, 6, host.pack("u8 u16 u16 u8 u8 u64 u16 u16 u8 u8", 9, 4, 3, 0, 0, 0, 0, 0, 0, 0)))
-    host.reply(records.reply(19, 8, host.pack("i8 i8 i8", 1, 2, 3)))
-    local function lamp(payload) host.reply(host.pack("i16 u8", 0, 26) .. payload) end
-    lamp(host.pack("u8 u8 u8 u8 u64 s32 i32 x8 u64 s32 i32 x8", 7, 2, 2, 2, 5, "Elm", 59, familyId, "Oakhall", 3725)
-        .. string.rep("\0", 18 * 52) .. host.pack("u8 u8 u64 s32 i32 x8", 3, 1, familyId, "Oakhall", 4)
-        .. string.rep("\0", 19 * 52 + 2 * 1042))
-    lamp(host.pack("u8 u8 i32 u64 s32", 1, 2, 31, familyId, "Lamp keeper") .. host.pack("i32 u64 s32", 32, 5, "Guard"))
-    lamp(host.pack("u8 u8 x8 s32 s32 i32 u8 s32 i32", 4, 1, "Raider", "Ash", 0, 1, "Me", 12)
-        .. string.rep("\0", 6 * 113))
+    host.reply(msg.dineInfo {info = {
+        stuff = {{itemId = 5, count = 4}, {itemId = 6, count = 2}, {itemId = 5, count = 7}},
+        menuCount = 9, kitchenValues = kitchenValues,
+    }, stuffAwardCount = 1})
+    host.reply(msg.guessRound {round = {roundKey = 9, mine = {firstCount = 4, firstHits = 3}}})
+    host.reply(msg.guessResult {result = 1, answer = 2, value = 3})
+    host.reply(msg.ranking {ranking = {groups = {
+        {kind = 2, entries = {{familyId = 5, familyName = "Elm", value = 59}, {familyId = familyId,
+            familyName = "Oakhall", value = 3725}}},
+        {kind = 3, entries = {{familyId = familyId, familyName = "Oakhall", value = 4}}},
+    }}})
+    host.reply(msg.lampTitles {titles = {
+        {actorId = 31, familyId = familyId, title = "Lamp keeper"},
+        {actorId = 32, familyId = 5, title = "Guard"},
+    }})
+    host.reply(msg.enemyLog {enemyLog = {entries = {
+        {attackerName = "Raider", attackerFamilyName = "Ash", kind = 1, killedMemberName = "Me", mapId = 12},
+    }}})
 end
 
 return function(withFamily)

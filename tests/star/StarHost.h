@@ -25,8 +25,9 @@
 #include "ModuleNames.h"
 #include "host/Scene.h"
 #include "lamp/LampHost.h"
-#include "model/Family.h"
 #include "protocol/StarMessages.h"
+#include "support/WindowHost.h"
+#include "support/WindowPartners.h"
 #include "ui/star/FamilyStarUILogic.h"
 
 namespace kinhall::testing {
@@ -148,14 +149,25 @@ public:
 // The host's map records of the two map events, of a territory or of another map.
 enum MapKind { kTerritory, kOtherMap, kNoMapRecord };
 
-class StarHost {
+struct StarDoubles {
+    RecordingTipHost tips;
+    StatueActors actors;
+    CampPlayer player;
+    RecordingSceneObjects scene;
+    TextFiles files;
+    RecordingInfo info;
+    KindedItems items;
+    JournalProtocol protocol;
+    FamilyHandingMainLogic mainLogic;
+};
+
+class StarHost : public WindowHost<CFamilyStarUILogic, StarDoubles, PlacingManager> {
 public:
     StarHost()
     {
-        kernel.manager = &manager;
         manager.actors = &actors;
         actors.mainPlayer = &player;
-        for (Journaled* journaled : std::initializer_list<Journaled*> {&ui, &tips, &actors, &scene, &info, &protocol})
+        for (Journaled* journaled : std::initializer_list<Journaled*> {&tips, &actors, &scene, &info, &protocol})
             journaled->journal = &journal;
         manager.Add(module_names::kGameUI, &ui);
         manager.Add(module_names::kActorMgr, static_cast<IModule*>(&actors));
@@ -166,36 +178,11 @@ public:
         manager.Add(module_names::kSceneObjects, &scene);
         manager.Add(module_names::kProtocolHandler, &protocol);
         manager.Add(module_names::kFamilyMainUILogic, &mainLogic);
-        family = new CFamily;
-        family->Init(&kernel, &manager);
         family->SetFamilyName("Oak");
         mainLogic.family = family;
         files.files["map\\fw00000012.fstar"] = "2 5 6";
-        logic = new CFamilyStarUILogic;
-        logic->Init(&kernel, &manager);
-        logic->SetId(kStarLogicId);
+        CreateLogic(kStarLogicId);
         Deliver(host_events::kAllModulesCreated);
-        state = luaL_newstate();
-    }
-
-    ~StarHost()
-    {
-        lua_close(state);
-        logic->Destroy();
-        family->Destroy();
-    }
-
-    StarHost(const StarHost&) = delete;
-    StarHost& operator=(const StarHost&) = delete;
-
-    void Deliver(HostEvent delivered, intptr_t param1 = 0, intptr_t param2 = 0)
-    {
-        SystemEvent event;
-        event.category = delivered.category;
-        event.id = delivered.id;
-        event.param1 = param1;
-        event.param2 = param2;
-        lastAnswer = logic->OnEvent(&event);
     }
 
     // Map 12 unless told otherwise; (3500, 103) unless `entered`.
@@ -230,31 +217,6 @@ public:
             lua_pushstring(state, text);
         ui.Function(name)(state);
     }
-
-    Journal Take()
-    {
-        Journal taken;
-        taken.swap(journal);
-        return taken;
-    }
-
-    Journal journal;
-    FakeKernel kernel;
-    PlacingManager manager;
-    RecordingGameUI ui;
-    RecordingTipHost tips;
-    StatueActors actors;
-    CampPlayer player;
-    RecordingSceneObjects scene;
-    TextFiles files;
-    RecordingInfo info;
-    KindedItems items;
-    JournalProtocol protocol;
-    FamilyHandingMainLogic mainLogic;
-    CFamily* family = nullptr;
-    CFamilyStarUILogic* logic = nullptr;
-    lua_State* state = nullptr;
-    int lastAnswer = 0;
 };
 
 // A star with a statue look of `lookCount` items 501, 502 ... with values 11, 12 ...

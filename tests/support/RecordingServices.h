@@ -18,6 +18,8 @@ namespace kinhall::testing {
 
 // The local player of the unit tests' hosts.
 inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
+// A member of the family other than the local player; its halves differ, so a swap shows.
+inline constexpr uint64_t kTargetId = 0x0000000300000011;
 
 struct UICall {
     int id;

@@ -75,6 +75,17 @@ function check.names(reached)
     return names
 end
 
+-- The records of one kind from a host.take() list; `keep` may narrow them further.
+function check.only(list, kind, keep)
+    local picked = {}
+    for _, record in ipairs(list) do
+        if record.kind == kind and (keep == nil or keep(record)) then
+            picked[#picked + 1] = record
+        end
+    end
+    return picked
+end
+
 -- The kinds of a list of records, as host.take() returns it.
 function check.kinds(records)
     local kinds = {}

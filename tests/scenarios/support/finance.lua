@@ -1,35 +1,25 @@
--- The treasury messages and requests of the scenario tests: require "support.finance".
-local records = require "support.family_records"
+-- The treasury's requests, dialogs and texts for the scenario tests: require
+-- "support.finance". Its messages come from kinhall.messages.
+local msg = require "kinhall.messages"
+local requests = require "support.requests"
 
 local finance = {}
 
 finance.operation = 21
-finance.requestSize = 15210
 finance.window = "Kinhall.FamilyFinanceUILogic"
 
-function finance.wageSettingMessage(setting)
-    return records.reply(finance.operation, 1, host.pack("u8", setting))
-end
-
-function finance.wageInfoMessage(w)
-    local block = host.pack("u8 u32 u32 u32", w.setting, w.wage, w.firstJade, w.secondJade)
-    return records.reply(finance.operation, 2, block)
-end
-
-function finance.claimableWageMessage(amount)
-    return records.reply(finance.operation, 3, host.pack("u32", amount))
-end
-
--- Bytes 1-4 of the message are not read: they carry a marker that must not show.
-function finance.jadeAmountsMessage(first, second)
-    return records.reply(finance.operation, 4, host.pack("u32 u32 u32", 0xDEADBEEF, first, second))
+-- The jade-exchange amounts (21/4) with a marker in the bytes before them, which the
+-- window does not read and must not show.
+function finance.markedJadeExchange(first, second)
+    local bytes = msg.jadeExchange {firstJadeAmount = first, secondJadeAmount = second}
+    return bytes:sub(1, 4) .. host.pack("u32", 0xDEADBEEF) .. bytes:sub(9)
 end
 
 -- A request of operation 21 or 31 as the network sees it: the code, the sub-operation byte,
 -- the payload, zeros to the request's size.
 function finance.request(operation, subOperation, format, ...)
     local head = host.pack("u16 u8", operation, subOperation) .. (format and host.pack(format, ...) or "")
-    return {kind = "send", protocol = 50, bytes = head .. string.rep("\0", finance.requestSize - #head)}
+    return {kind = "send", protocol = 50, bytes = requests.bytes(head)}
 end
 
 function finance.exchangeRequest(amount)
