@@ -17,9 +17,11 @@
 // Events the library raises itself reach its modules at once, as part of the call that
 // raised them.
 //
-//   {UNSCRAMBLED("lua_GetFamilyInfo"), kinhall::ScriptQuery<&GetFamilyInfo>},
-//   {"lua_GiveFlower", kinhall::ScriptChange<&GiveFlower>},
-//   {HookItemDrop, kinhall::HookChange<HookItemDrop, &ItemDroppedHook>, 0},
+// The binding rows of frame/ScriptBindings.h say which each script function and hook is:
+//
+//   Query<&Self::GetFamilyInfo>(UNSCRAMBLED("lua_GetFamilyInfo")),
+//   Change<&Self::GiveFlower>("lua_GiveFlower"),
+//   Act<HookItemDrop, &Self::OnItemDropped>(0),
 //
 // The library starts no thread: every call comes on the host's one thread.
 #pragma once
