@@ -3,6 +3,7 @@
 // scenario.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     // The hooks of the kind for the control (or for control 0), in registration order,
     // until one answers non-zero; that answer, or 0.
     int CallHooks(int kind, int controlId, void* data, void* target = nullptr);
+    // Sees each hook's answer as it comes, before the next hook is called.
+    using HookObserver = std::function<void(int kind, int answer)>;
+    void SetHookObserver(HookObserver observer) { m_hookObserver = std::move(observer); }
 
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);
@@ -89,6 +93,7 @@ private:
     ScriptErrors& m_errors;
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
+    HookObserver m_hookObserver;
     std::map<std::string, SimWindow> m_windows;
 };
 
