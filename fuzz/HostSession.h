@@ -4,6 +4,16 @@
 // player changes, and (for the targets that ask for it) calls of the UI hooks the library
 // registered. Shared by the targets that fuzz the library through the simulated client.
 //
+// An input starts with four bytes: a module to leave out of the start (Start), the set-ups
+// to run first (SessionSetUps.h, one bit each), the local member's position in the family
+// set-up, and the mode (SetUp). In the re-entrant mode (mode bit 0, taken only while the
+// environment sets KINHALL_FUZZ_REENTRANT=1) the host does what the game client does: each
+// UI callback the library fires runs UI scripts, each tip, confirmation and chat line it
+// shows and each hook answer it gives may run more, and those call the library back.
+// There, each of these reads one byte and may run a nested step (NestedStep: a script
+// function, a UI command or a server message) inside the library's call, nested calls to a
+// depth of kMaxNesting. Nothing nested starts or releases modules.
+//
 // After each step nothing may wait as a script error (every UI callback the library fires
 // has a script function, so each argument text is read as Lua literals, and one that is
 // not data is an error), and the family data module is read through (FamilyReads.h).
@@ -12,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -24,8 +35,11 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "HostEvents.h"
+#include "DineContent.h"
 #include "LibraryModules.h"
 #include "ModuleNames.h"
+#include "ScriptCaller.h"
+#include "SessionSetUps.h"
 #include "SimHost.h"
 #include "UICommandInput.h"
 #include "host/Scene.h"
@@ -33,8 +47,6 @@
 #include "support/LinkedFactories.h"
 
 namespace kinhall::fuzz {
-
-inline constexpr uint64_t kLocalPlayerId = 0x0000000100000007;
 
 enum class HostOp : uint8_t {
     kHeader,      // i16 result, u8 operation, u8 sub-operation
@@ -61,8 +73,46 @@ inline constexpr size_t kMessageCapacity = 65535;
 // would add only time.
 inline constexpr int kMaxRecordMessages = 4;
 inline constexpr uint8_t kFamilyDataOperation = 10;
-inline constexpr int kTerritoryMapId = 777;
-inline constexpr char kTerritoryListPath[] = "map\\fw00000777.fscene";
+
+// The modules an input may leave out before the start: the host's services the library
+// looks up, and the library's own modules, which look each other up.
+inline constexpr const char* kMissable[] = {
+    module_names::kGameUI, module_names::kRemind, module_names::kActorMgr, module_names::kSync,
+    module_names::kResourceMgr, module_names::kItemLogic, module_names::kTerritory, module_names::kMapData,
+    module_names::kDisplay, module_names::kInfo, module_names::kLuaTableHelper, module_names::kChat,
+    module_names::kConfig, module_names::kNetwork, module_names::kRelay, module_names::kNetClient,
+    module_names::kTimer, module_names::kEntitySystem, module_names::kSceneObjects, module_names::kEffectMgr,
+    module_names::kFileSystem, module_names::kStateInfo, module_names::kRequestContext, module_names::kSceneWeather,
+    module_names::kSceneCamera, module_names::kItemSystem, module_names::kInputSystem, module_names::kCharacterView,
+    module_names::kFamily, module_names::kFamilyScene, module_names::kProtocolHandler,
+    module_names::kProtocolEventPublisher, module_names::kUIEventPublisher, module_names::kCreateFamilyUILogic,
+    module_names::kFamilyMainUILogic, module_names::kFamilyListUILogic, module_names::kFamilyDineUILogic,
+    module_names::kFamilyUpgradeUILogic, module_names::kFamilyFinanceUILogic, module_names::kFamilyStarUILogic,
+    module_names::kFamilyLampUILogic,
+};
+
+// The mode byte's bit for the re-entrant mode.
+inline constexpr uint8_t kReentrantMode = 1;
+inline constexpr int kMaxNesting = 3;
+
+// What a UI script run by the library's call does (u8 choice).
+enum class NestedStep : uint8_t {
+    kNothing,
+    kFunction,  // a script function (ScriptCaller.h), where the target has a caller
+    kCommand,   // a UI command (UICommandInput.h)
+    kReply,     // HostOp kHeader's bytes, then a u16 length of the pending buffer sent
+    kCount
+};
+
+// The re-entrant mode is taken only when asked for: the library does not survive it yet.
+inline bool ReentrantModeAllowed()
+{
+    static const bool allowed = [] {
+        const char* value = std::getenv("KINHALL_FUZZ_REENTRANT");
+        return value != nullptr && std::strcmp(value, "1") == 0;
+    }();
+    return allowed;
+}
 
 using simhost::testing::kLinkedFactories;
 
@@ -78,19 +128,47 @@ end})
 class HostSession {
 public:
     HostSession(simhost::SimHost& host, FuzzInput& input) : m_host(host), m_input(input) {}
+    ~HostSession() { StopNesting(); }
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
 
-    // The modules started with a local player, every UI callback taken by a script.
-    static void Start(simhost::SimHost& host)
+    // The modules started with a local player, every UI callback taken by a script. The
+    // input's first byte may leave one module out (0: none; else kMissable's module).
+    static void Start(simhost::SimHost& host, FuzzInput& input)
     {
+        if (const uint8_t missing = input.U8(); missing != 0)
+            FUZZ_CHECK(host.SetMissing(kMissable[(missing - 1) % std::size(kMissable)]));
         FUZZ_CHECK(luaL_dostring(host.Lua(), kTakeEveryCallback) == 0);
         simhost::PlayerInfo player;
         player.id = kLocalPlayerId;
-        player.name = "Ann";
+        player.name = kLocalPlayerName;
         host.SetPlayer(player);
         PrepareTerritory(host);
         AddUpgradeContent(host);
+        AddDineContent(host);
         FillBanquetBags(host);
         host.Start();
+    }
+
+    // The input's next three bytes: the set-ups run, with the position for the family's,
+    // then the mode. Without a caller a nested step calls no script function.
+    void SetUp(Caller* caller = nullptr)
+    {
+        const uint8_t setUps = m_input.U8();
+        const uint8_t position = m_input.U8();
+        const uint8_t mode = m_input.U8();
+        RunSetUps(m_host, setUps, position);
+        Check(Depth::kStep);
+        m_caller = caller;
+        if ((mode & kReentrantMode) != 0 && ReentrantModeAllowed())
+            StartNesting();
+    }
+
+    // Before the shutdown: the modules end without UI scripts.
+    void StopNesting()
+    {
+        m_host.SetRecordObserver(nullptr);
+        m_host.UI().SetHookObserver(nullptr);
     }
 
     // A step that enters or changes to a map (see Map).
@@ -100,9 +178,31 @@ public:
         Check(Depth::kStep);
     }
 
+    // A step with a host event of the family's own (see FamilyEvent).
+    void DeliverFamilyEvent()
+    {
+        FamilyEvent();
+        Check(Depth::kStep);
+    }
+
+    // A step that calls a script function, for the targets that do not check the calls.
+    void CallFunction(Caller& caller)
+    {
+        caller.Call();
+        Check(Depth::kStep);
+    }
+
+    // A step that calls a library module's own interface (see CallModule).
+    void AskModule()
+    {
+        CallModule();
+        Check(Depth::kStep);
+    }
+
     // The player's bag holds a stack and single items of each hand-in kind, one of them
-    // held by the host, and the banquet windows and the countdown widget are there, so
-    // that the hand-in hooks and script functions meet every road.
+    // held by the host, and an item neither hand-in bag takes; the banquet windows and the
+    // countdown widget are there, so that the hand-in hooks and script functions meet every
+    // road.
     static void FillBanquetBags(simhost::SimHost& host)
     {
         constexpr int kPlayerBag = 1;
@@ -115,6 +215,8 @@ public:
         items.Put(kPlayerBag, 1, 5005, 1);
         items.Put(kPlayerBag, 2, 6006, 3).SetState(1);
         items.Put(kPlayerBag, 3, 20200423, 1).SetValue(kHeldValue, 1);
+        items.Template(7007) = {.kind = 12, .awardKey = 0, .name = "Lantern", .colour = "", .description = "Lantern"};
+        items.Put(kPlayerBag, 4, 7007, 2);
         host.UI().Window("UI.gameui.dlgFamilyDineStuff").SetShown(true);
         host.UI().Window("UI.gameui.dlgFamilyMaterial").SetShown(true);
         host.SetWidget(72, 10, 10);
@@ -134,12 +236,15 @@ public:
         Check(Depth::kStep);
     }
 
+    // The reads are the harness's own, not a UI script's: nothing nests in them.
     void Check(Depth depth)
     {
         CheckNoScriptError();
         m_host.Take();
+        m_checking = true;
         if (auto* family = dynamic_cast<IFamily*>(m_host.Manager().FindModule(module_names::kFamily)))
             ReadEverything(*family, depth);
+        m_checking = false;
     }
 
     void CheckNoScriptError()
@@ -151,6 +256,38 @@ public:
     }
 
 private:
+    // The library's calls that run UI scripts in the game client.
+    void StartNesting()
+    {
+        m_host.SetRecordObserver([this](const simhost::Record& record) {
+            if (record.kind == "ui" || record.kind == "tip" || record.kind == "confirm" || record.kind == "chat")
+                Nest();
+        });
+        m_host.UI().SetHookObserver([this](int, int) { Nest(); });
+    }
+
+    // Inside a call of the library, read by what the call did (a record or a hook answer).
+    void Nest()
+    {
+        if (m_nesting >= kMaxNesting || m_checking)
+            return;
+        ++m_nesting;
+        switch (static_cast<NestedStep>(m_input.U8() % static_cast<uint8_t>(NestedStep::kCount))) {
+        case NestedStep::kFunction:
+            if (m_caller != nullptr)
+                m_caller->Call();
+            break;
+        case NestedStep::kCommand: Run(HostOp::kCommand); break;
+        case NestedStep::kReply:
+            Header();
+            Send(m_input.U16());
+            break;
+        case NestedStep::kNothing:
+        case NestedStep::kCount: break;
+        }
+        --m_nesting;
+    }
+
     void Run(HostOp op)
     {
         switch (op) {
@@ -194,6 +331,95 @@ private:
         const std::vector<uint8_t> record = m_input.Bytes(HookRecordSize(hook.kind));
         const std::string_view bytes(reinterpret_cast<const char*>(record.data()), record.size());
         FUZZ_CHECK(m_host.Hook(hook.kind, hook.controlId, bytes).has_value());
+    }
+
+    // u8 choice of the events the host raises for the family windows: the territory entry
+    // (then u8, bit 0: with a u64 family id, else none), the family left, the star's two
+    // dialogs, the lamp's two requests, and the two steps nothing here acts on.
+    void FamilyEvent()
+    {
+        constexpr HostEvent kEvents[] = {
+            host_events::kEnterFamilyTerritory,   host_events::kLeftFamily,
+            host_events::kOpenStarPortraitDialog, host_events::kOpenStarSpeechDialog,
+            host_events::kRequestLampSubType8,    host_events::kRequestLampSubType7,
+            host_events::kLifeCycleStep,          host_events::kNetworkStep,
+        };
+        const HostEvent event = kEvents[m_input.U8() % std::size(kEvents)];
+        if (event != host_events::kEnterFamilyTerritory) {
+            m_host.Deliver(event);
+            return;
+        }
+        const bool withFamily = (m_input.U8() & 1) != 0;
+        uint64_t familyId = m_input.U64();
+        m_host.Deliver(event, withFamily ? reinterpret_cast<intptr_t>(&familyId) : 0);
+    }
+
+    // A library module (u8 choice) called through its IModule interface as the host's
+    // framework may call it (u8 call, then the call's numbers): what it tells of itself, a
+    // message, kernel messages, events sent and posted, directly and through the owner, and
+    // handed to it, of a category no module hears (a heard event may carry a pointer), and
+    // its events unsubscribed and subscribed again (each also with null for the host's part).
+    void CallModule()
+    {
+        enum class Call : uint8_t { kTell, kMessage, kSendKernel, kPostKernel, kSend, kPost, kSendViaOwner,
+                                    kPostViaOwner, kEvent, kResubscribe, kCount };
+        constexpr int kUnheardCategory = 9000;
+        const std::vector<simhost::ModuleView> modules = m_host.Modules();
+        const uint8_t choice = m_input.U8();
+        const auto call = static_cast<Call>(m_input.U8() % static_cast<uint8_t>(Call::kCount));
+        intptr_t words[8];
+        for (intptr_t& word : words)
+            word = m_input.I32();
+        IModule* module = modules.empty() ? nullptr : m_host.Manager().FindById(modules[choice % modules.size()].id);
+        if (module == nullptr)
+            return;
+        const int category = kUnheardCategory + static_cast<int>(words[0] & 0xff);
+        const int id = static_cast<int>(words[1]);
+        switch (call) {
+        case Call::kTell:
+            FUZZ_CHECK(module->GetName() != nullptr);
+            Use(std::strlen(module->GetName()), module->GetId(), module->GetVersion(), module->IsEnabled());
+            FUZZ_CHECK(module->GetOwner() == &m_host.Manager());
+            return;
+        case Call::kMessage:
+            Use(module->OnMessage(words[0], words[1], words[2], words[3], words[4], words[5]));
+            return;
+        case Call::kSendKernel:
+            Use(module->SendKernelMessage(words[0], words[1], words[2], words[3], words[4], words[5], words[6],
+                                          words[7]));
+            return;
+        case Call::kPostKernel:
+            Use(module->PostKernelMessage(words[0], words[1], words[2], words[3], words[4], words[5], words[6]));
+            return;
+        case Call::kSend:
+            Use(module->SendEvent(category, id, words[2], words[3], words[4], words[5], words[6]));
+            return;
+        case Call::kPost:
+            Use(module->PostEvent(category, id, words[2], words[3], words[4], words[5]));
+            return;
+        case Call::kSendViaOwner:
+            Use(module->SendEventViaOwner(category, id, words[2], words[3], words[4], words[5], words[6]));
+            return;
+        case Call::kPostViaOwner:
+            Use(module->PostEventViaOwner(category, id, words[2], words[3], words[4], words[5]));
+            return;
+        case Call::kEvent: {
+            SystemEvent event;
+            event.category = category;
+            event.id = id;
+            event.param1 = words[2];
+            if (auto* listener = dynamic_cast<IEventListener*>(module))
+                Use(listener->OnEvent((words[7] & 1) != 0 ? nullptr : &event));
+            return;
+        }
+        case Call::kResubscribe: {
+            IEventDispatcher* dispatcher = (words[7] & 1) != 0 ? nullptr : &m_host.Dispatcher();
+            if (auto* listener = dynamic_cast<IEventListener*>(module))
+                Use(listener->UnregisterEvents(dispatcher), listener->RegisterEvents(dispatcher));
+            return;
+        }
+        case Call::kCount: return;
+        }
     }
 
     // The territory map's scene objects (both territory objects among them) and its list
@@ -280,6 +506,9 @@ private:
     FuzzInput& m_input;
     std::vector<uint8_t> m_message = std::vector<uint8_t>(kMessageCapacity);
     int m_recordMessages = 0;
+    Caller* m_caller = nullptr;
+    int m_nesting = 0;
+    bool m_checking = false;
 };
 
 }  // namespace kinhall::fuzz

@@ -121,7 +121,10 @@ int UIHost::CallHooks(int kind, int controlId, void* data, void* target)
     for (const HookRegistration& hook : hooks) {
         if (hook.callback == nullptr || hook.kind != kind || (hook.controlId != 0 && hook.controlId != controlId))
             continue;
-        if (const int answer = hook.callback(data, target); answer != 0)
+        const int answer = hook.callback(data, target);
+        if (m_hookObserver)
+            m_hookObserver(kind, answer);
+        if (answer != 0)
             return answer;
     }
     return 0;

@@ -3,6 +3,7 @@
 // scenario.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,6 +84,9 @@ public:
     int CallHooks(int kind, int controlId, void* data, void* target = nullptr);
     // True while a scenario's callback runs.
     bool InScriptCallback() const { return m_callbackDepth > 0; }
+    // Sees each hook's answer as it comes, before the next hook is called.
+    using HookObserver = std::function<void(int kind, int answer)>;
+    void SetHookObserver(HookObserver observer) { m_hookObserver = std::move(observer); }
 
 private:
     void CallScriptCallback(const char* name, const std::string& arguments);
@@ -93,6 +97,7 @@ private:
     ScriptErrors& m_errors;
     std::map<std::string, int> m_functionOwners;
     std::vector<HookRegistration> m_hooks;
+    HookObserver m_hookObserver;
     std::map<std::string, SimWindow> m_windows;
     int m_callbackDepth = 0;
 };

@@ -86,6 +86,22 @@ TEST(HostServices, AHookCallReachesTheHooksOfItsKindAndControlUntilOneAnswers)
     }
 }
 
+// The fuzz host's re-entrant mode runs UI scripts there, between two hooks of one call.
+TEST(HostServices, AHookObserverSeesEachAnswerBeforeTheNextHookIsCalled)
+{
+    SimHost host(kLinkedFactories);
+    host.UI().RegisterHook(HookDrawCell, &Declines, 1, 0, 0, 0, 0);
+    host.UI().RegisterHook(HookDrawCell, &ServesAnyControl, 2, 0, 0, 0, 0);
+    host.UI().RegisterHook(HookDrawCell, &ServesControl1200, 3, 0, 0, 0, 0);
+    host.UI().SetHookObserver([](int kind, int answer) {
+        g_hooksCalled.push_back("kind " + std::to_string(kind) + " answered " + std::to_string(answer));
+    });
+    g_hooksCalled.clear();
+    EXPECT_EQ(host.Hook(HookDrawCell, 1101, ""), 5);
+    EXPECT_EQ(g_hooksCalled, (std::vector<std::string> {"declines", "kind 17 answered 0", "any control",
+                                                         "kind 17 answered 5"}));
+}
+
 constexpr UIHookKind kHookKinds[] = {HookQueryCellFlags, HookListRowClick, HookItemRightClick,
                                      HookItemDrop,       HookDrawCell,     HookDrawWidget,
                                      HookTooltipText,    HookMessageBoxClosed, HookNumberChosen};
