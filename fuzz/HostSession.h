@@ -341,7 +341,7 @@ private:
         constexpr HostEvent kEvents[] = {
             host_events::kEnterFamilyTerritory,   host_events::kLeftFamily,
             host_events::kOpenStarPortraitDialog, host_events::kOpenStarSpeechDialog,
-            host_events::kRequestLampSubType8,    host_events::kRequestLampSubType7,
+            host_events::kRequestLampBonus,    host_events::kRequestLampRanking,
             host_events::kLifeCycleStep,          host_events::kNetworkStep,
         };
         const HostEvent event = kEvents[m_input.U8() % std::size(kEvents)];

@@ -117,28 +117,28 @@ inline uint64_t MemberId(int index) { return 0x0000000100000100 + static_cast<ui
 
 inline void FillMember(FamilyMemberRecord& member, uint64_t id, int position, const char* name, int index)
 {
-    StoreField<uint64_t>(member.memberId, id);
+    member.memberId.set(id);
     member.position = static_cast<int8_t>(position);
     member.online = index % 3 != 2 ? 1 : 0;
-    StoreField<uint16_t>(member.titleMarkCount, kTitleMarks[index % std::size(kTitleMarks)]);
-    StoreField<int32_t>(member.mapId, index == 0 ? kTerritoryMapId : 12 + index);
-    StoreField<int32_t>(member.column7, 100 * index);
-    StoreField<uint32_t>(member.column8, 7 * index);
-    StoreField<int32_t>(member.column14, index);
+    member.titleMarkCount.set(kTitleMarks[index % std::size(kTitleMarks)]);
+    member.mapId.set(index == 0 ? kTerritoryMapId : 12 + index);
+    member.column7.set(100 * index);
+    member.column8.set(7 * index);
+    member.column14.set(index);
     Put(member.name, name);
-    StoreField<int32_t>(member.column15Time, kServerTime - 86400 * index);
-    StoreField<int16_t>(member.level, static_cast<int16_t>(30 + 5 * index));
+    member.column15Time.set(kServerTime - 86400 * index);
+    member.level.set(static_cast<int16_t>(30 + 5 * index));
     member.job = static_cast<int8_t>(index % 4);
     member.gender = static_cast<int8_t>(index % 2);
-    StoreField<int32_t>(member.warScore, 50 * index);
-    StoreField<int32_t>(member.lastOnline, kServerTime - 3600 * index);
-    StoreField<int32_t>(member.territoryContribution, 10 * index);
-    StoreField<int32_t>(member.column9, 3 * index % 11);
-    StoreField<int16_t>(member.column10, static_cast<int16_t>(index % 4));
-    StoreField<int16_t>(member.column11, static_cast<int16_t>(7 * index % 13));
-    StoreField<int32_t>(member.column12, 1000 - 9 * index);
-    StoreField<int16_t>(member.column13, static_cast<int16_t>(index % 2));
-    StoreField<int16_t>(member.column17, static_cast<int16_t>(index % 5));
+    member.warScore.set(50 * index);
+    member.lastOnline.set(kServerTime - 3600 * index);
+    member.territoryContribution.set(10 * index);
+    member.column9.set(3 * index % 11);
+    member.column10.set(static_cast<int16_t>(index % 4));
+    member.column11.set(static_cast<int16_t>(7 * index % 13));
+    member.column12.set(1000 - 9 * index);
+    member.column13.set(static_cast<int16_t>(index % 2));
+    member.column17.set(static_cast<int16_t>(index % 5));
     member.column18 = static_cast<uint8_t>(index % 3);
     member.column19 = static_cast<uint8_t>(index % 2);
 }
@@ -149,11 +149,11 @@ inline void FillLogs(FamilyLogBlock& logs, const LogCode (&codes)[kMaxLogEntries
     logs.count = kMaxLogEntries;
     for (int i = 0; i < kMaxLogEntries; ++i) {
         FamilyLogEntry& entry = logs.entries[i];
-        StoreField<int32_t>(entry.time, kServerTime - 600 * (7 * i % kMaxLogEntries));
-        StoreField<uint16_t>(entry.wEvent, codes[i].code);
+        entry.time.set(kServerTime - 600 * (7 * i % kMaxLogEntries));
+        entry.wEvent.set(codes[i].code);
         Put(entry.name, kMemberNames[i]);
-        StoreField<int32_t>(entry.param1, codes[i].p1);
-        StoreField<int32_t>(entry.param2, codes[i].p2);
+        entry.param1.set(codes[i].p1);
+        entry.param2.set(codes[i].p2);
     }
 }
 
@@ -174,37 +174,37 @@ inline std::string FamilyRecordMessage(int localPosition)
                    kMemberNames[count - 1], count);
         ++count;
     }
-    StoreField<uint16_t>(record->memberCount, static_cast<uint16_t>(count));
-    StoreField<uint64_t>(record->familyId, kFamilyId);
+    record->memberCount.set(static_cast<uint16_t>(count));
+    record->familyId.set(kFamilyId);
     Put(record->familyName, "Oakhall");
     Put(record->leaderName, leader);
     Put(record->notice, "Meet at the hall");
     Put(record->declaration, "Oak and ash");
-    StoreField<int32_t>(record->infoValue1, 1200);
-    StoreField<int32_t>(record->infoValue5, 300);
-    StoreField<int32_t>(record->familyLevel, kFamilyLevel);
+    record->infoValue1.set(1200);
+    record->infoValue5.set(300);
+    record->familyLevel.set(kFamilyLevel);
     record->applySetting = 1;
     record->applicantCount = kApplicantCount;
     for (int i = 0; i < kApplicantCount; ++i) {
         FamilyApplicant& applicant = record->applicants[i];
-        StoreField<uint64_t>(applicant.playerId, MemberId(50 + i));
+        applicant.playerId.set(MemberId(50 + i));
         Put(applicant.name, i == 0 ? "Kit" : "Lu");
-        StoreField<int16_t>(applicant.level, static_cast<int16_t>(20 + i));
+        applicant.level.set(static_cast<int16_t>(20 + i));
         applicant.job = static_cast<int8_t>(i);
         Put(applicant.text, "Let me in");
     }
     for (size_t i = 0; i < std::size(kMaterialItems); ++i) {
-        StoreField<uint32_t>(record->materials[i].itemId, kMaterialItems[i]);
-        StoreField<int32_t>(record->materials[i].amount, 40 * static_cast<int>(i + 1));
+        record->materials[i].itemId.set(kMaterialItems[i]);
+        record->materials[i].amount.set(40 * static_cast<int>(i + 1));
     }
     FillLogs(record->logs, kFamilyLogCodes);
     record->queueCount = 1;
-    StoreField<uint32_t>(record->queue[0].itemId, kFuzzForge);
+    record->queue[0].itemId.set(kFuzzForge);
     record->queue[0].targetLevel = 2;
-    StoreField<uint32_t>(record->queue[0].elapsedSeconds, 60);
-    StoreField<uint32_t>(record->talkRoomId, 5);
-    StoreField<int16_t>(record->territoryState, 10);
-    StoreField<int16_t>(record->memberLimit, 50);
+    record->queue[0].elapsedSeconds.set(60);
+    record->talkRoomId.set(5);
+    record->territoryState.set(10);
+    record->memberLimit.set(50);
     record->officePairCount = kMaxOfficePairs;
     for (int i = 0; i < kMaxOfficePairs; ++i)
         record->officePairs[i] = {static_cast<uint8_t>(kLeader + i), static_cast<uint8_t>(1 << i)};
@@ -217,7 +217,7 @@ inline void FillItemLevels(ItemLevelList& levels)
     const int buildings[] = {kFuzzForge, kFuzzLibrary, kFuzzTower};
     levels.count = static_cast<uint8_t>(std::size(buildings));
     for (size_t i = 0; i < std::size(buildings); ++i) {
-        StoreField<int32_t>(levels.entries[i].itemId, buildings[i]);
+        levels.entries[i].itemId.set(buildings[i]);
         levels.entries[i].level = static_cast<uint8_t>(i + 1);
     }
 }
@@ -225,14 +225,14 @@ inline void FillItemLevels(ItemLevelList& levels)
 // The star: the local player, with a statue of two look items and a speech.
 inline void FillStar(FamilyStarRecord& star)
 {
-    StoreField<uint64_t>(star.identity.starMemberId, kLocalPlayerId);
+    star.identity.starMemberId.set(kLocalPlayerId);
     Put(star.identity.name, kLocalPlayerName);
-    StoreField<int32_t>(star.identity.votes, 12);
+    star.identity.votes.set(12);
     StoreField<uint16_t>(star.look.portrait, 2);
-    StoreField<int32_t>(star.look.lookId, 7);
+    star.look.lookId.set(7);
     star.look.lookCount = 2;
-    StoreField<int32_t>(star.look.lookItemIds[0], 501);
-    StoreField<int32_t>(star.look.lookItemIds[1], 502);
+    star.look.lookItemIds[0].set(501);
+    star.look.lookItemIds[1].set(502);
     star.look.lookValues[0] = 11;
     star.look.lookValues[1] = 12;
     Put(star.speech, "Shine on");
@@ -242,7 +242,7 @@ inline std::string FamilyInfoMessage(int localPosition, bool withStar)
 {
     FamilyInfoRecord info {};
     info.hasFamily = 1;
-    StoreField<uint64_t>(info.familyId, kFamilyId);
+    info.familyId.set(kFamilyId);
     Put(info.familyName, "Oakhall");
     info.myPosition = static_cast<int8_t>(localPosition);
     info.territoryStartHour = 20;
@@ -250,8 +250,8 @@ inline std::string FamilyInfoMessage(int localPosition, bool withStar)
     info.dineTime = {0, 19, 45};
     FillItemLevels(info.itemLevels);
     info.familyLevel = kFamilyLevel;
-    StoreField<uint32_t>(info.myMemberValue, 250);
-    StoreField<uint32_t>(info.myWarScore, 12);
+    info.myMemberValue.set(250);
+    info.myWarScore.set(12);
     if (withStar)
         FillStar(info.star);
     return Reply(FamilyOp::kFamilyInfo, Bytes(info));
@@ -269,15 +269,15 @@ inline void FamilyList(simhost::SimHost& host)
 {
     const auto page = std::make_unique<FamilyListMessage>();
     page->firstPage = 1;
-    StoreField<int32_t>(page->rowCount, kListRows);
+    page->rowCount.set(kListRows);
     for (int i = 0; i < kListRows; ++i) {
         FamilyListRow& row = page->rows[i];
-        StoreField<uint64_t>(row.familyId, kOtherFamilyId + static_cast<uint64_t>(7 * i % kListRows));
+        row.familyId.set(kOtherFamilyId + static_cast<uint64_t>(7 * i % kListRows));
         Put(row.familyName, kMemberNames[(5 * i + 3) % std::size(kMemberNames)]);
         Put(row.leaderName, kMemberNames[i]);
         row.joinMode = static_cast<uint8_t>(i % 4);
-        StoreField<int16_t>(row.valueA, static_cast<int16_t>(10 * (i % 7)));
-        StoreField<int16_t>(row.valueB, static_cast<int16_t>(3 * (i % 5)));
+        row.valueA.set(static_cast<int16_t>(10 * (i % 7)));
+        row.valueB.set(static_cast<int16_t>(3 * (i % 5)));
         row.smallValue1 = static_cast<uint8_t>(i % 3);
         row.smallValue2 = static_cast<uint8_t>(i % 6);
         row.weekday = static_cast<uint8_t>(i % 7);
@@ -285,10 +285,10 @@ inline void FamilyList(simhost::SimHost& host)
         row.minute = static_cast<uint8_t>(15 * (i % 4));
     }
     page->appliedCount = 1;
-    StoreField<uint64_t>(page->applied[0].familyId, kOtherFamilyId);
+    page->applied[0].familyId.set(kOtherFamilyId);
     host.Reply(Reply(FamilyOp::kFamilyList, Bytes(*page)));
     FamilyDetail detail {};
-    StoreField<uint64_t>(detail.familyId, kOtherFamilyId);
+    detail.familyId.set(kOtherFamilyId);
     Put(detail.detail, "Elm welcomes the brave");
     host.Reply(Reply(FamilyOp::kFamilyDetail, Bytes(detail)));
 }
@@ -304,12 +304,12 @@ inline void Banquet(simhost::SimHost& host)
     const uint32_t stuff[] = {5005, 6006, 20200423};
     info.info.stuffCount = static_cast<uint8_t>(std::size(stuff));
     for (size_t i = 0; i < std::size(stuff); ++i) {
-        StoreField<uint32_t>(info.info.stuff[i].itemId, stuff[i]);
-        StoreField<uint16_t>(info.info.stuff[i].count, static_cast<uint16_t>(3 + i));
+        info.info.stuff[i].itemId.set(stuff[i]);
+        info.info.stuff[i].count.set(static_cast<uint16_t>(3 + i));
     }
     info.info.menuCount = 2;
     for (int i = 0; i < kDineKitchenValues; ++i)
-        StoreField<uint32_t>(info.info.kitchenValues[i].value, static_cast<uint32_t>(10 * i));
+        info.info.kitchenValues[i].value.set(static_cast<uint32_t>(10 * i));
     info.stuffAwardCount = 1;
     host.Reply(Reply(FamilyOp::kDine, Bytes(info)));
     DineStateMessage state {DineMessageType::kState, 2, {0, 19, 45}};
@@ -317,10 +317,10 @@ inline void Banquet(simhost::SimHost& host)
     GuessRoundMessage round {};
     round.type = DineMessageType::kGuessRound;
     round.round.roundKey = 9;
-    StoreField<uint16_t>(round.round.mine.firstCount, 4);
-    StoreField<uint16_t>(round.round.mine.firstHits, 3);
-    StoreField<uint64_t>(round.round.otherPlayerId, MemberId(1));
-    StoreField<uint16_t>(round.round.other.firstCount, 2);
+    round.round.mine.firstCount.set(4);
+    round.round.mine.firstHits.set(3);
+    round.round.otherPlayerId.set(MemberId(1));
+    round.round.other.firstCount.set(2);
     host.Reply(Reply(FamilyOp::kDine, Bytes(round)));
 }
 
@@ -348,9 +348,9 @@ inline void Territory(simhost::SimHost& host)
     question->roundState = 1;
     question->questionCount = 5;
     question->questionNumber = 1;
-    StoreField<uint64_t>(question->turnPlayerId, kLocalPlayerId);
+    question->turnPlayerId.set(kLocalPlayerId);
     Put(question->turnPlayerName, kLocalPlayerName);
-    StoreField<uint32_t>(question->questionId, 42);
+    question->questionId.set(42);
     question->kind = 3;
     const char* const texts[] = {"Which tree?", "Oak", "Ash", "Yew"};
     for (size_t i = 0; i < std::size(texts); ++i)
@@ -367,27 +367,27 @@ inline void Upgrade(simhost::SimHost& host)
     data.type = UpgradeMessageType::kUpgradeData;
     FamilyUpgradeBlock& block = data.block;
     block.hallState = 3;
-    StoreField<uint32_t>(block.hallElapsedSeconds, 600);
-    StoreField<uint32_t>(block.hallFigure, 2);
+    block.hallElapsedSeconds.set(600);
+    block.hallFigure.set(2);
     block.daysUnmaintained = 1;
     block.stockCount = static_cast<uint8_t>(std::size(kMaterialItems));
     for (size_t i = 0; i < std::size(kMaterialItems); ++i) {
-        StoreField<uint32_t>(block.stock[i].itemId, kMaterialItems[i]);
-        StoreField<int32_t>(block.stock[i].amount, 25 * static_cast<int>(i + 1));
+        block.stock[i].itemId.set(kMaterialItems[i]);
+        block.stock[i].amount.set(25 * static_cast<int>(i + 1));
     }
     FillItemLevels(block.itemLevels);
     block.queueCount = 1;
-    StoreField<uint32_t>(block.queue[0].itemId, kFuzzLibrary);
+    block.queue[0].itemId.set(kFuzzLibrary);
     block.queue[0].targetLevel = 2;
-    StoreField<uint32_t>(block.queue[0].elapsedSeconds, 120);
+    block.queue[0].elapsedSeconds.set(120);
     host.Reply(Reply(FamilyOp::kUpgrade, Bytes(data)));
     FriendValuesMessage friends {};
     friends.type = FriendValuesType::kValues;
     friends.count = 2;
     friends.entries[0] = {3, {}};
-    StoreField<int32_t>(friends.entries[0].value, 150);
+    friends.entries[0].value.set(150);
     friends.entries[1] = {5, {}};
-    StoreField<int32_t>(friends.entries[1].value, 420);
+    friends.entries[1].value.set(420);
     host.Reply(Reply(FamilyOp::kFriendValues, Bytes(friends)));
 }
 
@@ -397,9 +397,9 @@ inline void FillRankGroup(RankGroup& group, uint8_t kind, int entries)
     group.entryCount = static_cast<uint8_t>(entries);
     for (int i = 0; i < entries; ++i) {
         RankEntry& entry = group.entries[i];
-        StoreField<uint64_t>(entry.familyId, i == 1 ? kFamilyId : kOtherFamilyId + static_cast<uint64_t>(i));
+        entry.familyId.set(i == 1 ? kFamilyId : kOtherFamilyId + static_cast<uint64_t>(i));
         Put(entry.familyName, i == 1 ? "Oakhall" : kMemberNames[i]);
-        StoreField<int32_t>(entry.value, 3725 - 100 * i);
+        entry.value.set(3725 - 100 * i);
     }
 }
 
@@ -410,11 +410,11 @@ inline void Lamp(simhost::SimHost& host)
     const auto titles = std::make_unique<LampTitlesMessage>();
     titles->type = FamilyLampType::kTitles;
     titles->count = 2;
-    StoreField<int32_t>(titles->titles[0].actorId, 31);
-    StoreField<uint64_t>(titles->titles[0].familyId, kFamilyId);
+    titles->titles[0].actorId.set(31);
+    titles->titles[0].familyId.set(kFamilyId);
     Put(titles->titles[0].title, "Lamp keeper");
-    StoreField<int32_t>(titles->titles[1].actorId, 32);
-    StoreField<uint64_t>(titles->titles[1].familyId, kOtherFamilyId);
+    titles->titles[1].actorId.set(32);
+    titles->titles[1].familyId.set(kOtherFamilyId);
     Put(titles->titles[1].title, "Guard");
     host.Reply(Reply(FamilyOp::kFamilyLamp, Bytes(*titles)));
     for (const FamilyLampType type : {FamilyLampType::kRanking, FamilyLampType::kHonourRanking}) {
@@ -432,10 +432,10 @@ inline void Lamp(simhost::SimHost& host)
         EnemyLogEntry& entry = enemies->enemyLog.entries[i];
         Put(entry.attackerName, "Raider");
         Put(entry.attackerFamilyName, i == 0 ? "Ashen" : "");
-        StoreField<uint32_t>(entry.time, kServerTime - 60 * i);
+        entry.time.set(kServerTime - 60 * i);
         entry.kind = static_cast<uint8_t>(i);
         Put(entry.killedMemberName, kMemberNames[i]);
-        StoreField<int32_t>(entry.mapId, kTerritoryMapId);
+        entry.mapId.set(kTerritoryMapId);
     }
     host.Reply(Reply(FamilyOp::kFamilyLamp, Bytes(*enemies)));
     const auto logs = std::make_unique<RecentLogsMessage>();
@@ -447,10 +447,10 @@ inline void Lamp(simhost::SimHost& host)
     bonus.result = 1;
     bonus.count = 2;
     bonus.entries[0].kind = 1;
-    StoreField<int32_t>(bonus.entries[0].titleIndex, 2);
-    StoreField<int32_t>(bonus.entries[0].amountA, 100);
+    bonus.entries[0].titleIndex.set(2);
+    bonus.entries[0].amountA.set(100);
     bonus.entries[1].kind = 100;
-    StoreField<int32_t>(bonus.entries[1].seconds, 3600);
+    bonus.entries[1].seconds.set(3600);
     host.Reply(Reply(FamilyOp::kFamilyLamp, Bytes(bonus)));
 }
 
@@ -463,9 +463,9 @@ inline void Star(simhost::SimHost& host, int localPosition)
     StarPortraitMessage portrait {};
     portrait.type = FamilyStarType::kPortraitDrawn;
     StoreField<uint16_t>(portrait.look.portrait, 3);
-    StoreField<int32_t>(portrait.look.lookId, 7);
+    portrait.look.lookId.set(7);
     portrait.look.lookCount = 1;
-    StoreField<int32_t>(portrait.look.lookItemIds[0], 501);
+    portrait.look.lookItemIds[0].set(501);
     host.Reply(Reply(FamilyOp::kFamilyStar, Bytes(portrait)));
     StarSpeechMessage speech {};
     speech.type = FamilyStarType::kSpeechSet;
@@ -478,13 +478,13 @@ inline void Treasury(simhost::SimHost& host)
     WageInfoMessage wage {};
     wage.type = FinanceMessageType::kWageInfo;
     wage.wage.wageSetting = 2;
-    StoreField<uint32_t>(wage.wage.wageAmount, 5000);
-    StoreField<uint32_t>(wage.wage.firstJadeAmount, 30);
-    StoreField<uint32_t>(wage.wage.secondJadeAmount, 12);
+    wage.wage.wageAmount.set(5000);
+    wage.wage.firstJadeAmount.set(30);
+    wage.wage.secondJadeAmount.set(12);
     host.Reply(Reply(FamilyOp::kFinance, Bytes(wage)));
     ClaimableWageMessage claimable {};
     claimable.type = FinanceMessageType::kClaimableWage;
-    StoreField<uint32_t>(claimable.claimableWage, 700);
+    claimable.claimableWage.set(700);
     host.Reply(Reply(FamilyOp::kFinance, Bytes(claimable)));
 }
 
