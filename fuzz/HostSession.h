@@ -6,8 +6,7 @@
 //
 // An input starts with four bytes: a module to leave out of the start (Start), the set-ups
 // to run first (SessionSetUps.h, one bit each), the local member's position in the family
-// set-up, and the mode (SetUp). In the re-entrant mode (mode bit 0, taken only while the
-// environment sets KINHALL_FUZZ_REENTRANT=1) the host does what the game client does: each
+// set-up, and the mode (SetUp). In the re-entrant mode (mode bit 0) the host does what the game client does: each
 // UI callback the library fires runs UI scripts, each tip, confirmation and chat line it
 // shows and each hook answer it gives may run more, and those call the library back.
 // There, each of these reads one byte and may run a nested step (NestedStep: a script
@@ -104,16 +103,6 @@ enum class NestedStep : uint8_t {
     kCount
 };
 
-// The re-entrant mode is taken only when asked for: the library does not survive it yet.
-inline bool ReentrantModeAllowed()
-{
-    static const bool allowed = [] {
-        const char* value = std::getenv("KINHALL_FUZZ_REENTRANT");
-        return value != nullptr && std::strcmp(value, "1") == 0;
-    }();
-    return allowed;
-}
-
 using simhost::testing::kLinkedFactories;
 
 // Every UI callback gets a script function, so that each argument text the library
@@ -160,7 +149,7 @@ public:
         RunSetUps(m_host, setUps, position);
         Check(Depth::kStep);
         m_caller = caller;
-        if ((mode & kReentrantMode) != 0 && ReentrantModeAllowed())
+        if ((mode & kReentrantMode) != 0)
             StartNesting();
     }
 
