@@ -137,6 +137,32 @@ public:
         AddDineContent(host);
         FillBanquetBags(host);
         host.Start();
+        AskEveryModuleItsFrame(host);
+    }
+
+    // What the host may ask of any module beside its events: every operation of the
+    // module frame, the sends and posts with an event nothing acts on.
+    static void AskEveryModuleItsFrame(simhost::SimHost& host)
+    {
+        const HostEvent quiet = host_events::kLifeCycleStep;
+        for (const int id : host.Manager().OwnedIds()) {
+            IModule* module = host.Manager().FindById(id);
+            if (module == nullptr)
+                continue;
+            module->GetOwner();
+            FUZZ_CHECK(module->GetName() != nullptr);
+            FUZZ_CHECK(module->GetId() == id);
+            module->IsEnabled();
+            module->GetVersion();
+            module->OnMessage(0, 0, 0, 0, 0, 0);
+            module->SendKernelMessage(0, 0, 0, 0, 0, 0, 0, 0);
+            module->PostKernelMessage(0, 0, 0, 0, 0, 0, 0);
+            module->SendEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+            module->PostEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0);
+            module->SendEvent(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+            module->PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
+        }
+        host.Take();
     }
 
     // The input's next three bytes: the set-ups run, with the position for the family's,
