@@ -7,6 +7,7 @@
 
 #include "ByteStream.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "frame/CalendarTime.h"
 #include "frame/HostRow.h"
 #include "host/Chat.h"
@@ -49,8 +50,8 @@ constexpr int kTerritoryBuildingColumn = 4;
 constexpr int kLampItemTable = 7;
 constexpr int kLampItemColumn = 4;
 
-constexpr int32_t kSecondsPerHour = 3600;
-constexpr int32_t kSecondsPerMinute = 60;
+using kinhall::kSecondsPerHour;
+using kinhall::kSecondsPerMinute;
 constexpr int kFirstTitledPosition = 0;
 constexpr int kLastTitledPosition = 7;
 

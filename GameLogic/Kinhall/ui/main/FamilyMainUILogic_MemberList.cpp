@@ -9,6 +9,7 @@
 #include "ByteStream.h"
 #include "CharStr.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "host/Chat.h"
 #include "host/Display.h"
 #include "host/GameUI.h"
@@ -53,7 +54,7 @@ constexpr int kRecallColumn = 2;
 constexpr int kRecallArguments = 2;
 constexpr int kRecallWrongCall = 2;
 constexpr int kNotRecallable = 0;
-constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kSecondsPerDay = kinhall::kSecondsPerDay;
 
 // The member list's extra column: the numbers the sort columns have.
 enum class ExtraColumn {

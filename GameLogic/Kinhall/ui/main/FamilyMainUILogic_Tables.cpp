@@ -11,6 +11,7 @@
 #include "FamilyQueries.h"
 #include "FormatTextSafe.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "frame/HostRow.h"
 #include "frame/ScriptTable.h"
 #include "host/Actors.h"
@@ -34,7 +35,7 @@ constexpr int kNoNextHallRow = -1;
 constexpr size_t kShownQueueEntries = 2;
 constexpr size_t kUpgradeTextSize = 260;
 constexpr size_t kIdTextSize = 128;
-constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerMinute = kinhall::kSecondsPerMinute;
 constexpr int64_t kPercent = 100;
 
 struct MaterialKeys {

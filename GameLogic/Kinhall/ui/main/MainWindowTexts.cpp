@@ -5,6 +5,7 @@
 
 #include "FormatTextSafe.h"
 #include "Scramble.h"
+#include "TimeUnits.h"
 #include "frame/CalendarTime.h"
 #include "host/Items.h"
 #include "texts/GbkTexts.h"
@@ -18,8 +19,7 @@ constexpr size_t kPartTextSize = 32;
 constexpr size_t kUpgradeTextSize = 260;
 constexpr size_t kMemberDateSize = 259;
 constexpr size_t kLogDateSize = 32;
-constexpr uint32_t kMinutesPerDay = 1440;
-constexpr uint32_t kMinutesPerHour = 60;
+constexpr uint32_t kMinutesPerDay = kMinutesPerHour * kHoursPerDay;
 
 // Shown years up to 1950 are the clock's wrap-around of the next century.
 constexpr int kLastWrappedYear = 1950;
