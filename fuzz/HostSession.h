@@ -114,6 +114,20 @@ setmetatable(_G, {__index = function(_, name)
 end})
 )";
 
+// A UI script may keep the functions it was given, and call them after the modules ended.
+inline constexpr char kKeepEveryFunction[] = R"(
+kept_functions = {}
+for name, value in pairs(_G) do
+    if type(name) == "string" and name:sub(1, 4) == "lua_" then kept_functions[name] = value end
+end
+)";
+inline constexpr char kCallEveryKeptFunction[] = R"(
+for _, kept in pairs(kept_functions) do
+    kept()
+    kept(1, 1, 1)
+end
+)";
+
 class HostSession {
 public:
     HostSession(simhost::SimHost& host, FuzzInput& input) : m_host(host), m_input(input) {}
@@ -136,8 +150,17 @@ public:
         AddUpgradeContent(host);
         AddDineContent(host);
         FillBanquetBags(host);
+        AskEveryModuleAlone();
         host.Start();
         AskEveryModuleItsFrame(host);
+        FUZZ_CHECK(luaL_dostring(host.Lua(), kKeepEveryFunction) == 0);
+    }
+
+    // After the shutdown: a UI script that kept the library's functions calls each of them
+    // once more, with no arguments and with three; each answers as its row says.
+    static void CallKeptFunctions(simhost::SimHost& host)
+    {
+        FUZZ_CHECK(luaL_dostring(host.Lua(), kCallEveryKeptFunction) == 0);
     }
 
     // What the host may ask of any module beside its events: every operation of the
@@ -163,6 +186,38 @@ public:
             module->PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
         }
         host.Take();
+    }
+
+    // A module a host created without its kernel and manager (a host that gives up on a
+    // start half-way, a tool that loads the library only to look at it): every frame
+    // operation answers without them, and the module releases itself. Before the start:
+    // the modules of the session are single instances of the process.
+    static void AskEveryModuleAlone()
+    {
+        const HostEvent quiet = host_events::kLifeCycleStep;
+        for (size_t i = 0; i < simhost::kLibraryModules.size(); ++i) {
+            IModule* module = kLinkedFactories[i](nullptr, nullptr, simhost::kLibraryModules[i].moduleName);
+            FUZZ_CHECK(module != nullptr);
+            FUZZ_CHECK(module->GetOwner() == nullptr);
+            module->SetName(nullptr);
+            FUZZ_CHECK(module->GetName() != nullptr);
+            module->SendKernelMessage(0, 0, 0, 0, 0, 0, 0, 0);
+            module->PostKernelMessage(0, 0, 0, 0, 0, 0, 0);
+            module->SendEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+            module->PostEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0);
+            module->SendEvent(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+            module->PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
+            if (auto* listener = dynamic_cast<IEventListener*>(module)) {
+                FUZZ_CHECK(listener->RegisterEvents(nullptr) != 0);
+                FUZZ_CHECK(listener->UnregisterEvents(nullptr) != 0);
+                SystemEvent event;
+                event.category = quiet.category;
+                event.id = quiet.id;
+                listener->OnEvent(nullptr);
+                listener->OnEvent(&event);
+            }
+            module->Release();
+        }
     }
 
     // The input's next three bytes: the set-ups run, with the position for the family's,

@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     session.StopNesting();
     session.Check(Depth::kFinal);
     host.Shutdown();
+    HostSession::CallKeptFunctions(host);
     session.CheckNoScriptError();
     return 0;
 }

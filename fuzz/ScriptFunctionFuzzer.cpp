@@ -103,6 +103,7 @@ std::vector<Call> RunTwin(const uint8_t* data, size_t size, Arguments arguments)
     twin.session.StopNesting();
     twin.session.Check(Depth::kFinal);
     twin.host.Shutdown();
+    HostSession::CallKeptFunctions(twin.host);
     twin.session.CheckNoScriptError();
     return calls;
 }
