@@ -4,6 +4,9 @@
 // main window the unpaid days, builds its view of the two running upgrades and the hall's,
 // copies the queue into the family record (callback 179) and knows the stock's item
 // objects (made once, then found), then refreshes its window (callback 324).
+//
+// The message is read against what it must tell the host, fired alone: the same two
+// callbacks with the same argument texts, through the same quiet host.
 #include <cstring>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "QuietHost.h"
 #include "Registry.h"
 #include "Replies.h"
+#include "UICallbackNames.h"
 #include "model/Family.h"
 #include "protocol/UpgradeMessages.h"
 
@@ -19,6 +23,7 @@ namespace kinhall::bench {
 namespace {
 
 constexpr char kMemcpyUpgradeMessage[] = "baseline/memcpy_upgrade_message";
+constexpr char kUpgradeDataCallbacksAlone[] = "baseline/callbacks_of_upgrade_data";
 
 constexpr uint8_t kHallRunning = 3;
 constexpr int32_t kHallElapsedSeconds = 5400;
@@ -30,6 +35,9 @@ constexpr int32_t kFirstLeveledItem = 3001;
 constexpr int32_t kFirstQueuedItem = 3001;
 constexpr int32_t kQueuedElapsedSeconds = 1800;
 constexpr int kUpgradeDataCallbacks = 2;
+// The parts the two callbacks refresh: the main window's family info, the upgrade data.
+constexpr int kFamilyInfoPart = 1;
+constexpr int kUpgradeDataPart = 1;
 
 std::string UpgradeDataReply()
 {
@@ -88,12 +96,29 @@ void MemcpyUpgradeMessage(benchmark::State& state)
     }
 }
 
+// The host calls of one upgrade data message: the main window shows the family info
+// again, then the upgrade window its data.
+void CallbacksOfUpgradeData(benchmark::State& state)
+{
+    QuietHost host;
+    IGameUI* ui = &host.ui;
+    benchmark::DoNotOptimize(ui);
+    const int64_t before = host.ui.callbacks;
+    for (auto _ : state) {
+        ui->FireUIEvent(ui_callback::kUpdateFamilyMainUI, "%d", kFamilyInfoPart);
+        ui->FireUIEvent(ui_callback::kOpenFamilyUpgradeDlg, "%d", kUpgradeDataPart);
+        benchmark::ClobberMemory();
+    }
+    ReportCallbacks(state, host, before);
+}
+
 }  // namespace
 
 void RegisterUpgradeMessage()
 {
     Register(kMemcpyUpgradeMessage, MemcpyUpgradeMessage);
-    Register("upgrade_message/data", UpgradeDataIntoView, kMemcpyUpgradeMessage);
+    Register(kUpgradeDataCallbacksAlone, CallbacksOfUpgradeData);
+    Register("upgrade_message/data", UpgradeDataIntoView, kUpgradeDataCallbacksAlone);
 }
 
 }  // namespace kinhall::bench

@@ -55,6 +55,29 @@ struct ScrambledLiteral {
 // text when the cache stayed locked for too long.
 const char* UnscrambleText(const char* scrambled);
 
+// One scrambled literal's plain text, unscrambled on first use and then kept: the cache
+// hands out the same text until unload, so a path that fires the text on every message
+// need not take the cache's lock each time. An empty answer (the cache stayed locked) is
+// not kept, so the next use asks again.
+//
+//   kinhall::KeptText m_partFormat {SCRAMBLED("%d")};
+//   gameUI->FireUIEvent(callbackId, m_partFormat.Get(), part);
+class KeptText {
+public:
+    explicit KeptText(const char* scrambled) : m_scrambled(scrambled) {}
+
+    const char* Get()
+    {
+        if (m_plain == nullptr || *m_plain == '\0')
+            m_plain = UnscrambleText(m_scrambled);
+        return m_plain;
+    }
+
+private:
+    const char* m_scrambled;
+    const char* m_plain = nullptr;
+};
+
 namespace detail {
 // The lock of the cache: 0 free, 1 taken.
 extern volatile long g_unscrambleLock;

@@ -1,5 +1,6 @@
 #include "protocol/FamilyProtocolHandlerEventPublisher.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,9 @@ constexpr size_t kChangedMemberOffset = 5;
 // included.
 constexpr size_t kFamilyTextField = sizeof FamilyRecord::notice;
 static_assert(sizeof FamilyRecord::declaration == kFamilyTextField);
+
+// The largest message struct padded on the stack; a larger one is padded on the heap.
+constexpr size_t kPaddedOnStack = 4096;
 
 // Turns one reply into at most one event on every listener. The reply's length bounds every
 // read: the fields that choose the event must be there, the rest reads as zero when missing.
@@ -200,7 +204,9 @@ private:
     }
 
     // In place when the message holds the whole struct, else from a zeroed copy of the
-    // struct's size: the listeners may read every field.
+    // struct's size: the listeners may read every field. The server sends most messages
+    // shorter than their struct (a block without the room for 255 level changes), so the
+    // copy of a struct that fits the stack costs no allocation.
     template <class Message>
     void RaiseMessage(size_t offset, void (Event::*operation)(const Message*))
     {
@@ -210,9 +216,15 @@ private:
             m_listeners.Publish(operation, reinterpret_cast<const Message*>(m_message + offset));
             return;
         }
-        std::vector<uint8_t> padded(sizeof(Message));
-        reader.CopyOut(offset, padded.data(), padded.size());
-        m_listeners.Publish(operation, reinterpret_cast<const Message*>(padded.data()));
+        if constexpr (sizeof(Message) <= kPaddedOnStack) {
+            std::array<uint8_t, sizeof(Message)> padded;
+            reader.CopyOut(offset, padded.data(), padded.size());
+            m_listeners.Publish(operation, reinterpret_cast<const Message*>(padded.data()));
+        } else {
+            std::vector<uint8_t> padded(sizeof(Message));
+            reader.CopyOut(offset, padded.data(), padded.size());
+            m_listeners.Publish(operation, reinterpret_cast<const Message*>(padded.data()));
+        }
     }
 
     void RaiseText(size_t offset, void (Event::*operation)(const char*))

@@ -188,11 +188,11 @@ int CFamilyMainUILogic::OnLeftGame(SystemEvent*)
 void CFamilyMainUILogic::RefreshFamilyInfoUI()
 {
     if (m_gameUI != nullptr)
-        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kFamilyInfoPart);
+        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, m_partFormat.Get(), kFamilyInfoPart);
 }
 
 void CFamilyMainUILogic::RefreshMemberListUI()
 {
     if (m_gameUI != nullptr)
-        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, UNSCRAMBLED("%d"), kMemberListPart);
+        m_gameUI->FireUIEvent(ui_callback::kUpdateFamilyMainUI, m_partFormat.Get(), kMemberListPart);
 }

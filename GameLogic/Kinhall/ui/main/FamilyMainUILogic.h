@@ -231,6 +231,8 @@ private:
     ITimer* m_clock = nullptr;
     ISync* m_serverClock = nullptr;
     IGameUI* m_gameUI = nullptr;
+    // The refreshes of both parts fire with every upgrade view and member change.
+    kinhall::KeptText m_partFormat {SCRAMBLED("%d")};
     ILuaTableHelper* m_tableHelper = nullptr;
     IDisplay* m_display = nullptr;
     IResourceMgr* m_resources = nullptr;

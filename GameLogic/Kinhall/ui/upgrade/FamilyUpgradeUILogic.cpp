@@ -124,11 +124,9 @@ int CFamilyUpgradeUILogic::OnRelease(SystemEvent*)
 {
     if (m_gameUI != nullptr)
         m_gameUI->UnregisterAll(GetId());
-    for (IItem*& item : m_itemObjects) {
-        if (item != nullptr)
-            item->Release();
-        item = nullptr;
-    }
+    for (const ItemObject& object : m_itemObjects)
+        object.item->Release();
+    m_itemObjects.clear();
     if (GetOwner() != nullptr) {
         for (const auto& [kind, moduleId] : m_iconModules)
             GetOwner()->ReleaseModuleById(moduleId);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -139,7 +140,7 @@ private:
     void EndUpgrade(const UpgradeCancelledMessage& message);
     void TakeMaterialSum(const MaterialSumMessage& message);
     void KeepQueue(const std::vector<UpgradeQueueEntry>& kept);
-    std::vector<UpgradeQueueEntry> QueueEntries() const;
+    std::span<const UpgradeQueueEntry> QueuedUpgrades() const;
     void RefreshUpgradeView();
     void CopyQueueToRecord();
     void RefreshUpgradeWindow(int part);
@@ -166,7 +167,14 @@ private:
     int32_t m_selectedCategory = -1;
     int32_t m_selectedIndex = -1;
     UpgradeQueueEntry m_view[kMaxQueuedUpgrades] {};
-    std::vector<IItem*> m_itemObjects;
+    // An item object keeps the template it was made of, so the stock of every upgrade
+    // message finds its objects by the kept template, without asking each object.
+    struct ItemObject {
+        int32_t templateId;
+        IItem* item;
+    };
+    std::vector<ItemObject> m_itemObjects;
+    kinhall::KeptText m_partFormat {SCRAMBLED("%d")};
     bool m_friendRequestPending = false;
     std::vector<FriendKindValue> m_friendValues;
     std::unordered_map<int32_t, int32_t> m_iconModules;

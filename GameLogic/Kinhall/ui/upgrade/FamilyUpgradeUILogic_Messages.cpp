@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "FormatTextSafe.h"
 #include "Scramble.h"
@@ -81,7 +82,7 @@ void CFamilyUpgradeUILogic::ReplaceBlock(const UpgradeBlockMessage& message)
 void CFamilyUpgradeUILogic::RefreshUpgradeWindow(int part)
 {
     if (m_gameUI != nullptr)
-        m_gameUI->FireUIEvent(ui_callback::kOpenFamilyUpgradeDlg, UNSCRAMBLED("%d"), part);
+        m_gameUI->FireUIEvent(ui_callback::kOpenFamilyUpgradeDlg, m_partFormat.Get(), part);
 }
 
 void CFamilyUpgradeUILogic::ShowStartTip()
@@ -109,7 +110,8 @@ void CFamilyUpgradeUILogic::ChangeLevels(const LevelsChangedMessage& message)
                 entry.level = changed.level;
         }
     }
-    std::vector<UpgradeQueueEntry> queue = QueueEntries();
+    const std::span<const UpgradeQueueEntry> current = QueuedUpgrades();
+    std::vector<UpgradeQueueEntry> queue(current.begin(), current.end());
     for (int change = 0; change < message.count; ++change) {
         const int32_t id = message.levels[change].itemId.get();
         const auto finished = std::find_if(queue.begin(), queue.end(), [id](const UpgradeQueueEntry& entry) {
@@ -143,7 +145,8 @@ void CFamilyUpgradeUILogic::EndUpgrade(const UpgradeCancelledMessage& message)
     if (id == kHallCancelId)
         m_block.hallState = kHallEnded;
     else {
-        std::vector<UpgradeQueueEntry> queue = QueueEntries();
+        const std::span<const UpgradeQueueEntry> current = QueuedUpgrades();
+        std::vector<UpgradeQueueEntry> queue(current.begin(), current.end());
         std::erase_if(queue, [id](const UpgradeQueueEntry& entry) {
             const int32_t queued = entry.itemId.get();
             return queued == 0 || queued == id;
@@ -166,10 +169,10 @@ void CFamilyUpgradeUILogic::TakeMaterialSum(const MaterialSumMessage& message)
         m_gameUI->FireUIEvent(ui_callback::kUpdateMaterialNum, "");
 }
 
-std::vector<UpgradeQueueEntry> CFamilyUpgradeUILogic::QueueEntries() const
+std::span<const UpgradeQueueEntry> CFamilyUpgradeUILogic::QueuedUpgrades() const
 {
-    const int count = std::min<int>(m_block.queueCount, kMaxQueuedUpgrades);
-    return {m_block.queue, m_block.queue + count};
+    const auto count = static_cast<size_t>(std::min<int>(m_block.queueCount, kMaxQueuedUpgrades));
+    return {m_block.queue, count};
 }
 
 void CFamilyUpgradeUILogic::KeepQueue(const std::vector<UpgradeQueueEntry>& kept)
@@ -182,7 +185,7 @@ void CFamilyUpgradeUILogic::KeepQueue(const std::vector<UpgradeQueueEntry>& kept
 void CFamilyUpgradeUILogic::RefreshUpgradeView()
 {
     std::memset(m_view, 0, sizeof m_view);
-    const std::vector<UpgradeQueueEntry> queue = QueueEntries();
+    const std::span<const UpgradeQueueEntry> queue = QueuedUpgrades();
     std::copy(queue.begin(), queue.end(), m_view);
     const size_t next = queue.size();
     if (next < kMaxQueuedUpgrades && m_block.hallState == kHallRunning) {
@@ -204,7 +207,7 @@ void CFamilyUpgradeUILogic::CopyQueueToRecord()
     FamilyRecord* record = m_family != nullptr ? m_family->GetFamilyRecord() : nullptr;
     if (record == nullptr)
         return;
-    const std::vector<UpgradeQueueEntry> queue = QueueEntries();
+    const std::span<const UpgradeQueueEntry> queue = QueuedUpgrades();
     record->queueCount = static_cast<uint8_t>(queue.size());
     std::copy(queue.begin(), queue.end(), record->queue);
     record->hallElapsedSeconds = m_block.hallElapsedSeconds;
@@ -225,7 +228,7 @@ void CFamilyUpgradeUILogic::OnFamilyFriendValues(const FriendValuesMessage* mess
         }
     }
     if (m_gameUI != nullptr && m_friendRequestPending) {
-        m_gameUI->FireUIEvent(ui_callback::kOpenFamilyFriendDlg, UNSCRAMBLED("%d"), kFriendWindowPart);
+        m_gameUI->FireUIEvent(ui_callback::kOpenFamilyFriendDlg, m_partFormat.Get(), kFriendWindowPart);
         m_friendRequestPending = false;
     }
 }
@@ -234,13 +237,15 @@ IItem* CFamilyUpgradeUILogic::CacheItemObject(int itemId)
 {
     if (itemId == 0)
         return nullptr;
-    for (IItem* item : m_itemObjects) {
-        if (item != nullptr && item->GetTemplateId() == itemId)
-            return item;
-    }
+    // The first object of the template, as the objects were made.
+    const auto known = std::find_if(m_itemObjects.begin(), m_itemObjects.end(),
+                                    [itemId](const ItemObject& object) { return object.templateId == itemId; });
+    if (known != m_itemObjects.end())
+        return known->item;
     IItem* made = m_items != nullptr ? m_items->MakeItem(itemId) : nullptr;
+    // The host may hand out an object of another template than asked for; it is found by its own.
     if (made != nullptr)
-        m_itemObjects.push_back(made);
+        m_itemObjects.push_back({made->GetTemplateId(), made});
     return made;
 }
 

@@ -233,7 +233,7 @@ std::map<int32_t, int32_t> CFamilyUpgradeUILogic::BuildUpkeepTotals()
 bool CFamilyUpgradeUILogic::IsInUpgradeQueue(int category, int index)
 {
     const int32_t id = GetUpgradeItem(category, index);
-    const std::vector<UpgradeQueueEntry> queue = QueueEntries();
+    const std::span<const UpgradeQueueEntry> queue = QueuedUpgrades();
     return std::any_of(queue.begin(), queue.end(), [id](const UpgradeQueueEntry& entry) {
         return entry.itemId.get() == id;
     });
