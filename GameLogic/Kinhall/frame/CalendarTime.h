@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "frame/ServerTime.h"
+#include "platform/Platform.h"
 
 class ISync;
 
@@ -24,5 +28,36 @@ bool ServerDateTime(ISync* clock, DateTimeRecord* out);
 // False, `out` untouched, for a month, day, hour or minute out of its range.
 bool PackedToDateTime(uint32_t packed, DateTimeRecord* out);
 int64_t DateTimeToTime(const DateTimeRecord& record);
+
+// A local calendar time with its weekday (0 Sunday to 6 Saturday).
+struct LocalCalendar {
+    platform::LocalDateTime time;
+    int weekday;
+};
+
+// The local calendar of one second at a time, for a module that reads the server clock on
+// every frame: working out a calendar time (the C library's zone rules) costs more than the
+// rest of such a frame, and the answer changes only with the second. Any other second (the
+// next one, a jump forward or back, the host's clock set anew) is worked out when it is
+// first asked for.
+class CalendarOfSecond {
+public:
+    // The calendar of `seconds`, good until the next call; null when the time has none.
+    const LocalCalendar* Of(int64_t seconds)
+    {
+        if (m_second != seconds) {
+            m_second = seconds;
+            m_known = platform::ToLocalDateTime(seconds, m_calendar.time);
+            if (m_known)
+                m_calendar.weekday = WeekdayOf(m_calendar.time.year, m_calendar.time.month, m_calendar.time.day);
+        }
+        return m_known ? &m_calendar : nullptr;
+    }
+
+private:
+    std::optional<int64_t> m_second;
+    bool m_known = false;
+    LocalCalendar m_calendar {};
+};
 
 }  // namespace kinhall

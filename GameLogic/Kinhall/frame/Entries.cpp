@@ -103,7 +103,6 @@ struct Kept {
 };
 
 struct State {
-    int depth = 0;
     // The events the library is raising, innermost last; emptied while a raised event's
     // handler runs, for what its callbacks run is the host's again.
     std::vector<SystemEvent> raising;
@@ -118,56 +117,27 @@ State& Current()
     return state;
 }
 
-// Carries out what was kept, in order, each as a call of its own: what it asks for in turn
-// is kept behind the rest.
-void CarryOutKept()
+// The outermost event, when it is the delivery in progress reaching one more module: that
+// module no longer has it to come.
+bool ReachesOneMore(const void* module, const SystemEvent& event)
 {
-    State& state = Current();
-    while (!state.kept.empty()) {
-        std::function<void()> change = std::move(state.kept.front().change);
-        state.kept.pop_front();
-        ++state.depth;
-        change();
-        --state.depth;
-    }
+    std::optional<Delivery>& delivery = Current().delivery;
+    if (!delivery || !SameWords(delivery->event, event))
+        return false;
+    std::vector<const void*>& toCome = delivery->toCome;
+    const auto found = std::find(toCome.begin(), toCome.end(), module);
+    if (found == toCome.end())
+        return false;
+    toCome.erase(found);
+    return true;
 }
 
-// At the outermost level, before a call that is not the delivery in progress: that
-// delivery is over, whether or not every module had it.
-void EndDelivery()
+// A new delivery of the outermost event, which `module` has now.
+Delivery NewDelivery(const void* module, const SystemEvent& event)
 {
-    State& state = Current();
-    if (state.depth != 0)
-        return;
-    state.delivery.reset();
-    CarryOutKept();
-}
-
-void SettleAtOutermost()
-{
-    State& state = Current();
-    if (state.depth != 0 || (state.delivery && !state.delivery->toCome.empty()))
-        return;
-    state.delivery.reset();
-    CarryOutKept();
-}
-
-// The outermost event: either the delivery in progress reaching one more module, or a new
-// delivery, which first ends the one before.
-void TakeOutermostEvent(const void* module, const SystemEvent& event)
-{
-    State& state = Current();
-    if (state.delivery && SameWords(state.delivery->event, event)) {
-        std::vector<const void*>& toCome = state.delivery->toCome;
-        if (const auto found = std::find(toCome.begin(), toCome.end(), module); found != toCome.end()) {
-            toCome.erase(found);
-            return;
-        }
-    }
-    EndDelivery();
     Delivery delivery {event, {}};
     bool skipped = false;
-    for (const Subscription& subscription : state.subscriptions) {
+    for (const Subscription& subscription : Current().subscriptions) {
         if (!Matches(subscription, event))
             continue;
         if (subscription.module == module && !skipped)
@@ -175,17 +145,42 @@ void TakeOutermostEvent(const void* module, const SystemEvent& event)
         else
             delivery.toCome.push_back(subscription.module);
     }
-    state.delivery = std::move(delivery);
+    return delivery;
 }
 
 }  // namespace
 
-Entries::Depth::Depth() { ++Current().depth; }
-
-Entries::Depth::~Depth()
+// Carries out what was kept, in order, each as a call of its own: what it asks for in turn
+// is kept behind the rest.
+void Entries::CarryOutKept()
 {
-    --Current().depth;
-    SettleAtOutermost();
+    State& state = Current();
+    while (!state.kept.empty()) {
+        std::function<void()> change = std::move(state.kept.front().change);
+        state.kept.pop_front();
+        ++s_depth;
+        change();
+        --s_depth;
+    }
+}
+
+void Entries::EndDelivery()
+{
+    if (s_depth != 0)
+        return;
+    Current().delivery.reset();
+    CarryOutKept();
+    s_unsettled = false;
+}
+
+void Entries::SettleAtOutermost()
+{
+    State& state = Current();
+    if (s_depth != 0 || (state.delivery && !state.delivery->toCome.empty()))
+        return;
+    state.delivery.reset();
+    CarryOutKept();
+    s_unsettled = false;
 }
 
 Entries::RaisedDelivery::RaisedDelivery() : m_raising(std::exchange(Current().raising, {})) {}
@@ -204,24 +199,27 @@ Entries::Raising::Raising(int category, int id, intptr_t p1, intptr_t p2, intptr
 
 Entries::Raising::~Raising() { Current().raising.pop_back(); }
 
-bool Entries::Nested() { return Current().depth > 0; }
-
-void Entries::BeginOutermost() { EndDelivery(); }
-
+// The outermost event is either the delivery in progress reaching one more module, or a new
+// delivery, which first ends the one before.
 Entries::Arrival Entries::Arrive(const void* module, const SystemEvent& event)
 {
-    const State& state = Current();
-    if (state.depth > 0) {
-        const bool raised = !state.raising.empty() && SameWords(state.raising.back(), event);
+    if (Nested()) {
+        const std::vector<SystemEvent>& raising = Current().raising;
+        const bool raised = !raising.empty() && SameWords(raising.back(), event);
         return raised ? Arrival::Raised : Arrival::Kept;
     }
-    TakeOutermostEvent(module, event);
+    if (ReachesOneMore(module, event))
+        return Arrival::Now;
+    EndDelivery();
+    Current().delivery = NewDelivery(module, event);
+    s_unsettled = true;
     return Arrival::Now;
 }
 
 void Entries::Keep(const void* owner, std::function<void()> change)
 {
     Current().kept.push_back({owner, std::move(change)});
+    s_unsettled = true;
 }
 
 void Entries::KeepEvent(const void* module, const SystemEvent& event, std::function<int(SystemEvent*)> dispatch)

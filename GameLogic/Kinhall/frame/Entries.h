@@ -103,12 +103,25 @@ public:
 private:
     enum class Arrival { Now, Raised, Kept };
 
+    // How deep the library is in the host's calls, and whether the outermost of them has
+    // anything to settle as it begins or ends. Every call of the host passes here, a frame
+    // of every animated module too, so the common case, an outermost call that nothing
+    // waits for, is decided inline.
+    static inline constinit int s_depth = 0;
+    // True whenever a delivery is in progress or a call is kept; may stay true after they
+    // went, until the next outermost call settles.
+    static inline constinit bool s_unsettled = false;
+
     // One call of the host's, counted while it runs; the outermost carries out, as it
     // ends, what was kept meanwhile.
     class Depth {
     public:
-        Depth();
-        ~Depth();
+        Depth() { ++s_depth; }
+        ~Depth()
+        {
+            if (--s_depth == 0 && s_unsettled)
+                SettleAtOutermost();
+        }
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     };
@@ -127,8 +140,18 @@ private:
         std::vector<SystemEvent> m_raising;
     };
 
-    static bool Nested();
-    static void BeginOutermost();
+    static bool Nested() { return s_depth > 0; }
+    static void BeginOutermost()
+    {
+        if (s_unsettled)
+            EndDelivery();
+    }
+    // At the outermost level, before a call that is not the delivery in progress: that
+    // delivery is over, whether or not every module had it, and what was kept is carried out.
+    static void EndDelivery();
+    // At the outermost level, once no module has the delivery in progress to come.
+    static void SettleAtOutermost();
+    static void CarryOutKept();
     static Arrival Arrive(const void* module, const SystemEvent& event);
     static void Keep(const void* owner, std::function<void()> change);
     static void KeepEvent(const void* module, const SystemEvent& event, std::function<int(SystemEvent*)> dispatch);

@@ -9,6 +9,7 @@
 
 #include "ByteStream.h"
 #include "FamilyQueries.h"
+#include "frame/CalendarTime.h"
 #include "frame/Module.h"
 #include "frame/ScriptBindings.h"
 #include "host/Network.h"
@@ -182,4 +183,5 @@ private:
     uint64_t m_familyId = 0;
     int32_t m_startHour = -1;
     int32_t m_startMinute = -1;
+    kinhall::CalendarOfSecond m_calendar;
 };

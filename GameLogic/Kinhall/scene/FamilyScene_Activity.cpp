@@ -19,7 +19,6 @@
 #include "host/Remind.h"
 #include "host/Time.h"
 #include "model/Family.h"
-#include "platform/Platform.h"
 #include "protocol/FamilyInfoRecords.h"
 #include "protocol/FamilyOperation.h"
 #include "protocol/FamilyProtocolHandler.h"
@@ -185,12 +184,12 @@ void CFamilyScene::CountDownToStart()
 {
     if (m_eventState != kEventScheduled || m_startHour == kUnknownTime || m_startMinute == kUnknownTime)
         return;
-    kinhall::platform::LocalDateTime local {};
-    if (!kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_sync).seconds, local))
+    const kinhall::LocalCalendar* local = m_calendar.Of(kinhall::ReadServerTime(m_sync).seconds);
+    if (local == nullptr)
         return;
-    const int weekday = kinhall::WeekdayOf(local.year, local.month, local.day);
+    const int weekday = local->weekday;
     int start = m_startHour * kMinutesPerHour + m_startMinute;
-    const int now = local.hour * kMinutesPerHour + local.minute;
+    const int now = local->time.hour * kMinutesPerHour + local->time.minute;
     if (start < now) {
         // Past today's start: the next start is tomorrow's, unless tomorrow is the weekend.
         if (weekday == kinhall::kSaturday) {
@@ -310,9 +309,8 @@ int CFamilyScene::GetTerritoryEventTime(lua_State* state)
         time.endHour = end / kMinutesPerHour % kHoursPerDay;
         time.endMinute = end % kMinutesPerHour;
     }
-    kinhall::platform::LocalDateTime today {};
-    if (kinhall::platform::ToLocalDateTime(kinhall::ReadServerTime(m_sync).seconds, today)
-        && kinhall::IsWorkingDay(kinhall::WeekdayOf(today.year, today.month, today.day)))
+    const kinhall::LocalCalendar* today = m_calendar.Of(kinhall::ReadServerTime(m_sync).seconds);
+    if (today != nullptr && kinhall::IsWorkingDay(today->weekday))
         time.eventState = m_eventState;
     return PushEventTime(state, time);
 }
