@@ -12,6 +12,21 @@
 
 namespace kinhall::bench {
 
+// The compiler must not see through the calls: for a class of the unnamed namespace it
+// knows every derived class and calls QuietListener::Hear directly, and a body it may
+// inline it puts in place of the call behind a check of the table's entry. Either way the
+// baseline would make no call at all.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void Hear(int value) = 0;
+};
+
+class QuietListener : public Listener {
+public:
+    [[gnu::noinline]] void Hear(int value) override { benchmark::DoNotOptimize(value); }
+};
+
 namespace {
 
 // What taking in a family record can never beat: copying it once.
@@ -62,17 +77,6 @@ void MapLookup(benchmark::State& state)
         benchmark::DoNotOptimize(found->second.c_str());
     }
 }
-
-class Listener {
-public:
-    virtual ~Listener() = default;
-    virtual void Hear(int value) = 0;
-};
-
-class QuietListener final : public Listener {
-public:
-    void Hear(int value) override { benchmark::DoNotOptimize(value); }
-};
 
 // Calling the same number of objects through an interface and nothing else: what a
 // dispatch to listeners or modules that do nothing can never beat.
