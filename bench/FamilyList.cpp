@@ -2,6 +2,10 @@
 // shown list from its reply (every module that reads protocol messages sees it), and the
 // shown list sorted by each of its sort columns through the scripts' command, from the
 // same server order every time.
+//
+// The page is read against a memcpy of it and against what it must give the host, done
+// alone: the window's one refresh callback, and the two texts of every row taken out of
+// their fields once.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +17,11 @@
 
 #include <lua.hpp>
 
+#include "FieldText.h"
 #include "QuietHost.h"
 #include "Registry.h"
 #include "Replies.h"
+#include "UICallbackNames.h"
 #include "protocol/FamilyMessages.h"
 #include "protocol/FamilyUIEvent.h"
 #include "ui/list/ListedFamily.h"
@@ -25,6 +31,7 @@ namespace kinhall::bench {
 namespace {
 
 constexpr char kMemcpyListPage[] = "baseline/memcpy_family_list_page";
+constexpr char kPageCallbacks[] = "baseline/callbacks_of_list_page";
 constexpr char kSortListRows[] = "baseline/sort_500_integers";
 
 constexpr uint8_t kFirstPage = 1;
@@ -36,6 +43,8 @@ constexpr uint8_t kDaysPerWeek = 7;
 constexpr uint8_t kHoursPerDay = 24;
 constexpr uint8_t kMinutesPerHour = 60;
 constexpr uint8_t kAppliedFamilies = 2;
+// The part of the family window the list's refresh callback names.
+constexpr int kListPart = 3;
 
 template <size_t N>
 void WriteName(char (&field)[N], const char* format, unsigned number)
@@ -126,6 +135,26 @@ void SortShownList(benchmark::State& state)
     }
 }
 
+void CallbacksOfOnePage(benchmark::State& state)
+{
+    QuietHost host;
+    const std::unique_ptr<FamilyListMessage> page = FullListPage();
+    std::vector<std::string> texts(2 * kMaxFamilyListRows);
+    IGameUI* ui = &host.ui;
+    benchmark::DoNotOptimize(ui);
+    const int64_t before = host.ui.callbacks;
+    for (auto _ : state) {
+        for (int row = 0; row < kMaxFamilyListRows; ++row) {
+            texts[2 * row] = FullWidthFieldText(page->rows[row].familyName);
+            texts[2 * row + 1] = FullWidthFieldText(page->rows[row].leaderName);
+        }
+        ui->FireUIEvent(ui_callback::kUpdateFamilyMainUI, "%d", kListPart);
+        benchmark::DoNotOptimize(texts.data());
+        benchmark::ClobberMemory();
+    }
+    ReportCallbacks(state, host, before);
+}
+
 void MemcpyListPage(benchmark::State& state)
 {
     const std::string reply = FullListReply();
@@ -162,7 +191,8 @@ void RegisterFamilyList()
     using Column = FamilyListColumn;
     Register(kMemcpyListPage, MemcpyListPage);
     Register(kSortListRows, SortListRows);
-    Register("family_list/page", TakeListPage, kMemcpyListPage)->Unit(benchmark::kMicrosecond);
+    Register(kPageCallbacks, CallbacksOfOnePage)->Unit(benchmark::kMicrosecond);
+    Register("family_list/page", TakeListPage, {kPageCallbacks, kMemcpyListPage})->Unit(benchmark::kMicrosecond);
     Register("family_list/sort", SortShownList, kSortListRows)
         ->Unit(benchmark::kMicrosecond)
         ->ArgName("column")

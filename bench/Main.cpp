@@ -21,9 +21,9 @@ struct Measured {
     double nanoseconds;
 };
 
-std::map<std::string, std::string>& Baselines()
+std::map<std::string, std::vector<std::string>>& Baselines()
 {
-    static std::map<std::string, std::string> baselines;
+    static std::map<std::string, std::vector<std::string>> baselines;
     return baselines;
 }
 
@@ -117,23 +117,26 @@ public:
         std::FILE* out = stdout;
         std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
         std::fprintf(out, "%s\n", std::string(104, '-').c_str());
-        for (const Measured& measured : m_measured) {
-            const std::string baseline = BaselineOf(measured.family);
-            if (baseline.empty())
-                continue;
-            const auto found = byName.find(baseline);
-            if (found == byName.end()) {
-                std::fprintf(out, "%-34s %12s   %-32s %12s %9s\n", measured.name.c_str(),
-                             Readable(measured.nanoseconds).c_str(), baseline.c_str(), "-", "-");
-                continue;
-            }
-            std::fprintf(out, "%-34s %12s   %-32s %12s %9.1f\n", measured.name.c_str(),
-                         Readable(measured.nanoseconds).c_str(), baseline.c_str(), Readable(found->second).c_str(),
-                         measured.nanoseconds / found->second);
-        }
+        for (const Measured& measured : m_measured)
+            for (const std::string& baseline : BaselinesOf(measured.family))
+                PrintRow(out, measured, baseline, byName);
     }
 
 private:
+    static void PrintRow(std::FILE* out, const Measured& measured, const std::string& baseline,
+                         const std::map<std::string, double>& byName)
+    {
+        const auto found = byName.find(baseline);
+        if (found == byName.end()) {
+            std::fprintf(out, "%-34s %12s   %-32s %12s %9s\n", measured.name.c_str(),
+                         Readable(measured.nanoseconds).c_str(), baseline.c_str(), "-", "-");
+            return;
+        }
+        std::fprintf(out, "%-34s %12s   %-32s %12s %9.1f\n", measured.name.c_str(),
+                     Readable(measured.nanoseconds).c_str(), baseline.c_str(), Readable(found->second).c_str(),
+                     measured.nanoseconds / found->second);
+    }
+
     // With repetitions the median replaces the single runs reported before it.
     void Keep(Measured measured, bool aggregate)
     {
@@ -154,16 +157,23 @@ private:
 
 benchmark::internal::Benchmark* Register(const char* name, Function function, const char* baseline)
 {
-    if (baseline != nullptr)
-        Baselines()[name] = baseline;
+    if (baseline == nullptr)
+        return Register(name, function, std::initializer_list<const char*> {});
+    return Register(name, function, {baseline});
+}
+
+benchmark::internal::Benchmark* Register(const char* name, Function function,
+                                         std::initializer_list<const char*> baselines)
+{
+    Baselines()[name].assign(baselines.begin(), baselines.end());
     Families().push_back(name);
     return benchmark::RegisterBenchmark(name, function);
 }
 
-std::string BaselineOf(const std::string& family)
+std::vector<std::string> BaselinesOf(const std::string& family)
 {
     const auto found = Baselines().find(family);
-    return found == Baselines().end() ? std::string() : found->second;
+    return found == Baselines().end() ? std::vector<std::string>() : found->second;
 }
 
 }  // namespace kinhall::bench

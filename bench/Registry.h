@@ -3,13 +3,20 @@
 //
 //   kinhall::bench::Register("member_sort", SortMembers, kinhall::bench::kSortIntegers)->DenseRange(1, 20);
 //
+// A benchmark read against more than one plain operation names them all; the table then
+// has a row for each:
+//
+//   kinhall::bench::Register("family_list/page", TakeListPage, {kPageCallbacks, kMemcpyListPage});
+//
 // The program's reporter prints, after Google Benchmark's own lines, one table of every
-// benchmark with its baseline and the ratio of the two.
+// benchmark with each of its baselines and the ratio of the two.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kinhall::bench {
 
@@ -26,9 +33,12 @@ using Function = void (*)(benchmark::State&);
 
 // `baseline` names the baseline's full benchmark name; null for a baseline itself.
 benchmark::internal::Benchmark* Register(const char* name, Function function, const char* baseline = nullptr);
+// The baselines by their full benchmark names, in the order of their rows in the table.
+benchmark::internal::Benchmark* Register(const char* name, Function function,
+                                         std::initializer_list<const char*> baselines);
 
-// The baseline registered for a benchmark family; empty when it has none.
-std::string BaselineOf(const std::string& family);
+// The baselines registered for a benchmark family; none for a baseline itself.
+std::vector<std::string> BaselinesOf(const std::string& family);
 
 // The registrations of each file, called by main in the order of the table.
 void RegisterBaselines();

@@ -43,9 +43,9 @@ TEST(ListedFamily, NamesAreTakenWithinTheirFields)
     FamilyListRow row {};
     std::memset(row.familyName, 'N', sizeof row.familyName);
     std::memcpy(row.leaderName, "Ann", 3);
-    const ListedFamily family = TakeListedFamily(row);
-    EXPECT_EQ(family.name, std::string(32, 'N'));
-    EXPECT_EQ(family.leader, "Ann");
+    EXPECT_EQ(FamilyNameOf(row), std::string(32, 'N'));
+    EXPECT_EQ(LeaderNameOf(row), "Ann");
+    EXPECT_STREQ(EndedName(FamilyNameOf(row)).c_str(), std::string(32, 'N').c_str());
 }
 
 TEST(FamilyListTexts, WeeklyTimeOnlyForATimeOfTheWeek)

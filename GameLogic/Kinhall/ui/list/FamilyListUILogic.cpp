@@ -1,5 +1,9 @@
 #include "ui/list/FamilyListUILogic.h"
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
 #include <lua.hpp>
 
 #include "FormatTextSafe.h"
@@ -19,6 +23,7 @@
 
 namespace {
 
+using kinhall::EndedName;
 using kinhall::FormatTextSafe;
 using kinhall::ListedFamily;
 
@@ -88,14 +93,22 @@ constexpr SampleFamily kSampleFamilies[] = {
     {SCRAMBLED("Kestrel"), SCRAMBLED("Mira"), 1, 101, 51, 5, 2, 5, 21, 0},
 };
 
+// Sample names are short: each fits its field.
+template <size_t N>
+void WriteName(char (&field)[N], const char* scrambled)
+{
+    const char* name = kinhall::UnscrambleText(scrambled);
+    std::memcpy(field, name, std::min(std::strlen(name), N));
+}
+
 ListedFamily TakeSampleFamily(const SampleFamily& sample)
 {
-    ListedFamily family;
-    family.name = kinhall::UnscrambleText(sample.name);
-    family.leader = kinhall::UnscrambleText(sample.leader);
+    ListedFamily family {};
+    WriteName(family.familyName, sample.name);
+    WriteName(family.leaderName, sample.leader);
     family.joinMode = sample.joinMode;
-    family.valueA = sample.valueA;
-    family.valueB = sample.valueB;
+    family.valueA.set(sample.valueA);
+    family.valueB.set(sample.valueB);
     family.smallValue1 = sample.smallValue1;
     family.smallValue2 = sample.smallValue2;
     family.weekday = sample.weekday;
@@ -184,12 +197,10 @@ void CFamilyListUILogic::TakeListPage(const FamilyListMessage& message)
         m_shownFamilies.clear();
         m_allFamilies.clear();
     }
-    const int32_t rowCount = message.rowCount.get();
-    for (int32_t index = 0; index < rowCount; ++index) {
-        ListedFamily family = kinhall::TakeListedFamily(message.rows[index]);
-        m_shownFamilies.push_back(family);
-        m_allFamilies.push_back(std::move(family));
-    }
+    const auto firstTaken = static_cast<uint32_t>(m_allFamilies.size());
+    m_allFamilies.insert(m_allFamilies.end(), message.rows, message.rows + message.rowCount.get());
+    for (uint32_t place = firstTaken; place < m_allFamilies.size(); ++place)
+        m_shownFamilies.push_back(place);
     m_appliedFamilies.clear();
     for (uint8_t index = 0; index < message.appliedCount; ++index)
         m_appliedFamilies.push_back(message.applied[index].familyId.get());
@@ -221,26 +232,32 @@ void CFamilyListUILogic::OnOpenFamilyList()
 
 void CFamilyListUILogic::OnShowAllFamilies()
 {
-    m_shownFamilies = m_allFamilies;
+    ShowAllFamilies();
     m_pendingSearch.clear();
+}
+
+void CFamilyListUILogic::ShowAllFamilies()
+{
+    m_shownFamilies.resize(m_allFamilies.size());
+    std::iota(m_shownFamilies.begin(), m_shownFamilies.end(), uint32_t {0});
 }
 
 void CFamilyListUILogic::OnSortFamilyList(int column)
 {
     if (m_shownFamilies.size() >= 2)
-        kinhall::SortFamilies(m_shownFamilies, column);
+        kinhall::SortFamilies(m_allFamilies, m_shownFamilies, column);
 }
 
 void CFamilyListUILogic::OnSearchFamily(const char* text)
 {
-    m_shownFamilies.clear();
     if (text == nullptr || text[0] == '\0') {
-        m_shownFamilies = m_allFamilies;
+        ShowAllFamilies();
     } else {
+        m_shownFamilies.clear();
         const std::string folded = kinhall::FoldedForSearch(text);
-        for (const ListedFamily& family : m_allFamilies)
-            if (kinhall::NameMatches(family.name, folded))
-                m_shownFamilies.push_back(family);
+        for (size_t place = 0; place < m_allFamilies.size(); ++place)
+            if (kinhall::NameMatches(std::string(kinhall::FamilyNameOf(m_allFamilies[place])), folded))
+                m_shownFamilies.push_back(static_cast<uint32_t>(place));
     }
     RefreshFamilyListUI();
 }
@@ -250,17 +267,22 @@ bool CFamilyListUILogic::IsShownRow(int32_t controlId, int32_t rowIndex) const
     return controlId == kFamilyListControl && rowIndex >= 0 && static_cast<size_t>(rowIndex) < m_shownFamilies.size();
 }
 
+const ListedFamily& CFamilyListUILogic::ShownFamily(int32_t rowIndex) const
+{
+    return m_allFamilies[m_shownFamilies[static_cast<size_t>(rowIndex)]];
+}
+
 int CFamilyListUILogic::DrawFamilyRow(const CellDraw& record)
 {
     if (m_display == nullptr || !IsShownRow(record.controlId, record.index))
         return 0;
-    const ListedFamily& row = m_shownFamilies[static_cast<size_t>(record.index)];
+    const ListedFamily& row = ShownFamily(record.index);
     DrawJoinCell(record, row);
-    DrawCell(record, kNameCell.x, kNameCell.width, row.name.c_str());
+    DrawCell(record, kNameCell.x, kNameCell.width, EndedName(kinhall::FamilyNameOf(row)).c_str());
     char idText[kIdTextSize] = {};
-    FormatFamilyIdText(idText, row.id);
+    FormatFamilyIdText(idText, row.familyId.get());
     DrawCell(record, kIdCell.x, kIdCell.width, idText);
-    DrawCell(record, kLeaderCell.x, kLeaderCell.width, row.leader.c_str());
+    DrawCell(record, kLeaderCell.x, kLeaderCell.width, EndedName(kinhall::LeaderNameOf(row)).c_str());
     char timeText[kinhall::kWeeklyTimeSize] = {};
     kinhall::FormatWeeklyTime(timeText, row.weekday, row.hour, row.minute);
     DrawCell(record, kTimeCell.x, kTimeCell.width, timeText);
@@ -268,17 +290,18 @@ int CFamilyListUILogic::DrawFamilyRow(const CellDraw& record)
     kinhall::FormatSmallValues(smallValues, row);
     DrawCell(record, kSmallValuesCell.x, kSmallValuesCell.width, smallValues);
     char valueA[kValueTextSize] = {};
-    FormatTextSafe(valueA, sizeof valueA, false, UNSCRAMBLED("%d"), row.valueA);
+    FormatTextSafe(valueA, sizeof valueA, false, UNSCRAMBLED("%d"), row.valueA.get());
     DrawCell(record, kValueACell.x, kValueACell.width, valueA);
     char valueB[kValueTextSize] = {};
-    FormatTextSafe(valueB, sizeof valueB, false, UNSCRAMBLED("%d/%d"), row.valueB, row.valueA - row.valueB);
+    FormatTextSafe(valueB, sizeof valueB, false, UNSCRAMBLED("%d/%d"), row.valueB.get(),
+                   row.valueA.get() - row.valueB.get());
     DrawCell(record, kValueBCell.x, kValueBCell.width, valueB);
     return 0;
 }
 
 void CFamilyListUILogic::DrawJoinCell(const CellDraw& record, const ListedFamily& row)
 {
-    const char* text = kinhall::JoinCellText(row.joinMode, HasApplied(row.id));
+    const char* text = kinhall::JoinCellText(row.joinMode, HasApplied(row.familyId.get()));
     if (text != nullptr)
         DrawCell(record, kJoinCell.x, kJoinCell.width, text);
 }
@@ -318,12 +341,10 @@ int CFamilyListUILogic::GetFamilySearchText(lua_State* state)
 
 int CFamilyListUILogic::LoadSampleFamilyList(lua_State*)
 {
-    m_shownFamilies.clear();
     m_allFamilies.clear();
-    for (const SampleFamily& sample : kSampleFamilies) {
-        m_shownFamilies.push_back(TakeSampleFamily(sample));
+    for (const SampleFamily& sample : kSampleFamilies)
         m_allFamilies.push_back(TakeSampleFamily(sample));
-    }
+    ShowAllFamilies();
     RefreshFamilyListUI();
     return 0;
 }

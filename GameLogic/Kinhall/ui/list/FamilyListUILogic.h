@@ -83,6 +83,8 @@ private:
     int OnFamilyRowClicked(const ListRowClicked& record);
 
     bool IsShownRow(int32_t controlId, int32_t rowIndex) const;
+    const kinhall::ListedFamily& ShownFamily(int32_t rowIndex) const;
+    void ShowAllFamilies();
     // The selected row of the shown list; null without a valid selection.
     const kinhall::ListedFamily* SelectedRow() const;
     uint64_t SelectedFamilyId() const;
@@ -99,8 +101,9 @@ private:
     IFamilyMainUILogic* m_mainLogic = nullptr;
     IFamilyProtocolHandler* m_protocol = nullptr;
 
-    std::vector<kinhall::ListedFamily> m_shownFamilies;
     std::vector<kinhall::ListedFamily> m_allFamilies;
+    // The shown list as places in m_allFamilies: showing, searching and sorting move no rows.
+    std::vector<uint32_t> m_shownFamilies;
     std::map<uint64_t, std::string> m_details;
     Selection m_selection;
     std::vector<uint64_t> m_appliedFamilies;

@@ -40,13 +40,13 @@ const ListedFamily* CFamilyListUILogic::SelectedRow() const
 {
     if (!IsShownRow(m_selection.controlId, m_selection.rowIndex))
         return nullptr;
-    return &m_shownFamilies[static_cast<size_t>(m_selection.rowIndex)];
+    return &ShownFamily(m_selection.rowIndex);
 }
 
 uint64_t CFamilyListUILogic::SelectedFamilyId() const
 {
     const ListedFamily* row = SelectedRow();
-    return row != nullptr ? row->id : 0;
+    return row != nullptr ? row->familyId.get() : 0;
 }
 
 // The family data module belongs to the main logic; it is asked for each time.
@@ -119,16 +119,16 @@ int CFamilyListUILogic::GetSelectedFamilyInfo(lua_State* state)
         kinhall::FormatSmallValues(smallValues, row);
         kinhall::FormatWeeklyTime(weeklyTime, row.weekday, row.hour, row.minute);
     }
-    const auto detail = m_details.find(row.id);
+    const auto detail = m_details.find(row.familyId.get());
     kinhall::ScriptTable table(m_tableHelper, state);
     table.Int(UNSCRAMBLED("nJoinMode"), row.joinMode);
-    table.Int(UNSCRAMBLED("nValueB"), row.valueB);
-    table.Int(UNSCRAMBLED("nValueA"), row.valueA);
+    table.Int(UNSCRAMBLED("nValueB"), row.valueB.get());
+    table.Int(UNSCRAMBLED("nValueA"), row.valueA.get());
     table.Text(UNSCRAMBLED("szSmallValues"), smallValues);
     table.Text(UNSCRAMBLED("szWeeklyTime"), weeklyTime);
-    table.Text(UNSCRAMBLED("szFamilyName"), row.name.c_str());
-    table.Text(UNSCRAMBLED("szFamilyLeader"), row.leader.c_str());
-    table.Int(UNSCRAMBLED("nFamilyId"), static_cast<int32_t>(LowHalf(row.id)));
+    table.Text(UNSCRAMBLED("szFamilyName"), kinhall::EndedName(kinhall::FamilyNameOf(row)).c_str());
+    table.Text(UNSCRAMBLED("szFamilyLeader"), kinhall::EndedName(kinhall::LeaderNameOf(row)).c_str());
+    table.Int(UNSCRAMBLED("nFamilyId"), static_cast<int32_t>(LowHalf(row.familyId.get())));
     table.Text(UNSCRAMBLED("szFamilyDetail"), detail != m_details.end() ? detail->second.c_str() : "");
     return table.Pushed();
 }

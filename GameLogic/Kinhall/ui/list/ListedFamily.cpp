@@ -1,11 +1,10 @@
 #include "ui/list/ListedFamily.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "CharStr.h"
-#include "FieldText.h"
-#include "protocol/FamilyMessages.h"
 
 namespace kinhall {
 
@@ -13,54 +12,126 @@ namespace {
 
 char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Byte-wise, as unsigned bytes.
-bool NameBefore(const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; }
-
-int32_t IdLowHalf(uint64_t id) { return static_cast<int32_t>(static_cast<uint32_t>(id)); }
-
-template <class Less>
-void SortBy(std::vector<ListedFamily>& rows, Less less)
+template <size_t N>
+std::string_view NameInField(const char (&field)[N])
 {
-    std::sort(rows.begin(), rows.end(), less);
+    return {field, strnlen(field, N)};
+}
+
+// The sorts put each shown row's key beside its place and sort those entries: a swap moves
+// a few bytes, not a row. std::sort takes the same steps whenever its comparison gives the
+// same answers, so comparing keys that answer as the rows' own comparison did keeps the
+// order that sorting the rows gave, ties included.
+template <class Entry, class EntryOf, class Before>
+void SortEntries(const std::vector<ListedFamily>& rows, std::vector<uint32_t>& shown, EntryOf entryOf, Before before)
+{
+    std::vector<Entry> entries;
+    entries.reserve(shown.size());
+    for (uint32_t row : shown)
+        entries.push_back(entryOf(rows[row], row));
+    std::sort(entries.begin(), entries.end(), before);
+    for (size_t place = 0; place < entries.size(); ++place)
+        shown[place] = entries[place].row;
+}
+
+struct NumberEntry {
+    int32_t key;
+    uint32_t row;
+};
+
+using NumberOf = int32_t (*)(const ListedFamily&);
+
+int32_t JoinModeKey(const ListedFamily& row) { return row.joinMode; }
+int32_t IdLowHalfKey(const ListedFamily& row) { return static_cast<int32_t>(static_cast<uint32_t>(row.familyId.get())); }
+// The largest value first.
+int32_t ValueADescendingKey(const ListedFamily& row) { return -int32_t {row.valueA.get()}; }
+
+template <NumberOf kNumberOf>
+void SortByNumber(const std::vector<ListedFamily>& rows, std::vector<uint32_t>& shown)
+{
+    SortEntries<NumberEntry>(
+        rows, shown, [](const ListedFamily& family, uint32_t row) { return NumberEntry {kNumberOf(family), row}; },
+        [](const NumberEntry& a, const NumberEntry& b) { return a.key < b.key; });
+}
+
+// The first 12 bytes of a name (six double-byte characters) as big-endian numbers, the
+// bytes behind its end read as zero: they compare as the names do byte-wise (as unsigned
+// bytes, like strcmp), up to the names that share those bytes, which are compared in
+// full. With the row's place the entry fills 16 bytes.
+struct NameEntry {
+    uint64_t high;
+    uint32_t low;
+    uint32_t row;
+};
+
+// Written out so that compilers turn it into one load and a byte swap.
+uint64_t BigEndianWord(const char* text)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(text);
+    return uint64_t {b[0]} << 56 | uint64_t {b[1]} << 48 | uint64_t {b[2]} << 40 | uint64_t {b[3]} << 32 |
+           uint64_t {b[4]} << 24 | uint64_t {b[5]} << 16 | uint64_t {b[6]} << 8 | uint64_t {b[7]};
+}
+
+// A byte of 0x80 for every zero byte of the word, 0 for every other byte.
+uint64_t ZeroBytes(uint64_t word)
+{
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The word as far as the name goes: what follows its end, if it ends in the word, reads as zero.
+uint64_t UpToEnd(uint64_t word)
+{
+    const uint64_t zeros = ZeroBytes(word);
+    if (zeros == 0)
+        return word;
+    const int kept = std::countl_zero(zeros);
+    return kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
+}
+
+NameEntry NameEntryOf(const char* field, uint32_t row)
+{
+    constexpr int kHalfWordBits = 32;
+    const uint64_t first = BigEndianWord(field);
+    if (ZeroBytes(first) != 0)
+        return {UpToEnd(first), 0, row};
+    return {first, static_cast<uint32_t>(UpToEnd(BigEndianWord(field + sizeof first)) >> kHalfWordBits), row};
+}
+
+template <char (ListedFamily::*kField)[kListedNameSize]>
+void SortByName(const std::vector<ListedFamily>& rows, std::vector<uint32_t>& shown)
+{
+    SortEntries<NameEntry>(
+        rows, shown, [](const ListedFamily& family, uint32_t row) { return NameEntryOf(family.*kField, row); },
+        [&rows](const NameEntry& a, const NameEntry& b) {
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return std::strncmp(rows[a.row].*kField, rows[b.row].*kField, kListedNameSize) < 0;
+        });
 }
 
 }  // namespace
 
-ListedFamily TakeListedFamily(const FamilyListRow& row)
+std::string_view FamilyNameOf(const ListedFamily& row) { return NameInField(row.familyName); }
+
+std::string_view LeaderNameOf(const ListedFamily& row) { return NameInField(row.leaderName); }
+
+EndedName::EndedName(std::string_view name)
 {
-    ListedFamily family;
-    family.id = row.familyId.get();
-    family.name = FullWidthFieldText(row.familyName);
-    family.leader = FullWidthFieldText(row.leaderName);
-    family.joinMode = row.joinMode;
-    family.valueA = row.valueA.get();
-    family.valueB = row.valueB.get();
-    family.smallValue1 = row.smallValue1;
-    family.smallValue2 = row.smallValue2;
-    family.weekday = row.weekday;
-    family.hour = row.hour;
-    family.minute = row.minute;
-    return family;
+    const size_t length = name.copy(m_text, kListedNameSize);
+    m_text[length] = '\0';
 }
 
-void SortFamilies(std::vector<ListedFamily>& rows, int column)
+void SortFamilies(const std::vector<ListedFamily>& rows, std::vector<uint32_t>& shown, int column)
 {
     switch (static_cast<FamilyListColumn>(column)) {
-    case FamilyListColumn::kJoinMode:
-        SortBy(rows, [](const ListedFamily& a, const ListedFamily& b) { return a.joinMode < b.joinMode; });
-        break;
-    case FamilyListColumn::kName:
-        SortBy(rows, [](const ListedFamily& a, const ListedFamily& b) { return NameBefore(a.name, b.name); });
-        break;
-    case FamilyListColumn::kId:
-        SortBy(rows, [](const ListedFamily& a, const ListedFamily& b) { return IdLowHalf(a.id) < IdLowHalf(b.id); });
-        break;
-    case FamilyListColumn::kLeader:
-        SortBy(rows, [](const ListedFamily& a, const ListedFamily& b) { return NameBefore(a.leader, b.leader); });
-        break;
-    case FamilyListColumn::kValueA:
-        SortBy(rows, [](const ListedFamily& a, const ListedFamily& b) { return a.valueA > b.valueA; });
-        break;
+    case FamilyListColumn::kJoinMode: SortByNumber<JoinModeKey>(rows, shown); break;
+    case FamilyListColumn::kName: SortByName<&ListedFamily::familyName>(rows, shown); break;
+    case FamilyListColumn::kId: SortByNumber<IdLowHalfKey>(rows, shown); break;
+    case FamilyListColumn::kLeader: SortByName<&ListedFamily::leaderName>(rows, shown); break;
+    case FamilyListColumn::kValueA: SortByNumber<ValueADescendingKey>(rows, shown); break;
     }
 }
 

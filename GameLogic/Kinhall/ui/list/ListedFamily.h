@@ -1,13 +1,18 @@
-// The family list's own rows: what the list window keeps of each family the server lists,
-// with the names taken in at their field width, and the pure operations over them that
-// sorting, searching and drawing share.
+// The family list's own rows and the pure operations over them that sorting, searching and
+// drawing share.
+//
+// The window keeps each family as the row the server sent, bytes and all: a page is taken
+// in with one copy, and a name is read within its field only where it is shown, searched
+// or sorted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct FamilyListRow;
+#include "protocol/FamilyMessages.h"
 
 namespace kinhall {
 
@@ -16,22 +21,24 @@ inline constexpr uint8_t kJoinDirect = 1;
 inline constexpr uint8_t kJoinWithText = 2;
 inline constexpr uint8_t kJoinQuick = 3;
 
-struct ListedFamily {
-    uint64_t id = 0;
-    std::string name;
-    std::string leader;
-    uint8_t joinMode = 0;
-    int16_t valueA = 0;
-    int16_t valueB = 0;
-    uint8_t smallValue1 = 0;
-    uint8_t smallValue2 = 0;
-    uint8_t weekday = 0;
-    uint8_t hour = 0;
-    uint8_t minute = 0;
-};
+using ListedFamily = FamilyListRow;
 
-// The row as the server sent it, its names bounded by their fields.
-ListedFamily TakeListedFamily(const FamilyListRow& row);
+inline constexpr size_t kListedNameSize = sizeof(ListedFamily::familyName);
+static_assert(sizeof(ListedFamily::leaderName) == kListedNameSize);
+
+// The names as the list shows them: the field up to its first zero byte, or all of it.
+std::string_view FamilyNameOf(const ListedFamily& row);
+std::string_view LeaderNameOf(const ListedFamily& row);
+
+// A name ended by a zero byte, for the host, which reads its texts that way.
+class EndedName {
+public:
+    explicit EndedName(std::string_view name);
+    const char* c_str() const { return m_text; }
+
+private:
+    char m_text[kListedNameSize + 1];
+};
 
 // The columns the list can be sorted by; any other column leaves the order as it is.
 enum class FamilyListColumn {
@@ -42,8 +49,9 @@ enum class FamilyListColumn {
     kValueA = 7,
 };
 
-// Sorts by the column (not stably: rows that compare equal may change places).
-void SortFamilies(std::vector<ListedFamily>& rows, int column);
+// Sorts `shown`, places in `rows`, by the column of their rows, not stably: rows that
+// compare equal may change places, though always the same way for the same shown list.
+void SortFamilies(const std::vector<ListedFamily>& rows, std::vector<uint32_t>& shown, int column);
 
 // The text with the letters of its single-byte characters lowercased; the bytes of a
 // double-byte character stay as they are, even when its trail byte looks like a letter.
