@@ -51,13 +51,14 @@ public:
     // the rest; the reader is marked when the message was shorter.
     void CopyOut(size_t offset, void* out, size_t length)
     {
-        std::memset(out, 0, length);
         const size_t available = offset < m_size ? m_size - offset : 0;
         const size_t copied = available < length ? available : length;
         if (copied > 0)
             std::memcpy(out, m_data + offset, copied);
-        if (copied < length)
+        if (copied < length) {
+            std::memset(static_cast<uint8_t*>(out) + copied, 0, length - copied);
             m_ok = false;
+        }
     }
 
 private:

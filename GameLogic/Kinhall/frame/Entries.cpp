@@ -4,7 +4,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,10 +90,18 @@ bool SameWords(const SystemEvent& a, const SystemEvent& b)
 }
 
 // The host event being delivered at the outermost level, and the subscriptions of the
-// library's modules that have yet to take it.
+// library's modules that have yet to take it. One lives for the process and is used again
+// by every delivery, so that an event costs no allocation once the list had its room.
 struct Delivery {
+    bool active = false;
     SystemEvent event;
     std::vector<const void*> toCome;
+
+    void End()
+    {
+        active = false;
+        toCome.clear();
+    }
 };
 
 struct Kept {
@@ -107,7 +114,7 @@ struct State {
     // handler runs, for what its callbacks run is the host's again.
     std::vector<SystemEvent> raising;
     std::vector<Subscription> subscriptions;
-    std::optional<Delivery> delivery;
+    Delivery delivery;
     std::deque<Kept> kept;
 };
 
@@ -121,10 +128,10 @@ State& Current()
 // module no longer has it to come.
 bool ReachesOneMore(const void* module, const SystemEvent& event)
 {
-    std::optional<Delivery>& delivery = Current().delivery;
-    if (!delivery || !SameWords(delivery->event, event))
+    Delivery& delivery = Current().delivery;
+    if (!delivery.active || !SameWords(delivery.event, event))
         return false;
-    std::vector<const void*>& toCome = delivery->toCome;
+    std::vector<const void*>& toCome = delivery.toCome;
     const auto found = std::find(toCome.begin(), toCome.end(), module);
     if (found == toCome.end())
         return false;
@@ -133,9 +140,12 @@ bool ReachesOneMore(const void* module, const SystemEvent& event)
 }
 
 // A new delivery of the outermost event, which `module` has now.
-Delivery NewDelivery(const void* module, const SystemEvent& event)
+void StartDelivery(const void* module, const SystemEvent& event)
 {
-    Delivery delivery {event, {}};
+    Delivery& delivery = Current().delivery;
+    delivery.active = true;
+    delivery.event = event;
+    delivery.toCome.clear();
     bool skipped = false;
     for (const Subscription& subscription : Current().subscriptions) {
         if (!Matches(subscription, event))
@@ -145,7 +155,6 @@ Delivery NewDelivery(const void* module, const SystemEvent& event)
         else
             delivery.toCome.push_back(subscription.module);
     }
-    return delivery;
 }
 
 }  // namespace
@@ -168,7 +177,7 @@ void Entries::EndDelivery()
 {
     if (s_depth != 0)
         return;
-    Current().delivery.reset();
+    Current().delivery.End();
     CarryOutKept();
     s_unsettled = false;
 }
@@ -176,9 +185,9 @@ void Entries::EndDelivery()
 void Entries::SettleAtOutermost()
 {
     State& state = Current();
-    if (s_depth != 0 || (state.delivery && !state.delivery->toCome.empty()))
+    if (s_depth != 0 || (state.delivery.active && !state.delivery.toCome.empty()))
         return;
-    state.delivery.reset();
+    state.delivery.End();
     CarryOutKept();
     s_unsettled = false;
 }
@@ -211,7 +220,7 @@ Entries::Arrival Entries::Arrive(const void* module, const SystemEvent& event)
     if (ReachesOneMore(module, event))
         return Arrival::Now;
     EndDelivery();
-    Current().delivery = NewDelivery(module, event);
+    StartDelivery(module, event);
     s_unsettled = true;
     return Arrival::Now;
 }
@@ -283,9 +292,9 @@ void Entries::Unsubscribe(const void* module, HostEvent event)
         return;
     subscriptions.erase(found);
     // A module that leaves during a delivery no longer has it to come.
-    std::optional<Delivery>& delivery = Current().delivery;
-    if (delivery && Matches(Subscription {module, event}, delivery->event)) {
-        std::vector<const void*>& toCome = delivery->toCome;
+    Delivery& delivery = Current().delivery;
+    if (delivery.active && Matches(Subscription {module, event}, delivery.event)) {
+        std::vector<const void*>& toCome = delivery.toCome;
         if (const auto left = std::find(toCome.begin(), toCome.end(), module); left != toCome.end())
             toCome.erase(left);
     }
@@ -296,8 +305,8 @@ void Entries::Forget(const void* module)
     State& state = Current();
     std::erase_if(state.subscriptions, [module](const Subscription& s) { return s.module == module; });
     std::erase_if(state.kept, [module](const Kept& kept) { return kept.owner == module; });
-    if (state.delivery)
-        std::erase(state.delivery->toCome, module);
+    if (state.delivery.active)
+        std::erase(state.delivery.toCome, module);
 }
 
 }  // namespace kinhall
