@@ -135,6 +135,11 @@ void SortShownList(benchmark::State& state)
     }
 }
 
+// What a page must give the host and the window, done alone: the one refresh callback, and
+// each row's family and leader names as texts of their own, copied once out of their
+// fields. The window itself keeps the rows as sent and reads a name within its field only
+// when it draws or hands it out, so a page may cost less than this; the memcpy of the page
+// is the other reading.
 void CallbacksOfOnePage(benchmark::State& state)
 {
     QuietHost host;
