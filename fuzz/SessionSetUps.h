@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ByteStream.h"
 #include "HostEvents.h"
@@ -88,6 +89,8 @@ inline constexpr LogCode kLampLogCodes[kMaxLogEntries] = {
 };
 inline constexpr int kApplicantCount = 2;
 inline constexpr int kListRows = 20;
+// The lamp window's widget that shows the family's own place in the ranking.
+inline constexpr int kOwnPlaceWidget = 88;
 
 template <size_t N>
 void Put(char (&field)[N], const char* text)
@@ -222,6 +225,9 @@ inline void FillItemLevels(ItemLevelList& levels)
     }
 }
 
+inline constexpr int kStarSpecialLookItem = 502;
+inline constexpr int kSpecialLookKind = 14;
+
 // The star: the local player, with a statue of two look items and a speech.
 inline void FillStar(FamilyStarRecord& star)
 {
@@ -232,7 +238,7 @@ inline void FillStar(FamilyStarRecord& star)
     star.look.lookId.set(7);
     star.look.lookCount = 2;
     star.look.lookItemIds[0].set(501);
-    star.look.lookItemIds[1].set(502);
+    star.look.lookItemIds[1].set(kStarSpecialLookItem);
     star.look.lookValues[0] = 11;
     star.look.lookValues[1] = 12;
     Put(star.speech, "Shine on");
@@ -359,8 +365,9 @@ inline void Territory(simhost::SimHost& host)
                      Bytes(*question)));
 }
 
-// The hall upgrading, the stock, the buildings' levels and a building upgrading; the
-// friendship values of both kinds.
+// The hall upgrading, the stock of every material and the agate, the buildings' levels
+// (one past what the hall allows, the banquet's kitchen) and a technology upgrading; the friendship values of
+// both kinds (one past every stage) and of a kind the window does not know.
 inline void Upgrade(simhost::SimHost& host)
 {
     UpgradeBlockMessage data {};
@@ -370,12 +377,21 @@ inline void Upgrade(simhost::SimHost& host)
     block.hallElapsedSeconds.set(600);
     block.hallFigure.set(2);
     block.daysUnmaintained = 1;
-    block.stockCount = static_cast<uint8_t>(std::size(kMaterialItems));
-    for (size_t i = 0; i < std::size(kMaterialItems); ++i) {
-        block.stock[i].itemId.set(kMaterialItems[i]);
+    const int32_t stock[] = {fuzz_materials::kWood, fuzz_materials::kStone, fuzz_materials::kMortar,
+                             fuzz_materials::kCrystal, fuzz_materials::kAgate};
+    static_assert(std::size(stock) == kMaterialEntries);
+    block.stockCount = static_cast<uint8_t>(std::size(stock));
+    for (size_t i = 0; i < std::size(stock); ++i) {
+        block.stock[i].itemId.set(stock[i]);
         block.stock[i].amount.set(25 * static_cast<int>(i + 1));
     }
     FillItemLevels(block.itemLevels);
+    for (const auto& [item, level] : {std::pair {kFuzzShed, 1}, std::pair {kFuzzWell, kFuzzWellLevel},
+                                      std::pair {kFuzzKitchen, kFuzzKitchenLevel}}) {
+        ItemLevelEntry& entry = block.itemLevels.entries[block.itemLevels.count++];
+        entry.itemId.set(item);
+        entry.level = static_cast<uint8_t>(level);
+    }
     block.queueCount = 1;
     block.queue[0].itemId.set(kFuzzLibrary);
     block.queue[0].targetLevel = 2;
@@ -383,11 +399,12 @@ inline void Upgrade(simhost::SimHost& host)
     host.Reply(Reply(FamilyOp::kUpgrade, Bytes(data)));
     FriendValuesMessage friends {};
     friends.type = FriendValuesType::kValues;
-    friends.count = 2;
-    friends.entries[0] = {3, {}};
-    friends.entries[0].value.set(150);
-    friends.entries[1] = {5, {}};
-    friends.entries[1].value.set(420);
+    const std::pair<uint8_t, int32_t> values[] = {{3, 150}, {5, 2000}, {kUnknownFriendKind, 40}};
+    friends.count = static_cast<uint8_t>(std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        friends.entries[i].kind = values[i].first;
+        friends.entries[i].value.set(values[i].second);
+    }
     host.Reply(Reply(FamilyOp::kFriendValues, Bytes(friends)));
 }
 
@@ -427,13 +444,15 @@ inline void Lamp(simhost::SimHost& host)
     }
     const auto enemies = std::make_unique<EnemyLogMessage>();
     enemies->type = FamilyLampType::kEnemyLog;
-    enemies->enemyLog.count = 2;
-    for (int i = 0; i < 2; ++i) {
+    // Both kinds of entry, each with and without the attacker's family.
+    constexpr int kEnemyEntries = 4;
+    enemies->enemyLog.count = kEnemyEntries;
+    for (int i = 0; i < kEnemyEntries; ++i) {
         EnemyLogEntry& entry = enemies->enemyLog.entries[i];
         Put(entry.attackerName, "Raider");
-        Put(entry.attackerFamilyName, i == 0 ? "Ashen" : "");
+        Put(entry.attackerFamilyName, i < 2 ? "Ashen" : "");
         entry.time.set(kServerTime - 60 * i);
-        entry.kind = static_cast<uint8_t>(i);
+        entry.kind = static_cast<uint8_t>(i % 2);
         Put(entry.killedMemberName, kMemberNames[i]);
         entry.mapId.set(kTerritoryMapId);
     }
@@ -445,20 +464,28 @@ inline void Lamp(simhost::SimHost& host)
     LampBonusMessage bonus {};
     bonus.type = FamilyLampType::kBonus;
     bonus.result = 1;
-    bonus.count = 2;
-    bonus.entries[0].kind = 1;
-    bonus.entries[0].titleIndex.set(2);
-    bonus.entries[0].amountA.set(100);
-    bonus.entries[1].kind = 100;
-    bonus.entries[1].seconds.set(3600);
+    // Every title kind, a week's place among them, and the time the reward lasts.
+    constexpr uint8_t kBonusKinds[] = {1, 2, 3, 4, 100};
+    static_assert(std::size(kBonusKinds) == kMaxLampBonusEntries);
+    bonus.count = static_cast<uint8_t>(std::size(kBonusKinds));
+    for (size_t i = 0; i < std::size(kBonusKinds); ++i) {
+        LampBonusEntry& entry = bonus.entries[i];
+        entry.kind = kBonusKinds[i];
+        entry.titleIndex.set(2);
+        entry.amountA.set(100 * static_cast<int>(i));
+        entry.amountB.set(7 * static_cast<int>(i));
+        entry.seconds.set(3600);
+    }
     host.Reply(Reply(FamilyOp::kFamilyLamp, Bytes(bonus)));
+    host.SetWidget(kOwnPlaceWidget, 40, 60);
 }
 
-// The family info with the star, its statue's file on the territory map, a new portrait
-// and the speech set.
+// The family info with the star, its statue's file on the territory map (the last look
+// item a special one the statue carries apart), a new portrait and the speech set.
 inline void Star(simhost::SimHost& host, int localPosition)
 {
     host.Files().SetFile(kTerritoryStarPath, std::string("2 5 6"));
+    host.ItemSystem().Template(kStarSpecialLookItem).kind = kSpecialLookKind;
     host.Reply(FamilyInfoMessage(localPosition, true));
     StarPortraitMessage portrait {};
     portrait.type = FamilyStarType::kPortraitDrawn;
