@@ -35,6 +35,7 @@
 #include "FuzzInput.h"
 #include "HostEvents.h"
 #include "DineContent.h"
+#include "FamilyContent.h"
 #include "LibraryModules.h"
 #include "ModuleNames.h"
 #include "ScriptCaller.h"
@@ -149,6 +150,7 @@ public:
         PrepareTerritory(host);
         AddUpgradeContent(host);
         AddDineContent(host);
+        AddFamilyContent(host);
         FillBanquetBags(host);
         AskEveryModuleAlone();
         host.Start();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ByteStream.h"
 #include "HostEvents.h"
@@ -34,6 +35,17 @@ inline constexpr char kLocalPlayerName[] = "Ann";
 inline constexpr int kTerritoryMapId = 777;
 inline constexpr char kTerritoryListPath[] = "map\\fw00000777.fscene";
 inline constexpr char kTerritoryStarPath[] = "map\\fw00000777.fstar";
+
+// The states the local player stands in on the territory: outside the named range, named
+// but not shown, failing the check, and the one whose name shows.
+inline constexpr int kStatePasses = 0;
+inline constexpr int kStateFails = 1;
+inline constexpr int kFuzzUnnamedState = 60;
+inline constexpr int kFuzzRestingState = 12;
+inline constexpr int kFuzzHiddenState = 7;
+inline constexpr int kFuzzGuardingState = 30;
+inline const std::vector<int> kTerritoryStates = {0, kFuzzUnnamedState, kFuzzRestingState, kFuzzHiddenState,
+                                                  kFuzzGuardingState};
 
 enum SetUp : uint8_t {
     kSetUpFamily = 1 << 0,      // the family record with members, offices and logs, and the family info
@@ -118,13 +130,16 @@ inline std::string Reply(FamilyOp operation, uint8_t subOperation, const std::st
 
 inline uint64_t MemberId(int index) { return 0x0000000100000100 + static_cast<uint64_t>(index); }
 
+// The local member (index 0) stands on the territory map, each other member on a map of its own.
+inline int MemberMapId(int index) { return index == 0 ? kTerritoryMapId : 12 + index; }
+
 inline void FillMember(FamilyMemberRecord& member, uint64_t id, int position, const char* name, int index)
 {
     member.memberId.set(id);
     member.position = static_cast<int8_t>(position);
     member.online = index % 3 != 2 ? 1 : 0;
     member.titleMarkCount.set(kTitleMarks[index % std::size(kTitleMarks)]);
-    member.mapId.set(index == 0 ? kTerritoryMapId : 12 + index);
+    member.mapId.set(MemberMapId(index));
     member.column7.set(100 * index);
     member.column8.set(7 * index);
     member.column14.set(index);
@@ -330,11 +345,16 @@ inline void Banquet(simhost::SimHost& host)
     host.Reply(Reply(FamilyOp::kDine, Bytes(round)));
 }
 
-// The territory map entered (its scene records and highlight list are in every session),
-// the activity's start time and state, the territory state and a question round asked.
+// The local player in its territory states, the territory map entered (its scene records
+// and highlight list are in every session), the activity's start time and state, the
+// territory state and a question round asked.
 inline void Territory(simhost::SimHost& host)
 {
     host.SetServerTime(kServerTime);
+    simhost::PlayerInfo player;
+    player.id = kLocalPlayerId;
+    player.name = kLocalPlayerName;
+    host.SetPlayer(player, kTerritoryStates);
     const auto entered = std::make_unique<EnteredMapRecord>();
     entered->mapType = kFamilyTerritoryMapType;
     host.Deliver(host_events::kMapEntered, reinterpret_cast<intptr_t>(entered.get()), kTerritoryMapId);
