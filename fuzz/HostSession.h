@@ -169,7 +169,6 @@ public:
     // module frame, the sends and posts with an event nothing acts on.
     static void AskEveryModuleItsFrame(simhost::SimHost& host)
     {
-        const HostEvent quiet = host_events::kLifeCycleStep;
         for (const int id : host.Manager().OwnedIds()) {
             IModule* module = host.Manager().FindById(id);
             if (module == nullptr)
@@ -180,14 +179,21 @@ public:
             module->IsEnabled();
             module->GetVersion();
             module->OnMessage(0, 0, 0, 0, 0, 0);
-            module->SendKernelMessage(0, 0, 0, 0, 0, 0, 0, 0);
-            module->PostKernelMessage(0, 0, 0, 0, 0, 0, 0);
-            module->SendEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0, 0);
-            module->PostEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0);
-            module->SendEvent(quiet.category, quiet.id, 0, 0, 0, 0, 0);
-            module->PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
+            SendAndPostQuietly(*module);
         }
         host.Take();
+    }
+
+    // The module's sends and posts, of kernel messages and of an event nothing acts on.
+    static void SendAndPostQuietly(IModule& module)
+    {
+        const HostEvent quiet = host_events::kLifeCycleStep;
+        module.SendKernelMessage(0, 0, 0, 0, 0, 0, 0, 0);
+        module.PostKernelMessage(0, 0, 0, 0, 0, 0, 0);
+        module.SendEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+        module.PostEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0);
+        module.SendEvent(quiet.category, quiet.id, 0, 0, 0, 0, 0);
+        module.PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
     }
 
     // A module a host created without its kernel and manager (a host that gives up on a
@@ -203,12 +209,7 @@ public:
             FUZZ_CHECK(module->GetOwner() == nullptr);
             module->SetName(nullptr);
             FUZZ_CHECK(module->GetName() != nullptr);
-            module->SendKernelMessage(0, 0, 0, 0, 0, 0, 0, 0);
-            module->PostKernelMessage(0, 0, 0, 0, 0, 0, 0);
-            module->SendEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0, 0);
-            module->PostEventViaOwner(quiet.category, quiet.id, 0, 0, 0, 0);
-            module->SendEvent(quiet.category, quiet.id, 0, 0, 0, 0, 0);
-            module->PostEvent(quiet.category, quiet.id, 0, 0, 0, 0);
+            SendAndPostQuietly(*module);
             if (auto* listener = dynamic_cast<IEventListener*>(module)) {
                 FUZZ_CHECK(listener->RegisterEvents(nullptr) != 0);
                 FUZZ_CHECK(listener->UnregisterEvents(nullptr) != 0);
