@@ -57,7 +57,7 @@ void CopyTruncated(char* dst, int len, const char* src, bool ellipsis)
     std::strcpy(dst + len, withEllipsis ? "..." : "");
 }
 
-void TerminateInField(char* field, int width)
+void TerminateFilledField(char* field, int width)
 {
     const auto size = static_cast<size_t>(width);
     if (strnlen(field, size) == size) {

@@ -22,7 +22,13 @@ void CopyTruncated(char* dst, int len, const char* src, bool ellipsis);
 
 // Ends a text field of `width` bytes taken in from outside inside that width, its last byte
 // 0: a text that fills the whole field is cut to at most `width` - 1 bytes without splitting
-// a character.
-void TerminateInField(char* field, int width);
+// a character. A field whose last byte is 0 already ends inside it, the common case, and is
+// not read further.
+void TerminateFilledField(char* field, int width);
+inline void TerminateInField(char* field, int width)
+{
+    if (field[width - 1] != '\0')
+        TerminateFilledField(field, width);
+}
 
 }  // namespace kinhall

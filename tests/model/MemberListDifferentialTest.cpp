@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -87,9 +88,15 @@ private:
     // Few distinct values per column, so that equal keys are common.
     FamilyMemberRecord Member(uint64_t id)
     {
-        const char* names[] = {"Ann", "Anna", "Bo", "Cy", "\xb0\xa1", "", "a'b"};
+        // Short names, and longer ones that share their first bytes, differ only past the
+        // first 4, 8 or 16 bytes, or fill the field: the name sort decides by a few bytes
+        // and puts runs of equal ones in order by the whole names.
+        const char* names[] = {"Ann", "Anna", "Bo", "Cy", "\xb0\xa1", "", "a'b",
+                               "member-007", "member-070", "member-07", "Annabel", "Annabelle",
+                               "abcdefghijklmnopqrstu", "abcdefghijklmnopqrstv", "abcdefghijklmnopqrst",
+                               "abcdefghijklmnopqrstuvwxyz01234", "abcdefghijklmnopqrstuvwxyz01233"};
         FamilyMemberRecord record = MakeMember({.id = id,
-                                                .name = names[Below(7)],
+                                                .name = names[Below(static_cast<int>(std::size(names)))],
                                                 .position = Below(8),
                                                 .level = Below(4),
                                                 .online = Below(2) == 0,

@@ -134,6 +134,8 @@ uint32_t GroupOf(const FamilyMemberRecord& record, uint64_t localId) { return Me
 constexpr unsigned kPlaceBits = 31;
 constexpr uint64_t kPlaceMask = (uint64_t {1} << kPlaceBits) - 1;
 
+size_t PlaceOf(uint64_t entry) { return static_cast<size_t>(entry & kPlaceMask); }
+
 // A number column: group, number and place packed into one word that sorts like the three.
 void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column, bool inverted, uint64_t localId)
 {
@@ -147,17 +149,19 @@ void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column,
     std::sort(entries.begin(), entries.end());
     const std::vector<IFamilyMember*> unsorted = members;
     for (size_t i = 0; i < entries.size(); ++i)
-        members[i] = unsorted[entries[i] & kPlaceMask];
+        members[i] = unsorted[PlaceOf(entries[i])];
 }
 
 // The first three of the name's words: enough to find, behind the bytes every name of a
-// list starts with, the eight bytes that decide nearly every comparison of two names.
+// list starts with, the bytes that decide nearly every comparison of two names.
 constexpr size_t kHeadWords = 3;
 using NameHead = std::array<uint64_t, kHeadWords>;
 
-NameHead NameHeadOf(const FamilyMemberRecord& record)
+// Written in place: a head built on the stack and copied into the list costs a stall of
+// the copy's wide load on the narrow stores, which took a third of a sort's time.
+void SetNameHead(NameHead& head, const FamilyMemberRecord& record)
 {
-    NameHead head {};
+    head.fill(0);
     for (size_t i = 0; i < kHeadWords; ++i) {
         const uint64_t word = NameWordAt(record, i);
         const uint64_t zeros = ZeroBytes(word);
@@ -167,7 +171,6 @@ NameHead NameHeadOf(const FamilyMemberRecord& record)
         }
         head[i] = word;
     }
-    return head;
 }
 
 // The eight bytes of the name from byte `from` (at most 16) on, as one word.
@@ -196,20 +199,16 @@ size_t FirstDifferingByte(const std::vector<NameHead>& heads)
     return 2 * sizeof(uint64_t);
 }
 
-struct NameEntry {
-    uint64_t key;  // the deciding eight bytes
-    uint32_t group;
-    uint32_t place;
+// A name column: group, the four bytes from the first that differs between the names, and
+// place packed into one word that sorts like the three, as for the number columns. Runs
+// of equal keys are put in order by the whole names afterwards.
+constexpr unsigned kNameKeyBits = 32;
 
-    bool operator<(const NameEntry& other) const
-    {
-        if (group != other.group)
-            return group < other.group;
-        if (key != other.key)
-            return key < other.key;
-        return place < other.place;
-    }
-};
+uint64_t NameEntryOf(uint32_t group, uint64_t deciding, size_t place)
+{
+    const uint64_t key = deciding >> (64 - kNameKeyBits);
+    return uint64_t {group} << (kNameKeyBits + kPlaceBits) | key << kPlaceBits | static_cast<uint64_t>(place);
+}
 
 // Most runs of equal keys are two members of the same name: sorted in place, which is
 // stable too, without the buffer a stable sort takes.
@@ -230,28 +229,26 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
     std::vector<NameHead> heads(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
         records[place] = members[place]->GetRecord();
-        heads[place] = NameHeadOf(*records[place]);
+        SetNameHead(heads[place], *records[place]);
     }
     const size_t from = FirstDifferingByte(heads);
-    std::vector<NameEntry> entries(members.size());
+    std::vector<uint64_t> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place)
-        entries[place] = {HeadWordFrom(heads[place], from) ^ flip, GroupOf(*records[place], localId),
-                          static_cast<uint32_t>(place)};
+        entries[place] = NameEntryOf(GroupOf(*records[place], localId), HeadWordFrom(heads[place], from) ^ flip, place);
     std::sort(entries.begin(), entries.end());
 
     // Runs of equal keys: the whole names decide, then the place, which the run is in.
-    const auto nameBefore = [&records, flip](const NameEntry& a, const NameEntry& b) {
-        const NameWords aWords = NameWordsOf(*records[a.place]);
-        const NameWords bWords = NameWordsOf(*records[b.place]);
+    const auto nameBefore = [&records, flip](uint64_t a, uint64_t b) {
+        const NameWords aWords = NameWordsOf(*records[PlaceOf(a)]);
+        const NameWords bWords = NameWordsOf(*records[PlaceOf(b)]);
         for (size_t i = 0; i < kNameWords; ++i)
             if (aWords[i] != bWords[i])
                 return (aWords[i] ^ flip) < (bWords[i] ^ flip);
         return false;
     };
-    const auto sameKey = [](const NameEntry& a, const NameEntry& b) { return a.group == b.group && a.key == b.key; };
+    const auto sameKey = [](uint64_t a, uint64_t b) { return a >> kPlaceBits == b >> kPlaceBits; };
     for (auto run = entries.begin(); run != entries.end();) {
-        const auto runEnd =
-            std::find_if(run + 1, entries.end(), [&](const NameEntry& entry) { return !sameKey(*run, entry); });
+        const auto runEnd = std::find_if(run + 1, entries.end(), [&](uint64_t entry) { return !sameKey(*run, entry); });
         if (runEnd - run > kShortRun)
             std::stable_sort(run, runEnd, nameBefore);
         else
@@ -261,7 +258,7 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
 
     const std::vector<IFamilyMember*> unsorted = members;
     for (size_t i = 0; i < entries.size(); ++i)
-        members[i] = unsorted[entries[i].place];
+        members[i] = unsorted[PlaceOf(entries[i])];
 }
 
 }  // namespace
