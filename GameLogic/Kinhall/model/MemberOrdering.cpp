@@ -225,22 +225,24 @@ void InsertionSort(Iterator begin, Iterator end, Before before)
 void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t localId)
 {
     const uint64_t flip = inverted ? ~uint64_t {0} : 0;
-    std::vector<const FamilyMemberRecord*> records(members.size());
+    // Each record is read once here for its head and group; the entries take the key when
+    // the deciding bytes are known.
     std::vector<NameHead> heads(members.size());
+    std::vector<uint64_t> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
-        records[place] = members[place]->GetRecord();
-        SetNameHead(heads[place], *records[place]);
+        const FamilyMemberRecord& record = *members[place]->GetRecord();
+        SetNameHead(heads[place], record);
+        entries[place] = NameEntryOf(GroupOf(record, localId), 0, place);
     }
     const size_t from = FirstDifferingByte(heads);
-    std::vector<uint64_t> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place)
-        entries[place] = NameEntryOf(GroupOf(*records[place], localId), HeadWordFrom(heads[place], from) ^ flip, place);
+        entries[place] |= NameEntryOf(0, HeadWordFrom(heads[place], from) ^ flip, 0);
     std::sort(entries.begin(), entries.end());
 
     // Runs of equal keys: the whole names decide, then the place, which the run is in.
-    const auto nameBefore = [&records, flip](uint64_t a, uint64_t b) {
-        const NameWords aWords = NameWordsOf(*records[PlaceOf(a)]);
-        const NameWords bWords = NameWordsOf(*records[PlaceOf(b)]);
+    const auto nameBefore = [&members, flip](uint64_t a, uint64_t b) {
+        const NameWords aWords = NameWordsOf(*members[PlaceOf(a)]->GetRecord());
+        const NameWords bWords = NameWordsOf(*members[PlaceOf(b)]->GetRecord());
         for (size_t i = 0; i < kNameWords; ++i)
             if (aWords[i] != bWords[i])
                 return (aWords[i] ^ flip) < (bWords[i] ^ flip);
@@ -249,6 +251,10 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
     const auto sameKey = [](uint64_t a, uint64_t b) { return a >> kPlaceBits == b >> kPlaceBits; };
     for (auto run = entries.begin(); run != entries.end();) {
         const auto runEnd = std::find_if(run + 1, entries.end(), [&](uint64_t entry) { return !sameKey(*run, entry); });
+        if (runEnd - run == 1) {
+            run = runEnd;
+            continue;
+        }
         if (runEnd - run > kShortRun)
             std::stable_sort(run, runEnd, nameBefore);
         else
