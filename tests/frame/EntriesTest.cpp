@@ -442,6 +442,39 @@ TEST_F(TwoListeners, AModuleThatLeavesDuringTheDeliveryHoldsNothingUp)
     EXPECT_THAT(journal, ElementsAre("first hears 9000/1", "first's call ends", "first's change"));
 }
 
+// Any other call of the host at the outermost level ends a delivery: a frame between the
+// two modules' shares makes the second share a delivery of its own, which the first module
+// has yet to take. What the second module asks for waits for the end of the delivery it
+// belongs to.
+TEST_F(TwoListeners, AFrameBetweenTheModulesOfADeliveryEndsIt)
+{
+    const struct {
+        bool frameBetween;
+        std::vector<std::string> journal;
+    } cases[] = {
+        {false,
+         {"first hears 9000/1", "second hears 9000/1", "second's change", "second's share ends", "the next frame"}},
+        {true,
+         {"first hears 9000/1", "a frame", "second hears 9000/1", "second's share ends", "second's change",
+          "the next frame"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.frameBetween ? "a frame between" : "the shares one after the other");
+        journal.clear();
+        const auto log = [this](const char* line) { return [this, line] { Log(line); }; };
+        second.onEvent = [&](const SystemEvent&) { Entries::Change(nullptr, log("second's change")); };
+
+        SystemEvent event = EventOf(kPlain);
+        first.OnEvent(&event);
+        if (test.frameBetween)
+            Entries::Change(nullptr, log("a frame"));
+        second.OnEvent(&event);
+        Log("second's share ends");
+        Entries::Change(nullptr, log("the next frame"));
+        EXPECT_EQ(journal, test.journal);
+    }
+}
+
 // An event the library raises reaches its modules inside the call that raised it; what
 // their handlers ask for is kept like any nested change.
 TEST_F(TwoListeners, ARaisedEventIsHandledAtOnce)

@@ -6,9 +6,14 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "TextWords.h"
 #include "model/FamilyMember.h"
 
 namespace {
+
+using kinhall::BigEndianWord;
+using kinhall::UpToEnd;
+using kinhall::ZeroBytes;
 
 // The value of a member-record field: a wire field's typed value, a byte as it is.
 template <class T>
@@ -83,31 +88,9 @@ bool OrdersByName(const ColumnKey& column) { return column.number == nullptr; }
 constexpr size_t kNameWords = sizeof FamilyMemberRecord::name / sizeof(uint64_t);
 using NameWords = std::array<uint64_t, kNameWords>;
 
-// Written out so that compilers turn it into one load and a byte swap.
-uint64_t BigEndianWord(const uint8_t* b)
-{
-    return uint64_t {b[0]} << 56 | uint64_t {b[1]} << 48 | uint64_t {b[2]} << 40 | uint64_t {b[3]} << 32 |
-           uint64_t {b[4]} << 24 | uint64_t {b[5]} << 16 | uint64_t {b[6]} << 8 | uint64_t {b[7]};
-}
-
-// A byte of 0x80 for every zero byte of the word, 0 for every other byte.
-uint64_t ZeroBytes(uint64_t word)
-{
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-    return ~(((word & kLow7) + kLow7) | word | kLow7);
-}
-
 uint64_t NameWordAt(const FamilyMemberRecord& record, size_t word)
 {
-    return BigEndianWord(reinterpret_cast<const uint8_t*>(record.name) + word * sizeof(uint64_t));
-}
-
-// The word as far as the name goes, when the name ends in it (`zeros` are its zero bytes):
-// what follows the end reads as zero.
-uint64_t EndingWord(uint64_t word, uint64_t zeros)
-{
-    const int kept = std::countl_zero(zeros);
-    return kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
+    return BigEndianWord(record.name + word * sizeof(uint64_t));
 }
 
 NameWords NameWordsOf(const FamilyMemberRecord& record)
@@ -117,7 +100,7 @@ NameWords NameWordsOf(const FamilyMemberRecord& record)
         const uint64_t word = NameWordAt(record, i);
         const uint64_t zeros = ZeroBytes(word);
         if (zeros != 0) {
-            words[i] = EndingWord(word, zeros);
+            words[i] = UpToEnd(word, zeros);
             break;
         }
         words[i] = word;
@@ -166,7 +149,7 @@ void SetNameHead(NameHead& head, const FamilyMemberRecord& record)
         const uint64_t word = NameWordAt(record, i);
         const uint64_t zeros = ZeroBytes(word);
         if (zeros != 0) {
-            head[i] = EndingWord(word, zeros);
+            head[i] = UpToEnd(word, zeros);
             break;
         }
         head[i] = word;

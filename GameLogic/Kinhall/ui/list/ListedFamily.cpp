@@ -1,10 +1,10 @@
 #include "ui/list/ListedFamily.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "CharStr.h"
+#include "TextWords.h"
 
 namespace kinhall {
 
@@ -63,31 +63,6 @@ struct NameEntry {
     uint32_t low;
     uint32_t row;
 };
-
-// Written out so that compilers turn it into one load and a byte swap.
-uint64_t BigEndianWord(const char* text)
-{
-    const auto* b = reinterpret_cast<const uint8_t*>(text);
-    return uint64_t {b[0]} << 56 | uint64_t {b[1]} << 48 | uint64_t {b[2]} << 40 | uint64_t {b[3]} << 32 |
-           uint64_t {b[4]} << 24 | uint64_t {b[5]} << 16 | uint64_t {b[6]} << 8 | uint64_t {b[7]};
-}
-
-// A byte of 0x80 for every zero byte of the word, 0 for every other byte.
-uint64_t ZeroBytes(uint64_t word)
-{
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-    return ~(((word & kLow7) + kLow7) | word | kLow7);
-}
-
-// The word as far as the name goes: what follows its end, if it ends in the word, reads as zero.
-uint64_t UpToEnd(uint64_t word)
-{
-    const uint64_t zeros = ZeroBytes(word);
-    if (zeros == 0)
-        return word;
-    const int kept = std::countl_zero(zeros);
-    return kept == 0 ? 0 : word & ~uint64_t {0} << (64 - kept);
-}
 
 NameEntry NameEntryOf(const char* field, uint32_t row)
 {
