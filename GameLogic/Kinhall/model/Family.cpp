@@ -474,8 +474,9 @@ IFamilyMember* CFamily::CreateMember(uint64_t localId)
 
 IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record, uint64_t localId)
 {
-    IFamilyMember* member = CreateMember(localId);
-    if (member != nullptr && Pooled(member)->InitFrom(record) == 0) {
+    CFamilyMember* member = m_pool.Take(record);
+    CFamilyMember::SetCachedLocalId(localId);
+    if (member != nullptr && member->Introduce() == 0) {
         member->Release();
         return nullptr;
     }
@@ -484,8 +485,7 @@ IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record, uint64_t lo
 
 void CFamily::ReleaseAllMembers()
 {
-    for (IFamilyMember* member : m_members.TakeAll())
-        member->Release();
+    m_members.ReleaseAll();
 }
 
 MemberList& CFamily::Members()

@@ -190,7 +190,7 @@ private:
     IFamilyMember* CreateMember(uint64_t localId);
     // Every member of the lists comes from the pool.
     static CFamilyMember* Pooled(IFamilyMember* member);
-    // CreateMember and Init; null when either fails.
+    // A member of the pool made with the record and introduced; null when either fails.
     IFamilyMember* MakeMember(const FamilyMemberRecord& record, uint64_t localId);
     void ReleaseAllMembers();
     // The member lists, ready for reading or changing in the current order.

@@ -62,8 +62,13 @@ void CFamilyMember::Release()
 
 int CFamilyMember::InitFrom(const FamilyMemberRecord& record)
 {
-    NoteChange();
     m_record = record;
+    return Introduce();
+}
+
+int CFamilyMember::Introduce()
+{
+    NoteChange();
     TerminateField(m_record.name);
     if (IChatSystem* chat = kinhall::family_host::ChatHost())
         chat->RememberName(m_record.name, LowHalf(GetId()), HighHalf(GetId()), kRememberNameFlag);

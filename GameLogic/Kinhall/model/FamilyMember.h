@@ -49,6 +49,8 @@ public:
     CFamilyMember() = default;
     // A member of the pool: Release gives it back, and every change is counted there.
     explicit CFamilyMember(MemberPool* pool) : m_pool(pool) {}
+    // A member of the pool made with its record: Introduce does the rest of its Init.
+    CFamilyMember(MemberPool* pool, const FamilyMemberRecord& record) : m_record(record), m_pool(pool) {}
 
     // The local player's id as it was when the family data module last made a member:
     // Init tells the local member by it.
@@ -59,6 +61,9 @@ public:
     // Init without a copy of the record on the way: the family data module, which makes
     // every member of its lists, updates them through it.
     int InitFrom(const FamilyMemberRecord& record);
+    // What Init does once the record is in: the name ends within its field, the chat host
+    // learns it, and the local member tells what the territory brought in.
+    int Introduce();
     void SetOnline(uint8_t online) override;
     void SetStatus(uint8_t status) override;
     int SetPosition(unsigned int position) override;

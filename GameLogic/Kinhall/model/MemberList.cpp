@@ -181,16 +181,16 @@ void MemberList::Remove(IFamilyMember* member)
         RebuildOnline();
 }
 
-std::vector<IFamilyMember*> MemberList::TakeAll()
+void MemberList::ReleaseAll()
 {
-    std::vector<IFamilyMember*> members;
-    members.swap(m_members);
+    for (IFamilyMember* member : m_members)
+        member->Release();
+    m_members.clear();
     m_online.clear();
     m_indexed = false;
     m_ordered = m_onlineFiltered = true;
     m_changesSeen = m_pool.Changes();
     ++m_revision;
-    return members;
 }
 
 void MemberList::Sort()

@@ -62,8 +62,8 @@ public:
     void Add(IFamilyMember* member);
     // Takes the member out of both lists, keeping the order of the others.
     void Remove(IFamilyMember* member);
-    // Takes every member out; the caller releases them.
-    std::vector<IFamilyMember*> TakeAll();
+    // Releases every member. The lists keep their room for the members of the next record.
+    void ReleaseAll();
 
     // The member list sorted and the online list filtered from it.
     void Sort();

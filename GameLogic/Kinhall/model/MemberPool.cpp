@@ -8,15 +8,20 @@ namespace {
 constexpr size_t kSlotsPerBlock = kMaxMembers;
 }
 
-CFamilyMember* MemberPool::Take()
+template <class... Args>
+CFamilyMember* MemberPool::Make(const Args&... args)
 {
     if (m_free == nullptr && !AddBlock())
         return nullptr;
     Slot* slot = m_free;
     m_free = slot->next;
     ++m_taken;
-    return new (slot->member) CFamilyMember(this);
+    return new (slot->member) CFamilyMember(args...);
 }
+
+CFamilyMember* MemberPool::Take() { return Make(this); }
+
+CFamilyMember* MemberPool::Take(const FamilyMemberRecord& record) { return Make(this, record); }
 
 void MemberPool::Give(CFamilyMember* member)
 {
