@@ -115,8 +115,8 @@ public:
         });
 
         std::FILE* out = stdout;
-        std::fprintf(out, "\n%-34s %12s   %-32s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
-        std::fprintf(out, "%s\n", std::string(104, '-').c_str());
+        std::fprintf(out, "\n%-34s %12s   %-48s %12s %9s\n", "benchmark", "cpu time", "baseline", "cpu time", "ratio");
+        std::fprintf(out, "%s\n", std::string(120, '-').c_str());
         for (const Measured& measured : m_measured)
             for (const std::string& baseline : BaselinesOf(measured.family))
                 PrintRow(out, measured, baseline, byName);
@@ -128,11 +128,11 @@ private:
     {
         const auto found = byName.find(baseline);
         if (found == byName.end()) {
-            std::fprintf(out, "%-34s %12s   %-32s %12s %9s\n", measured.name.c_str(),
+            std::fprintf(out, "%-34s %12s   %-48s %12s %9s\n", measured.name.c_str(),
                          Readable(measured.nanoseconds).c_str(), baseline.c_str(), "-", "-");
             return;
         }
-        std::fprintf(out, "%-34s %12s   %-32s %12s %9.1f\n", measured.name.c_str(),
+        std::fprintf(out, "%-34s %12s   %-48s %12s %9.1f\n", measured.name.c_str(),
                      Readable(measured.nanoseconds).c_str(), baseline.c_str(), Readable(found->second).c_str(),
                      measured.nanoseconds / found->second);
     }

@@ -6,8 +6,11 @@
 // objects (made once, then found), then refreshes its window (callback 324).
 //
 // The message is read against what it must tell the host, fired alone: the same two
-// callbacks with the same argument texts, through the same quiet host.
+// callbacks with the same argument texts, through the same quiet host; and against the
+// host's whole part of it: its dispatcher's delivery of the reply to every module that
+// subscribed to it, each doing nothing, and the two callbacks.
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "FamilyFixture.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr char kMemcpyUpgradeMessage[] = "baseline/memcpy_upgrade_message";
 constexpr char kUpgradeDataCallbacksAlone[] = "baseline/callbacks_of_upgrade_data";
+constexpr char kUpgradeDataHostPart[] = "baseline/delivery_and_callbacks_of_upgrade_data";
 
 constexpr uint8_t kHallRunning = 3;
 constexpr int32_t kHallElapsedSeconds = 5400;
@@ -112,13 +116,49 @@ void CallbacksOfUpgradeData(benchmark::State& state)
     ReportCallbacks(state, host, before);
 }
 
+class IdleListener final : public IEventListener {
+public:
+    int RegisterEvents(IEventDispatcher*) override { return 0; }
+    int UnregisterEvents(IEventDispatcher*) override { return 0; }
+    int OnEvent(SystemEvent*) override { return 0; }
+};
+
+// The quiet host's dispatcher with the library's subscription table, each module's rows
+// going to a listener of its own that does nothing, delivers the reply; then the two
+// callbacks.
+void DeliveryAndCallbacksOfUpgradeData(benchmark::State& state)
+{
+    QuietHost host;
+    testing::RecordingDispatcher idle = host.dispatcher;
+    std::map<IEventListener*, IdleListener> stands;
+    for (testing::Subscription& row : idle.subscriptions)
+        row.listener = &stands[row.listener];
+    const std::string reply = UpgradeDataReply();
+    IGameUI* ui = &host.ui;
+    benchmark::DoNotOptimize(ui);
+    const int64_t before = host.ui.callbacks;
+    for (auto _ : state) {
+        SystemEvent event;
+        event.category = host_events::kProtocolMessage.category;
+        event.id = host_events::kProtocolMessage.id;
+        event.param2 = reinterpret_cast<intptr_t>(reply.data());
+        event.param3 = static_cast<intptr_t>(reply.size());
+        idle.Deliver(event);
+        ui->FireUIEvent(ui_callback::kUpdateFamilyMainUI, "%d", kFamilyInfoPart);
+        ui->FireUIEvent(ui_callback::kOpenFamilyUpgradeDlg, "%d", kUpgradeDataPart);
+        benchmark::ClobberMemory();
+    }
+    ReportCallbacks(state, host, before);
+}
+
 }  // namespace
 
 void RegisterUpgradeMessage()
 {
     Register(kMemcpyUpgradeMessage, MemcpyUpgradeMessage);
     Register(kUpgradeDataCallbacksAlone, CallbacksOfUpgradeData);
-    Register("upgrade_message/data", UpgradeDataIntoView, kUpgradeDataCallbacksAlone);
+    Register(kUpgradeDataHostPart, DeliveryAndCallbacksOfUpgradeData);
+    Register("upgrade_message/data", UpgradeDataIntoView, {kUpgradeDataCallbacksAlone, kUpgradeDataHostPart});
 }
 
 }  // namespace kinhall::bench
