@@ -6,12 +6,14 @@
 //
 // An input starts with four bytes: a module to leave out of the start (Start), the set-ups
 // to run first (SessionSetUps.h, one bit each), the local member's position in the family
-// set-up, and the mode (SetUp). In the re-entrant mode (mode bit 0) the host does what the game client does: each
-// UI callback the library fires runs UI scripts, each tip, confirmation and chat line it
-// shows and each hook answer it gives may run more, and those call the library back.
-// There, each of these reads one byte and may run a nested step (NestedStep: a script
-// function, a UI command or a server message) inside the library's call, nested calls to a
-// depth of kMaxNesting. Nothing nested starts or releases modules.
+// set-up, and the mode (SetUp). In the re-entrant mode (mode bit 0) the host does what the
+// game client does: each UI callback the library fires runs UI scripts, each tip,
+// confirmation and chat line it shows and each hook answer it gives may run more, and
+// those call the library back. There, each of these reads one byte and may run a nested
+// step (NestedStep: a script function, a UI command or a server message; in mode 3 also a
+// hook, a family host event, a map entry or a frame, as a scenario's callback may)
+// inside the library's call, nested calls to a depth of kMaxNesting. Nothing nested starts
+// or releases modules.
 //
 // After each step nothing may wait as a script error (every UI callback the library fires
 // has a script function, so each argument text is read as Lua literals, and one that is
@@ -30,6 +32,7 @@
 
 #include <lua.hpp>
 
+#include "FamilyQueries.h"
 #include "FamilyReads.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -93,6 +96,8 @@ inline constexpr const char* kMissable[] = {
 
 // The mode byte's bit for the re-entrant mode.
 inline constexpr uint8_t kReentrantMode = 1;
+// The re-entrant mode whose nested steps are also what else a scenario's callback may do.
+inline constexpr uint8_t kWideReentrantMode = 3;
 inline constexpr int kMaxNesting = 3;
 
 // What a UI script run by the library's call does (u8 choice).
@@ -101,7 +106,14 @@ enum class NestedStep : uint8_t {
     kFunction,  // a script function (ScriptCaller.h), where the target has a caller
     kCommand,   // a UI command (UICommandInput.h)
     kReply,     // HostOp kHeader's bytes, then a u16 length of the pending buffer sent
-    kCount
+    kCount,
+    // In kWideReentrantMode, what else a scenario's callback may do: a hook call (Hook), a
+    // family host event (FamilyEvent), a map entry or change (Map), a frame (u16 ms).
+    kHook = kCount,
+    kFamilyEvent,
+    kMap,
+    kFrame,
+    kWideCount
 };
 
 using simhost::testing::kLinkedFactories;
@@ -235,6 +247,7 @@ public:
         m_caller = caller;
         if ((mode & kReentrantMode) != 0)
             StartNesting();
+        m_nestedSteps = static_cast<uint8_t>(mode == kWideReentrantMode ? NestedStep::kWideCount : NestedStep::kCount);
     }
 
     // Before the shutdown: the modules end without UI scripts.
@@ -345,7 +358,7 @@ private:
         if (m_nesting >= kMaxNesting || m_checking)
             return;
         ++m_nesting;
-        switch (static_cast<NestedStep>(m_input.U8() % static_cast<uint8_t>(NestedStep::kCount))) {
+        switch (static_cast<NestedStep>(m_input.U8() % m_nestedSteps)) {
         case NestedStep::kFunction:
             if (m_caller != nullptr)
                 m_caller->Call();
@@ -355,8 +368,12 @@ private:
             Header();
             Send(m_input.U16());
             break;
+        case NestedStep::kHook: Hook(); break;
+        case NestedStep::kFamilyEvent: FamilyEvent(); break;
+        case NestedStep::kMap: Map(); break;
+        case NestedStep::kFrame: m_host.Update(m_input.U16()); break;
         case NestedStep::kNothing:
-        case NestedStep::kCount: break;
+        case NestedStep::kWideCount: break;
         }
         --m_nesting;
     }
@@ -432,6 +449,7 @@ private:
     // message, kernel messages, events sent and posted, directly and through the owner, and
     // handed to it, of a category no module hears (a heard event may carry a pointer), and
     // its events unsubscribed and subscribed again (each also with null for the host's part).
+    // What it tells of itself includes an operation of its own interface (AskPublished).
     void CallModule()
     {
         enum class Call : uint8_t { kTell, kMessage, kSendKernel, kPostKernel, kSend, kPost, kSendViaOwner,
@@ -453,6 +471,7 @@ private:
             FUZZ_CHECK(module->GetName() != nullptr);
             Use(std::strlen(module->GetName()), module->GetId(), module->GetVersion(), module->IsEnabled());
             FUZZ_CHECK(module->GetOwner() == &m_host.Manager());
+            AskPublished(module, words);
             return;
         case Call::kMessage:
             Use(module->OnMessage(words[0], words[1], words[2], words[3], words[4], words[5]));
@@ -492,6 +511,72 @@ private:
             return;
         }
         case Call::kCount: return;
+        }
+    }
+
+    // An operation of the module's own interface, as the client's other modules call it:
+    // the actor names ask the lamp for titles and honour names, the chat for the notice.
+    static void AskPublished(IModule* module, const intptr_t (&words)[8])
+    {
+        const int operation = static_cast<int>(static_cast<uint32_t>(words[2]) % 4);
+        const int first = static_cast<int>(words[3]);
+        const int second = static_cast<int>(words[4]);
+        if (auto* scene = dynamic_cast<IFamilyScene*>(module)) {
+            int hour = 0;
+            int minute = 0;
+            scene->GetEventTime(&hour, &minute);
+            Use(hour, minute);
+        } else if (auto* main = dynamic_cast<IFamilyMainUILogic*>(module)) {
+            switch (operation) {
+            case 0: Use(main->GetFamily() != nullptr); return;
+            case 1: main->PostNoticeToChat(); return;
+            case 2: Use(main->GetMyMemberValue()); return;
+            default: Use(main->GetMyTerritoryContribution()); return;
+            }
+        } else if (auto* dine = dynamic_cast<IFamilyDineUILogic*>(module)) {
+            const FamilyDineTime time = dine->GetDineTime();
+            Use(time.lead, time.hour, time.minute);
+        } else if (auto* upgrade = dynamic_cast<IFamilyUpgradeUILogic*>(module)) {
+            switch (operation) {
+            case 0: Use(upgrade->GetUpgradeItem(first, second)); return;
+            case 1: Use(upgrade->GetItemLevel(first)); return;
+            case 2: Use(upgrade->GetValidItemLevel(first)); return;
+            default: Use(upgrade->GetFamilyLevel()); return;
+            }
+        } else if (auto* lamp = dynamic_cast<IFamilyLampUILogic*>(module)) {
+            AskLamp(*lamp, operation, first, second);
+        } else if (auto* star = dynamic_cast<IFamilyStarUILogic*>(module)) {
+            Use(std::strlen(star->GetStarName()), star->GetStarVoteCount(), star->GetStatueActorId());
+        }
+    }
+
+    // A title is a text; an honour name fits the buffer it was given, which is untouched
+    // when there is none.
+    static void AskLamp(IFamilyLampUILogic& lamp, int operation, int first, int second)
+    {
+        constexpr int kLargestBuffer = 256;
+        constexpr char kUntouched = '\x7f';
+        switch (operation) {
+        case 0: {
+            bool own = false;
+            const char* title = lamp.GetActorLampTitle(first, (second & 1) != 0 ? nullptr : &own);
+            Use(title != nullptr ? std::strlen(title) : 0, own);
+            return;
+        }
+        case 1: {
+            const int size = static_cast<int>(static_cast<uint32_t>(second) % (kLargestBuffer + 1));
+            char buffer[kLargestBuffer + 1];
+            std::memset(buffer, kUntouched, sizeof buffer);
+            const bool named = lamp.GetHonourObjectName(first, size == 0 ? nullptr : buffer, size);
+            if (named)
+                FUZZ_CHECK(std::memchr(buffer, '\0', static_cast<size_t>(size)) != nullptr);
+            else
+                FUZZ_CHECK(buffer[0] == kUntouched);
+            FUZZ_CHECK(buffer[size] == kUntouched);
+            return;
+        }
+        case 2: Use(lamp.IsHonourObject(static_cast<uint32_t>(first))); return;
+        default: Use(lamp.IsLampObject(static_cast<uint32_t>(first))); return;
         }
     }
 
@@ -581,6 +666,7 @@ private:
     int m_recordMessages = 0;
     Caller* m_caller = nullptr;
     int m_nesting = 0;
+    uint8_t m_nestedSteps = static_cast<uint8_t>(NestedStep::kCount);
     bool m_checking = false;
 };
 
