@@ -30,6 +30,12 @@ inline constexpr int kMaxResultDepth = 4;
 
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The sample family is merged into the family member by member, each merge pushing the
+// office rows again: an input loads it this many times at most, as more would add only
+// time (the same bound as the family records a session sends).
+inline constexpr char kLoadSampleFamily[] = "lua_LoadSampleFamily";
+inline constexpr int kMaxSampleFamilies = 4;
+
 // The numbers a careless conversion gets wrong.
 inline const double kEdgeNumbers[] = {
     0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 0.999999, 2147483647.0, 2147483648.0, -2147483648.0, -2147483649.0,
@@ -63,6 +69,7 @@ public:
         if (m_functions.empty())
             return {};
         const std::string& name = m_functions[choice % m_functions.size()];
+        const bool skipped = name == kLoadSampleFamily && m_sampleFamilies++ >= kMaxSampleFamilies;
         const int base = lua_gettop(m_state);
         lua_getglobal(m_state, name.c_str());
         for (int i = 0; i < count; ++i) {
@@ -72,6 +79,12 @@ public:
                 lua_pop(m_state, 1);
                 lua_pushnil(m_state);
             }
+        }
+        if (skipped) {
+            // The arguments are read all the same, so that the rest of the input means
+            // what it meant.
+            lua_settop(m_state, base);
+            return name + ": skipped";
         }
         const int status = lua_pcall(m_state, count, LUA_MULTRET, 0);
         if (status != 0)
@@ -174,6 +187,7 @@ private:
     FuzzInput& m_input;
     std::vector<std::string> m_functions;
     Arguments m_arguments;
+    int m_sampleFamilies = 0;
 };
 
 }  // namespace kinhall::fuzz
