@@ -31,10 +31,10 @@ inline constexpr int kMaxResultDepth = 4;
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The sample family is merged into the family member by member, each merge pushing the
-// office rows again: an input loads it this many times at most, as more would add only
-// time (the same bound as the family records a session sends).
+// office rows again: an input loads it this many times at most (a few seconds in the fuzz
+// build), as more would add only time.
 inline constexpr char kLoadSampleFamily[] = "lua_LoadSampleFamily";
-inline constexpr int kMaxSampleFamilies = 4;
+inline constexpr int kMaxSampleFamilies = 32;
 
 // The numbers a careless conversion gets wrong.
 inline const double kEdgeNumbers[] = {
