@@ -137,13 +137,19 @@ QuietHost::~QuietHost()
 
 void QuietHost::Deliver(HostEvent delivered, intptr_t p1, intptr_t p2, intptr_t p3)
 {
+    SystemEvent event = EventOf(delivered, p1, p2, p3);
+    dispatcher.Deliver(event);
+}
+
+SystemEvent QuietHost::EventOf(HostEvent delivered, intptr_t p1, intptr_t p2, intptr_t p3)
+{
     SystemEvent event;
     event.category = delivered.category;
     event.id = delivered.id;
     event.param1 = p1;
     event.param2 = p2;
     event.param3 = p3;
-    dispatcher.Deliver(event);
+    return event;
 }
 
 IModule* QuietHost::Module(const char* name) { return host.manager.FindModule(name); }

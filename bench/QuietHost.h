@@ -215,6 +215,8 @@ public:
     QuietHost& operator=(const QuietHost&) = delete;
 
     void Deliver(HostEvent delivered, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
+    // The event the host's dispatcher hands its listeners.
+    static SystemEvent EventOf(HostEvent delivered, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0);
     // A library module by its name; null when there is none.
     IModule* Module(const char* name);
 

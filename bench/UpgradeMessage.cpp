@@ -138,11 +138,8 @@ void DeliveryAndCallbacksOfUpgradeData(benchmark::State& state)
     benchmark::DoNotOptimize(ui);
     const int64_t before = host.ui.callbacks;
     for (auto _ : state) {
-        SystemEvent event;
-        event.category = host_events::kProtocolMessage.category;
-        event.id = host_events::kProtocolMessage.id;
-        event.param2 = reinterpret_cast<intptr_t>(reply.data());
-        event.param3 = static_cast<intptr_t>(reply.size());
+        SystemEvent event = QuietHost::EventOf(host_events::kProtocolMessage, 0, reinterpret_cast<intptr_t>(reply.data()),
+                                               static_cast<intptr_t>(reply.size()));
         idle.Deliver(event);
         ui->FireUIEvent(ui_callback::kUpdateFamilyMainUI, "%d", kFamilyInfoPart);
         ui->FireUIEvent(ui_callback::kOpenFamilyUpgradeDlg, "%d", kUpgradeDataPart);

@@ -93,10 +93,15 @@ uint64_t NameWordAt(const FamilyMemberRecord& record, size_t word)
     return BigEndianWord(record.name + word * sizeof(uint64_t));
 }
 
-NameWords NameWordsOf(const FamilyMemberRecord& record)
+// The name's first N words, written where they are kept: words built on the stack and
+// copied into a list cost a stall of the copy's wide load on the narrow stores, which took
+// a third of a sort's time.
+template <size_t N>
+void SetNameWords(std::array<uint64_t, N>& words, const FamilyMemberRecord& record)
 {
-    NameWords words {};
-    for (size_t i = 0; i < kNameWords; ++i) {
+    static_assert(N <= kNameWords);
+    words.fill(0);
+    for (size_t i = 0; i < N; ++i) {
         const uint64_t word = NameWordAt(record, i);
         const uint64_t zeros = ZeroBytes(word);
         if (zeros != 0) {
@@ -105,6 +110,12 @@ NameWords NameWordsOf(const FamilyMemberRecord& record)
         }
         words[i] = word;
     }
+}
+
+NameWords NameWordsOf(const FamilyMemberRecord& record)
+{
+    NameWords words;
+    SetNameWords(words, record);
     return words;
 }
 
@@ -119,6 +130,14 @@ constexpr uint64_t kPlaceMask = (uint64_t {1} << kPlaceBits) - 1;
 
 size_t PlaceOf(uint64_t entry) { return static_cast<size_t>(entry & kPlaceMask); }
 
+// Puts the members in the order of the sorted entries.
+void PutInOrder(std::vector<IFamilyMember*>& members, const std::vector<uint64_t>& entries)
+{
+    const std::vector<IFamilyMember*> unsorted = members;
+    for (size_t i = 0; i < entries.size(); ++i)
+        members[i] = unsorted[PlaceOf(entries[i])];
+}
+
 // A number column: group, number and place packed into one word that sorts like the three.
 void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column, bool inverted, uint64_t localId)
 {
@@ -130,31 +149,13 @@ void SortByNumber(std::vector<IFamilyMember*>& members, const ColumnKey& column,
                          uint64_t {number} << kPlaceBits | static_cast<uint64_t>(place);
     }
     std::sort(entries.begin(), entries.end());
-    const std::vector<IFamilyMember*> unsorted = members;
-    for (size_t i = 0; i < entries.size(); ++i)
-        members[i] = unsorted[PlaceOf(entries[i])];
+    PutInOrder(members, entries);
 }
 
 // The first three of the name's words: enough to find, behind the bytes every name of a
 // list starts with, the bytes that decide nearly every comparison of two names.
 constexpr size_t kHeadWords = 3;
 using NameHead = std::array<uint64_t, kHeadWords>;
-
-// Written in place: a head built on the stack and copied into the list costs a stall of
-// the copy's wide load on the narrow stores, which took a third of a sort's time.
-void SetNameHead(NameHead& head, const FamilyMemberRecord& record)
-{
-    head.fill(0);
-    for (size_t i = 0; i < kHeadWords; ++i) {
-        const uint64_t word = NameWordAt(record, i);
-        const uint64_t zeros = ZeroBytes(word);
-        if (zeros != 0) {
-            head[i] = UpToEnd(word, zeros);
-            break;
-        }
-        head[i] = word;
-    }
-}
 
 // The eight bytes of the name from byte `from` (at most 16) on, as one word.
 uint64_t HeadWordFrom(const NameHead& head, size_t from)
@@ -214,7 +215,7 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
     std::vector<uint64_t> entries(members.size());
     for (size_t place = 0; place < members.size(); ++place) {
         const FamilyMemberRecord& record = *members[place]->GetRecord();
-        SetNameHead(heads[place], record);
+        SetNameWords(heads[place], record);
         entries[place] = NameEntryOf(GroupOf(record, localId), 0, place);
     }
     const size_t from = FirstDifferingByte(heads);
@@ -245,9 +246,7 @@ void SortByName(std::vector<IFamilyMember*>& members, bool inverted, uint64_t lo
         run = runEnd;
     }
 
-    const std::vector<IFamilyMember*> unsorted = members;
-    for (size_t i = 0; i < entries.size(); ++i)
-        members[i] = unsorted[PlaceOf(entries[i])];
+    PutInOrder(members, entries);
 }
 
 }  // namespace
