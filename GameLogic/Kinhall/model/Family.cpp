@@ -382,16 +382,11 @@ void CFamily::AddSelf(const FamilyInfoRecord* info)
         self->Init(record);
         return;
     }
-    IFamilyMember* member = CreateMember(host::LocalPlayerId());
-    if (member == nullptr)
-        return;
     FamilyMemberRecord record {};
     record.memberId.set(player->GetRoleId());
     TakeInfoValues(record, info);
-    if (member->Init(record) != 0)
+    if (IFamilyMember* member = MakeMember(record, host::LocalPlayerId()))
         Members().Append(member);
-    else
-        member->Release();
 }
 
 int16_t CFamily::GetTerritoryState() { return m_record.territoryState.get(); }
@@ -464,13 +459,6 @@ void CFamily::PushOfficeRows()
 }
 
 CFamilyMember* CFamily::Pooled(IFamilyMember* member) { return static_cast<CFamilyMember*>(member); }
-
-IFamilyMember* CFamily::CreateMember(uint64_t localId)
-{
-    IFamilyMember* member = m_pool.Take();
-    CFamilyMember::SetCachedLocalId(localId);
-    return member;
-}
 
 IFamilyMember* CFamily::MakeMember(const FamilyMemberRecord& record, uint64_t localId)
 {

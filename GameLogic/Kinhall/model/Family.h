@@ -185,12 +185,10 @@ public:
 private:
     static constexpr int kSortFlags = kLastSortColumn + 1;  // one per column 0..20
 
-    // A member of the pool; `localId` is the local player's id, which Init tells the local
-    // member by.
-    IFamilyMember* CreateMember(uint64_t localId);
     // Every member of the lists comes from the pool.
     static CFamilyMember* Pooled(IFamilyMember* member);
     // A member of the pool made with the record and introduced; null when either fails.
+    // `localId` is the local player's id, which the member tells the local member by.
     IFamilyMember* MakeMember(const FamilyMemberRecord& record, uint64_t localId);
     void ReleaseAllMembers();
     // The member lists, ready for reading or changing in the current order.

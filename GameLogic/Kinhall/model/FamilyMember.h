@@ -47,9 +47,8 @@ class MemberPool;
 class CFamilyMember final : public IFamilyMember, public CLogHelper {
 public:
     CFamilyMember() = default;
-    // A member of the pool: Release gives it back, and every change is counted there.
-    explicit CFamilyMember(MemberPool* pool) : m_pool(pool) {}
-    // A member of the pool made with its record: Introduce does the rest of its Init.
+    // A member of the pool, made with its record: Introduce does the rest of its Init.
+    // Release gives it back, and every change is counted there.
     CFamilyMember(MemberPool* pool, const FamilyMemberRecord& record) : m_record(record), m_pool(pool) {}
 
     // The local player's id as it was when the family data module last made a member:

@@ -8,20 +8,15 @@ namespace {
 constexpr size_t kSlotsPerBlock = kMaxMembers;
 }
 
-template <class... Args>
-CFamilyMember* MemberPool::Make(const Args&... args)
+CFamilyMember* MemberPool::Take(const FamilyMemberRecord& record)
 {
     if (m_free == nullptr && !AddBlock())
         return nullptr;
     Slot* slot = m_free;
     m_free = slot->next;
     ++m_taken;
-    return new (slot->member) CFamilyMember(args...);
+    return new (slot->member) CFamilyMember(this, record);
 }
-
-CFamilyMember* MemberPool::Take() { return Make(this); }
-
-CFamilyMember* MemberPool::Take(const FamilyMemberRecord& record) { return Make(this, record); }
 
 void MemberPool::Give(CFamilyMember* member)
 {

@@ -21,10 +21,9 @@ public:
     MemberPool(const MemberPool&) = delete;
     MemberPool& operator=(const MemberPool&) = delete;
 
-    // A new member of this pool; null when no memory is left for it.
-    CFamilyMember* Take();
-    // The same, made with the record as it is (not yet introduced): the record is copied
-    // once, not over an empty one first.
+    // A new member of this pool, made with the record as it is (not yet introduced), so
+    // that the record is copied once, not over an empty one first; null when no memory is
+    // left for it.
     CFamilyMember* Take(const FamilyMemberRecord& record);
     // Ends a member taken from this pool; its slot is taken again next. When the last
     // member is given back the slots are taken again from the first on, so that the
@@ -41,9 +40,6 @@ private:
         Slot* next;
         alignas(CFamilyMember) unsigned char member[sizeof(CFamilyMember)];
     };
-    // A member constructed in the next free slot.
-    template <class... Args>
-    CFamilyMember* Make(const Args&... args);
     bool AddBlock();
     // Every slot free, in the order of the blocks.
     void FreeInOrder();
